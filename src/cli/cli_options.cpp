@@ -1,0 +1,121 @@
+#include "cli/cli_options.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/funkcie.h"
+#include "app/installation_settings.h"
+#include "app/login.h"
+
+namespace duno::cli {
+namespace {
+
+const char* kUsage =
+    "Použitie: duno-cli [--cesta PRIEČINOK] PRÍKAZ\n"
+    "  --cesta PRIEČINOK   priečinok inštalácie (predvolený: priečinok programu)\n"
+    "  --version           verzia programu a dát inštalácie\n"
+    "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadok overovača\n"
+    "                      pre settings\\instalacia.txt\n";
+
+// Reads one line; without echo when the input is a terminal.
+bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
+                 std::string& value) {
+    const bool tty = &in == &std::cin && isatty(STDIN_FILENO);
+    termios saved{};
+    if (tty) {
+        err << prompt << std::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    bool ok = static_cast<bool>(std::getline(in, value));
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        err << "\n";
+    }
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    return ok;
+}
+
+int command_heslo(const std::vector<std::string>& rest, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+    if (rest.size() != 1 || (rest[0] != "predajca" && rest[0] != "duno")) {
+        err << "Chyba: príkaz heslo potrebuje rolu predajca alebo duno.\n" << kUsage;
+        return kExitUsage;
+    }
+    std::string password, again;
+    if (!read_secret(in, err, "Heslo: ", password) || password.empty()) {
+        err << "Chyba: heslo nesmie byť prázdne.\n";
+        return kExitFailure;
+    }
+    const bool tty = &in == &std::cin && isatty(STDIN_FILENO);
+    if (tty) {
+        if (!read_secret(in, err, "Heslo znova: ", again) || again != password) {
+            err << "Chyba: heslá sa nezhodujú.\n";
+            return kExitFailure;
+        }
+    }
+    if (!login::init()) {
+        err << "Chyba: knižnicu libsodium sa nepodarilo spustiť.\n";
+        return kExitFailure;
+    }
+    const std::string key = rest[0] == "predajca" ? InstallationSettings::kDealerVerifier
+                                                  : InstallationSettings::kStaffVerifier;
+    out << key << "=" << login::make_calibrated_verifier(password) << "\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, const std::string& exeFolder, std::istream& in,
+        std::ostream& out, std::ostream& err) {
+    std::string folder = exeFolder;
+    std::vector<std::string> rest;
+    bool version = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--cesta") {
+            if (i + 1 >= args.size()) {
+                err << "Chyba: --cesta potrebuje priečinok.\n" << kUsage;
+                return kExitUsage;
+            }
+            folder = args[++i];
+        } else if (args[i] == "--version") {
+            version = true;
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            out << kUsage;
+            return kExitOk;
+        } else {
+            rest.assign(args.begin() + static_cast<long>(i), args.end());
+            break;
+        }
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        err << "Chyba: priečinok inštalácie neexistuje: " << folder << "\n";
+        return kExitUsage;
+    }
+    nastav_cestu(std::filesystem::absolute(folder, ec).string());
+
+    if (version) {
+        out << "duno-cli " << DUNO_VERSION << "\n"
+            << "verzia programu: " << nacitaj_prvy_riadok(cesta() + "settings\\ver_duno.dpx")
+            << "\n"
+            << "verzia dát: " << nacitaj_prvy_riadok(cesta() + "settings\\ver_dat.dpx") << "\n";
+        if (rest.empty()) return kExitOk;
+    }
+    if (rest.empty()) {
+        err << "Chyba: chýba príkaz.\n" << kUsage;
+        return kExitUsage;
+    }
+    const std::string cmd = rest[0];
+    std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
+    if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
+    err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
+    return kExitUsage;
+}
+
+}  // namespace duno::cli

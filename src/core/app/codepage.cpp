@@ -1,0 +1,68 @@
+#include "app/codepage.h"
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace duno {
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+ConverterPtr open_converter(const char* name) {
+    UErrorCode status = U_ZERO_ERROR;
+    ConverterPtr c(ucnv_open(name, &status));
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("ICU converter missing: ") + name);
+    return c;
+}
+
+// One converter pair per thread: opening ICU converters is far dearer than converting a line.
+UConverter* cp1250() {
+    thread_local ConverterPtr c = [] {
+        ConverterPtr p = open_converter("windows-1250");
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_setSubstChars(p.get(), "?", 1, &status);
+        return p;
+    }();
+    return c.get();
+}
+
+UConverter* utf8() {
+    thread_local ConverterPtr c = open_converter("UTF-8");
+    return c.get();
+}
+
+std::string convert(UConverter* to, UConverter* from, std::string_view in) {
+    if (in.empty()) return {};
+    bool ascii = true;
+    for (unsigned char ch : in) {
+        if (ch >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) return std::string(in);  // both code pages agree on ASCII
+    std::string out(in.size() * 3 + 4, '\0');
+    ucnv_reset(to);
+    ucnv_reset(from);
+    char* target = out.data();
+    const char* source = in.data();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, in.data() + in.size(),
+                   nullptr, nullptr, nullptr, nullptr, true, true, &status);
+    if (U_FAILURE(status)) return std::string(in);
+    out.resize(static_cast<size_t>(target - out.data()));
+    return out;
+}
+
+}  // namespace
+
+std::string cp1250_to_utf8(std::string_view bytes) { return convert(utf8(), cp1250(), bytes); }
+
+std::string utf8_to_cp1250(std::string_view text) { return convert(cp1250(), utf8(), text); }
+
+}  // namespace duno

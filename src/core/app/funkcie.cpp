@@ -1,0 +1,271 @@
+#include "app/funkcie.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
+
+#include "app/codepage.h"
+
+namespace duno {
+
+ProgramContext& program_context() {
+    static ProgramContext ctx;
+    return ctx;
+}
+
+void nastav_cestu(const std::string& c) {
+    std::string s = c;
+    if (!s.empty() && s.back() != '/' && s.back() != '\\') s += '/';
+    program_context().cesta = s;
+}
+
+const std::string& cesta() { return program_context().cesta; }
+
+std::filesystem::path to_path(const std::string& text) {
+    std::string s = text;
+#ifndef _WIN32
+    for (char& ch : s)
+        if (ch == '\\') ch = '/';
+#endif
+    return std::filesystem::path(s);
+}
+
+std::filesystem::path data_path(const std::string& relative) { return to_path(cesta() + relative); }
+
+bool subor_existuje(const std::string& fullPath) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(to_path(fullPath), ec);
+}
+
+namespace {
+
+bool read_bytes(const std::string& path, std::string& out) {
+    std::ifstream in(to_path(path), std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool write_bytes(const std::string& path, const std::string& bytes, bool append) {
+    std::ofstream out(to_path(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }
+
+}  // namespace
+
+bool read_text_lines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
+    std::string bytes;
+    if (!read_bytes(path, bytes)) return false;
+    const std::string text = cp1250_to_utf8(bytes);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t lf = text.find('\n', start);
+        size_t end = lf == std::string::npos ? text.size() : lf;
+        size_t stop = end;
+        if (lf != std::string::npos && stop > start && text[stop - 1] == '\r') --stop;
+        lines.emplace_back(text, start, stop - start);
+        if (lf == std::string::npos) break;
+        start = lf + 1;
+    }
+    return true;
+}
+
+bool write_text_lines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& l : lines) bytes += encode_line(l);
+    return write_bytes(path, bytes, false);
+}
+
+void vytvor_subor(const std::string& path) { write_bytes(path, std::string(), false); }
+
+void zapis_riadok_do_suboru(const std::string& path, const std::string& line) {
+    write_bytes(path, encode_line(line), false);
+}
+
+void pripis_riadok_do_suboru(const std::string& path, const std::string& line) {
+    if (!subor_existuje(path)) vytvor_subor(path);
+    write_bytes(path, encode_line(line), true);
+}
+
+std::string nacitaj_prvy_riadok(const std::string& path) { return nacitaj_riadok_suboru(path, 1); }
+
+std::string nacitaj_riadok_suboru(const std::string& path, int n) {
+    if (n <= 0) return {};
+    std::vector<std::string> lines;
+    if (!read_text_lines(path, lines)) return {};
+    if (static_cast<size_t>(n) > lines.size()) return {};
+    return lines[static_cast<size_t>(n) - 1];
+}
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The grammar of a number text: blanks, sign, digits, "," digits, exponent, blanks.
+bool parse_float(const std::string& s, float& value) {
+    size_t i = 0, n = s.size();
+    while (i < n && is_blank(s[i])) ++i;
+    std::string c;  // the same number in the C locale's form
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') c += '-';
+        ++i;
+    }
+    size_t digits = 0;
+    while (i < n && is_digit(s[i])) c += s[i++], ++digits;
+    if (i < n && s[i] == ',') {
+        c += '.';
+        ++i;
+        while (i < n && is_digit(s[i])) c += s[i++], ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        c += 'e';
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) c += s[i++];
+        size_t expDigits = 0;
+        while (i < n && is_digit(s[i])) c += s[i++], ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    while (i < n && is_blank(s[i])) ++i;
+    if (i != n) return false;
+    if (c[0] == '-' && c.size() > 1 && c[1] == '.') c.insert(1, "0");
+    if (c[0] == '.') c.insert(0, "0");
+    float v = 0;
+    auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), v);
+    if (ec != std::errc() || ptr != c.data() + c.size()) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+float Text_na_cislo(const std::string& text) {
+    if (text.empty()) return 0.0f;
+    float v = 0;
+    if (parse_float(text, v)) return v;
+    zapis_chybu(" Float " + text + " = 0");
+    return 0.0f;
+}
+
+std::string Cislo_na_text(float value) {
+    const double v = value;  // exact
+    if (v != v) return "NAN";
+    if (v == std::numeric_limits<double>::infinity()) return "INF";
+    if (v == -std::numeric_limits<double>::infinity()) return "-INF";
+    char buf[512];
+    // Enough fraction digits that the first three are the exact binary value's digits.
+    std::snprintf(buf, sizeof buf, "%.80f", v < 0 ? -v : v);
+    std::string s(buf);
+    size_t dot = s.find('.');
+    std::string intPart = s.substr(0, dot);
+    std::string frac = s.substr(dot + 1, 3);
+    std::string digits = intPart + frac.substr(0, 2);
+    if (frac[2] >= '5') {  // half away from zero on the exact value
+        int k = static_cast<int>(digits.size()) - 1;
+        while (k >= 0) {
+            if (digits[static_cast<size_t>(k)] == '9') {
+                digits[static_cast<size_t>(k)] = '0';
+                --k;
+            } else {
+                ++digits[static_cast<size_t>(k)];
+                break;
+            }
+        }
+        if (k < 0) digits.insert(0, "1");
+    }
+    std::string ip = digits.substr(0, digits.size() - 2);
+    std::string fp = digits.substr(digits.size() - 2);
+    while (!fp.empty() && fp.back() == '0') fp.pop_back();
+    std::string out = ip;
+    if (!fp.empty()) out += "," + fp;
+    if (v < 0 && out != "0") out.insert(0, "-");
+    return out;
+}
+
+int Text_na_cele_cislo(const std::string& text) {
+    if (text.empty()) return 0;
+    size_t i = 0;
+    bool neg = false;
+    if (text[0] == '+' || text[0] == '-') {
+        neg = text[0] == '-';
+        i = 1;
+    }
+    if (i >= text.size()) return 0;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        if (!is_digit(text[i])) return 0;
+        v = v * 10 + (text[i] - '0');
+        if (v > 2147483648LL) return 0;
+    }
+    if (neg) v = -v;
+    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return 0;
+    return static_cast<int>(v);
+}
+
+std::string date_text(const LocalTime& t) {
+    return std::to_string(t.day) + "." + std::to_string(t.month) + "." + std::to_string(t.year);
+}
+
+std::string time_text(const LocalTime& t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d", t.hour, t.minute, t.second);
+    return buf;
+}
+
+LocalTime now() {
+    static const SystemClock systemClock;
+    const Clock* c = program_context().clock;
+    return (c ? c : &systemClock)->now();
+}
+
+std::string log_line(const LocalTime& t, const std::string& message) {
+    return date_text(t) + " - " + time_text(t) + " : " + message;
+}
+
+void zapis_chybu(const std::string& message) {
+    pripis_riadok_do_suboru(cesta() + "settings\\lo_er.txt", log_line(now(), message));
+}
+
+void zapis_udalost(const std::string& message) {
+    pripis_riadok_do_suboru(cesta() + "settings\\lo_ev.txt", log_line(now(), message));
+}
+
+void vycisti_tabulku(StringGrid& grid) {
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+        for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) grid.SetCell(c, r, "");
+}
+
+void vycisti_tabulku_100(StringGrid& grid) {
+    for (int r = 1; r <= 100; ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) grid.SetCell(c, r, "");
+}
+
+void nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path) {
+    std::vector<std::string> lines;
+    if (!read_text_lines(path, lines)) return;
+    int row = 0;
+    for (const auto& line : lines) {
+        ++row;
+        int col = 1;
+        size_t start = 0;
+        for (;;) {
+            size_t semi = line.find(';', start);
+            if (semi == std::string::npos) break;  // text after the last ";" is dropped
+            grid.SetCell(col++, row, line.substr(start, semi - start));
+            start = semi + 1;
+        }
+    }
+    if (grid.RowCount() < row + 2) grid.SetRowCount(row + 2);
+}
+
+}  // namespace duno

@@ -1,0 +1,30 @@
+#include "app/installation_settings.h"
+
+#include <vector>
+
+#include "app/funkcie.h"
+
+namespace duno {
+
+void InstallationSettings::load() { load_from(cesta() + kRelativePath); }
+
+void InstallationSettings::load_from(const std::string& fullPath) {
+    values_.clear();
+    std::vector<std::string> lines;
+    if (!read_text_lines(fullPath, lines)) return;
+    for (const auto& line : lines) {
+        if (line.empty() || line[0] == '#') continue;
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = line.substr(0, eq);
+        while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
+        values_[key] = line.substr(eq + 1);
+    }
+}
+
+std::string InstallationSettings::get(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+}  // namespace duno

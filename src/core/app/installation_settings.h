@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace duno {
+
+// The installation's own settings, one "key=value" per line in "settings\instalacia.txt"
+// (Windows-1250, "#" starts a comment line). Everything the maker configures per installation
+// lives here; nothing of it is built into the program.
+class InstallationSettings {
+public:
+    static constexpr const char* kRelativePath = "settings\\instalacia.txt";
+
+    // Reads cesta + kRelativePath; a missing file leaves every key empty.
+    void load();
+    void load_from(const std::string& fullPath);
+
+    std::string get(const std::string& key, const std::string& fallback = {}) const;
+    bool has(const std::string& key) const { return values_.count(key) != 0; }
+    void set(const std::string& key, const std::string& value) { values_[key] = value; }
+
+    // Keys in use.
+    static constexpr const char* kDealerVerifier = "heslo_predajca";
+    static constexpr const char* kStaffVerifier = "heslo_duno";
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+}  // namespace duno

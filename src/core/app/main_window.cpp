@@ -1,0 +1,253 @@
+#include "app/main_window.h"
+
+#include <filesystem>
+
+#include "app/funkcie.h"
+#include "app/login.h"
+#include "app/program.h"
+
+namespace duno {
+
+namespace {
+constexpr const char* kInstanceMarker = "DUNO_SYSTEMS";
+constexpr const char* kRememberedLogin = "settings\\u1.dhl";
+}  // namespace
+
+TDUNO_systems::TDUNO_systems(Program& program)
+    : ShellPart(registry),
+      LineChoicePart(registry),
+      SpecPart(registry),
+      SummaryPart(registry),
+      Self(registry, "DUNO_systems", ControlKind::Window),
+      program_(program) {
+    Self.Caption = "Kalkulačný program komínových systémov DUNO";
+    wire_events();
+}
+
+void TDUNO_systems::wire_events() {
+    TL_m_ukoncit_program.OnClick = [this](Control&) { TL_m_ukoncit_programClick(); };
+    Hlavika1.OnClick = [this](Control&) { Hlavika1Click(); };
+    Zobrazovasumr1.OnClick = [this](Control&) { Zobrazovasumr1Click(); };
+    SpodninformanriadokoCP1.OnClick = [this](Control&) { SpodninformanriadokoCP1Click(); };
+    NastaveniaDUNOSystems1.OnClick = [this](Control&) { NastaveniaDUNOSystems1Click(); };
+    Oprograme1.OnClick = [this](Control&) { Oprograme1Click(); };
+    oTypUzivatel.OnClick = [this](Control&) { oTypUzivatelClick(); };
+    Generovazostavz1.OnClick = [this](Control&) { Generovazostavz1Click(); };
+    cbxVclStyles.OnChange = [this](Control&) { cbxVclStylesChange(); };
+}
+
+void TDUNO_systems::FormCreate(const std::string& programFolder,
+                               const std::vector<std::string>& styles,
+                               const std::string& currentStyle) {
+    cbxVclStyles.Items = styles;
+    cbxVclStyles.Text = currentStyle;
+    cbxVclStyles.ItemIndex = -1;
+    for (size_t i = 0; i < styles.size(); ++i)
+        if (styles[i] == currentStyle) cbxVclStyles.ItemIndex = static_cast<int>(i);
+    cbxVclStyles.Visible = false;
+    VlastnaCena = false;
+    duno_panel.Visible = false;
+
+    nastav_cestu(programFolder);
+    cesta = duno::cesta();
+    cesta_ponuky = cesta + "ponuky\\";
+    StatusBar1.Items[1] = cesta;
+
+    // The number format is fixed by the number routines: "," decimals, "." in dates.
+    Panel_obsluha.Top = 50;
+    StatusBar1.Visible = false;
+    TypUzivatela = "-";
+
+    program_.nastavenia_instalacie.load();
+    Webstranka1.Caption = program_.nastavenia_instalacie.get("web_adresa");
+}
+
+bool TDUNO_systems::FormShow() {
+    Platform& p = program_.platform;
+    // 1. Single instance.
+    if (!p.marker.exists(kInstanceMarker)) {
+        p.marker.create(kInstanceMarker);
+    } else if (p.dialogs.confirm("DUNO komíny je už spustený!", DialogButtons::AbortIgnore) !=
+               DialogResult::Ignore) {
+        return false;
+    }
+    // 2.
+    maximized = true;
+    // 3.
+    auto_upgrade = !subor_existuje(cesta + "settings\\noupgrade.txt");
+    MenuAutoUpgrade.Visible = !auto_upgrade;
+    // 4. The connectivity test runs whenever "noup" did not switch it off.
+    const bool online = !no_update_arg && p.update.OnlineTest();
+    if (online && auto_upgrade) p.update.Internet_over_novu_verziu();
+    // 5.
+    StiahnutInstalovat.Tag = 0;
+    // 6.
+    Panel_obsluha.Left = Self.Width / 2 - Panel_obsluha.Width / 2;
+    Panel_obsluha.Top = 50;
+    // 7.
+    admin_mode = subor_existuje(cesta + "settings\\admin.txt");
+    // 8.
+    if (!role_login()) {
+        FormClose();
+        return false;
+    }
+    // 9. and 10.
+    inicializacia_DUNO();
+    // 11.
+    duno_panel.Visible = false;
+    return true;
+}
+
+bool TDUNO_systems::role_login() {
+    Platform& p = program_.platform;
+    const InstallationSettings& s = program_.nastavenia_instalacie;
+    RoleVerifiers v{s.get(InstallationSettings::kDealerVerifier),
+                    s.get(InstallationSettings::kStaffVerifier)};
+    if (v.dealer.empty() && v.staff.empty()) {
+        // Without verifiers nobody could ever log in; say why instead of "wrong password".
+        const std::string msg = "V nastaveniach inštalácie (" +
+                                std::string(InstallationSettings::kRelativePath) +
+                                ") chýbajú heslá používateľov.";
+        zapis_chybu(msg);
+        p.dialogs.message(msg);
+        return false;
+    }
+    const std::string file = cesta + kRememberedLogin;
+    if (subor_existuje(file)) {
+        bool legacy = false;
+        std::string role = role_for_remembered(v, nacitaj_prvy_riadok(file), legacy);
+        if (role != "-") {
+            TypUzivatela = role;
+            if (legacy) zapis_riadok_do_suboru(file, login::remembered_line(role == "1" ? v.staff : v.dealer));
+            return true;
+        }
+    }
+    std::string answer;
+    std::string role = "-";
+    if (p.dialogs.input("Kalkulačný program DUNO", "Zadajte heslo:", answer, true))
+        role = role_for_password(v, answer);
+    if (role == "-") {
+        p.dialogs.message("Nesprávne HESLO. Prosím, zadajte heslo opäť po reštarte programu.");
+        return false;
+    }
+    TypUzivatela = role;
+    zapis_riadok_do_suboru(file, login::remembered_line(role == "1" ? v.staff : v.dealer));
+    return true;
+}
+
+void TDUNO_systems::inicializacia_DUNO() {
+    TL_GMQ.Enabled = false;
+    TL_GMQV.Enabled = false;
+    zobr_maloVelkoObchod = true;
+    CP_vynulovat();
+    if (!subor_existuje(cesta + "settings\\set_n1.dpx"))
+        program_.platform.windows.showModal(program_.nastavenia1);
+    TL_m_vytvorit.Enabled = true;
+    TL_m_Otvorit.Enabled = true;
+    TL_m_ulozit.Enabled = false;
+    TL_m_ulozit_ako.Enabled = false;
+    TL_m_zavriet.Enabled = true;
+    TL_m_vytlacit.Enabled = false;
+    if (subor_existuje(cesta + "settings\\ver_duno.dpx"))
+        StatusBar1.Items[2] = nacitaj_prvy_riadok(cesta + "settings\\ver_duno.dpx");
+    if (subor_existuje(cesta + "settings\\ver_dat.dpx"))
+        StatusBar1.Items[3] = nacitaj_prvy_riadok(cesta + "settings\\ver_dat.dpx");
+    Self.Caption += "    ||| verzia pro./dat.: " + StatusBar1.Items[2] + "/" +
+                    StatusBar1.Items[3] + "  |||";
+    restoredWidth = 900;
+    restoredHeight = 500 < kMinHeight ? kMinHeight : 500;
+
+    const bool staff = TypUzivatela == "1";
+    ZA_LA_zlava2.Visible = staff;
+    ZA_ED_zlava2.Visible = staff;
+    LA_maloobchod.Visible = staff;
+    LA_percento_znak.Visible = staff;
+    program_.Tlacovy_formular1.TL_tlac_bez_cien.Visible = staff;
+    ZA_ED_cena_material.ReadOnly = !staff;
+    Editovatabuku1.Visible = staff;
+    if (staff)
+        oTypUzivatel.Caption = "Zmazať heslo DUNO";
+    else if (TypUzivatela == "0")
+        oTypUzivatel.Caption = "Zmazať heslo predajcu";
+}
+
+void TDUNO_systems::FormResize() {
+    Panel_zakladne_nastavenia.Left = Self.Width / 2 - Panel_zakladne_nastavenia.Width / 2;
+}
+
+void TDUNO_systems::FormClose() {
+    Platform& p = program_.platform;
+    if (p.marker.exists(kInstanceMarker)) p.marker.remove(kInstanceMarker);
+    if (StiahnutInstalovat.Tag != 1 && !nazov_cenovej_ponuky.empty()) CP_ulozit();
+}
+
+void TDUNO_systems::TL_m_ukoncit_programClick() { program_.platform.windows.closeMainWindow(); }
+
+void TDUNO_systems::Hlavika1Click() {
+    Panel_hlavicka.Visible = !Panel_hlavicka.Visible;
+    Hlavika1.Checked = Panel_hlavicka.Visible;
+}
+
+void TDUNO_systems::Zobrazovasumr1Click() {
+    Panel_sumar.Visible = !Panel_sumar.Visible;
+    Zobrazovasumr1.Checked = Panel_sumar.Visible;
+}
+
+void TDUNO_systems::SpodninformanriadokoCP1Click() {
+    StatusBar1.Visible = !StatusBar1.Visible;
+    SpodninformanriadokoCP1.Checked = StatusBar1.Visible;
+}
+
+void TDUNO_systems::NastaveniaDUNOSystems1Click() {
+    program_.platform.windows.showModal(program_.nastavenia1);
+}
+
+void TDUNO_systems::Oprograme1Click() {
+    program_.platform.windows.showSplash(cesta + "obr\\o_programe.jpg", 4000, 400, 250);
+}
+
+void TDUNO_systems::oTypUzivatelClick() {
+    const std::string file = cesta + kRememberedLogin;
+    if (subor_existuje(file)) {
+        std::error_code ec;
+        std::filesystem::remove(to_path(file), ec);
+    }
+    program_.platform.dialogs.message("Program odstránil heslo programu.");
+}
+
+void TDUNO_systems::Generovazostavz1Click() {
+    if (subor_existuje(cesta + "\\Kwelo.txt")) program_.platform.windows.show(program_.generator1);
+}
+
+void TDUNO_systems::cbxVclStylesChange() {
+    if (cbxVclStyles.ItemIndex >= 0 &&
+        cbxVclStyles.ItemIndex < static_cast<int>(cbxVclStyles.Items.size()))
+        cbxVclStyles.Text = cbxVclStyles.Items[static_cast<size_t>(cbxVclStyles.ItemIndex)];
+    program_.platform.windows.applyStyle(cbxVclStyles.Text);
+}
+
+void TDUNO_systems::CP_vynulovat() {
+    Panel_obsluha.Visible = true;
+    Panel_sumar.Visible = false;
+    Panel_hlavicka.Visible = false;
+    Panel_skonto.Visible = false;
+    Panel_volba_systemu.Visible = false;
+    Panel_specifikacia.Visible = false;
+    Panel_maska_specifikacie.Visible = false;
+    Hlavika1.Checked = false;
+    Zobrazovasumr1.Checked = false;
+    TL_m_vytvorit.Enabled = true;
+    TL_m_Otvorit.Enabled = true;
+    TL_m_ulozit.Enabled = false;
+    TL_m_ulozit_ako.Enabled = false;
+    TL_m_zavriet.Enabled = false;
+    TL_m_vytlacit.Enabled = false;
+    nazov_cenovej_ponuky.clear();
+    nazov_cenovej_ponuky_vygenerovany.clear();
+}
+
+void TDUNO_systems::CP_ulozit() {
+    // Saving arrives with the quotation file; until then there is nothing to save.
+}
+
+}  // namespace duno

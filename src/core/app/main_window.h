@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/controls.h"
+#include "app/installation_settings.h"
+#include "app/platform.h"
+#include "app/shell_part.h"
+#include "config/line_choice_part.h"
+#include "spec/spec_part.h"
+#include "spec/summary_part.h"
+
+namespace duno {
+
+class Program;
+
+// Holds the registry so that it is built before every part that registers into it.
+struct MainWindowRegistry {
+    ControlRegistry registry;
+};
+
+// The main window's model: every control of its panels, composed from the parts, and the
+// fields that hold the line, the role and the open quotation.
+class TDUNO_systems : public MainWindowRegistry,
+                      public ShellPart,
+                      public LineChoicePart,
+                      public SpecPart,
+                      public SummaryPart {
+public:
+    explicit TDUNO_systems(Program& program);
+
+    Control Self;  // the window: Caption, Width, Height
+
+    std::string cesta;
+    std::string cesta_ponuky;
+    std::string TypUzivatela = "-";
+    bool admin_mode = false;
+    bool VlastnaCena = false;
+    bool zobr_maloVelkoObchod = false;
+    std::string nazov_cenovej_ponuky;
+    std::string nazov_cenovej_ponuky_vygenerovany;
+    bool auto_upgrade = true;   // false while "settings\noupgrade.txt" exists
+    bool no_update_arg = false;  // the first command-line argument was "noup"
+    bool maximized = false;
+    int restoredWidth = 0, restoredHeight = 0;
+    static constexpr int kMinWidth = 900, kMinHeight = 600;
+
+    // Start-up and shut-down.
+    void FormCreate(const std::string& programFolder, const std::vector<std::string>& styles,
+                    const std::string& currentStyle);
+    // False when this instance must end now (the second-instance Abort, a wrong password).
+    bool FormShow();
+    void inicializacia_DUNO();
+    void FormResize();
+    void FormClose();
+
+    // Menu handlers.
+    void TL_m_ukoncit_programClick();
+    void Hlavika1Click();
+    void Zobrazovasumr1Click();
+    void SpodninformanriadokoCP1Click();
+    void NastaveniaDUNOSystems1Click();
+    void Oprograme1Click();
+    void oTypUzivatelClick();
+    void Generovazostavz1Click();
+    void cbxVclStylesChange();
+
+    // Quotation lifecycle calls of the shell.
+    void CP_vynulovat();
+    void CP_ulozit();
+
+private:
+    bool role_login();
+    void wire_events();
+    Program& program_;
+};
+
+}  // namespace duno

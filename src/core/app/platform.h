@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace duno {
+
+// Everything outside the process goes through these interfaces; the Qt front end implements
+// them with real dialogs, tests with scripted fakes that record every text.
+
+struct LocalTime {
+    int year = 2000, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime now() const = 0;
+};
+
+// The system clock in local time.
+class SystemClock : public Clock {
+public:
+    LocalTime now() const override;
+};
+
+enum class DialogResult { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+
+enum class DialogButtons { Ok, OkCancel, YesNo, YesNoCancel, AbortIgnore };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal information box (ShowMessage).
+    virtual void message(const std::string& text) = 0;
+    // A modal confirmation with the given buttons.
+    virtual DialogResult confirm(const std::string& text, DialogButtons buttons) = 0;
+    // An input box; false when cancelled. Password boxes do not echo.
+    virtual bool input(const std::string& title, const std::string& prompt, std::string& value,
+                       bool password) = 0;
+};
+
+// The system-wide named marker that tells a second instance the program already runs.
+class InstanceMarker {
+public:
+    virtual ~InstanceMarker() = default;
+    virtual bool exists(const std::string& name) = 0;
+    virtual void create(const std::string& name) = 0;
+    virtual void remove(const std::string& name) = 0;
+};
+
+// The update service as start-up and the menu see it.
+class UpdateService {
+public:
+    virtual ~UpdateService() = default;
+    virtual bool OnlineTest() = 0;
+    virtual void Internet_over_novu_verziu() = 0;
+};
+
+// Opens a document or web address with the desktop's default handler.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual void open(const std::string& target) = 0;
+};
+
+}  // namespace duno
+
+namespace duno {
+
+struct WindowModel;
+
+// What the core asks of the windowing front end.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    virtual void showModal(WindowModel& window) = 0;
+    virtual void show(WindowModel& window) = 0;
+    // A picture in a borderless window of the given size that closes by itself.
+    virtual void showSplash(const std::string& picturePath, int milliseconds, int width,
+                            int height) = 0;
+    virtual void applyStyle(const std::string& styleName) = 0;
+    // Closes the main window; the close handler runs as for any other close.
+    virtual void closeMainWindow() = 0;
+};
+
+// The services one running program uses; all references outlive the program model.
+struct Platform {
+    Dialogs& dialogs;
+    InstanceMarker& marker;
+    UpdateService& update;
+    Shell& shell;
+    WindowHost& windows;
+};
+
+}  // namespace duno

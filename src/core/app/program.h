@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/installation_settings.h"
+#include "app/main_window.h"
+#include "app/platform.h"
+#include "app/windows.h"
+#include "catalogue/databaza.h"
+
+namespace duno {
+
+// One running program: its seven windows, created in the order the program creates them,
+// the installation settings and the platform services.
+class Program {
+public:
+    explicit Program(Platform& platform) : platform(platform) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Platform& platform;
+    InstallationSettings nastavenia_instalacie;
+
+    TDUNO_systems DUNO_systems{*this};
+    Ttlacovy_formular Tlacovy_formular1;
+    TDatabaza Databaza1;
+    TDUNO_vyhladavanie DUNO_vyhladavanie1;
+    TNastavenia nastavenia1;
+    TPrvok_info Prvok_info1;
+    TGenerator generator1;
+};
+
+}  // namespace duno

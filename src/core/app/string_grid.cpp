@@ -1,0 +1,58 @@
+#include "app/string_grid.h"
+
+namespace duno {
+namespace {
+const std::string kEmpty;
+const std::vector<std::string> kEmptyRow;
+}  // namespace
+
+StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows) {
+    SetColCount(colCount);
+    SetRowCount(rowCount);
+    SetFixedCols(fixedCols);
+    SetFixedRows(fixedRows);
+}
+
+void StringGrid::SetColCount(int n) {
+    if (n < 0) n = 0;
+    if (n < colCount_) {
+        for (auto& r : rows_)
+            if (static_cast<int>(r.size()) > n) r.resize(static_cast<size_t>(n));
+    }
+    colCount_ = n;
+}
+
+void StringGrid::SetRowCount(int n) {
+    if (n < 0) n = 0;
+    if (n < rowCount_ && static_cast<int>(rows_.size()) > n) rows_.resize(static_cast<size_t>(n));
+    rowCount_ = n;
+}
+
+const std::string& StringGrid::Cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return kEmpty;
+    if (row >= static_cast<int>(rows_.size())) return kEmpty;
+    const auto& r = rows_[static_cast<size_t>(row)];
+    if (col >= static_cast<int>(r.size())) return kEmpty;
+    return r[static_cast<size_t>(col)];
+}
+
+void StringGrid::SetCell(int col, int row, std::string text) {
+    if (col < 0 || row < 0) return;
+    if (row >= static_cast<int>(rows_.size())) {
+        if (text.empty()) return;  // nothing to store
+        rows_.resize(static_cast<size_t>(row) + 1);
+    }
+    auto& r = rows_[static_cast<size_t>(row)];
+    if (col >= static_cast<int>(r.size())) {
+        if (text.empty()) return;
+        r.resize(static_cast<size_t>(col) + 1);
+    }
+    r[static_cast<size_t>(col)] = std::move(text);
+}
+
+const std::vector<std::string>& StringGrid::Row(int row) const {
+    if (row < 0 || row >= rowCount_ || row >= static_cast<int>(rows_.size())) return kEmptyRow;
+    return rows_[static_cast<size_t>(row)];
+}
+
+}  // namespace duno
