@@ -21,7 +21,7 @@ public:
 
     TDUNO_systems DUNO_systems{*this};
     Ttlacovy_formular Tlacovy_formular1;
-    TDatabaza Databaza1;
+    TDatabaza Databaza1{platform.dialogs};
     TDUNO_vyhladavanie DUNO_vyhladavanie1;
     TNastavenia nastavenia1;
     TPrvok_info Prvok_info1;

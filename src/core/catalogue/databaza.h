@@ -1,14 +1,50 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
+#include "app/platform.h"
 #include "app/string_grid.h"
 #include "app/windows.h"
 
 namespace duno {
 
-// Holder of the element catalogue; never shown.
-struct TDatabaza : WindowModel {
-    TDatabaza() : WindowModel("Databaza", "Databaza") {}
+// Holder of the element catalogue "settings\databaza.csv"; never shown.
+// Lookups answer exactly as a scan from row 1 would (first match wins, the title line is
+// searched, whole case-sensitive compare) but through indexes built at load, so their cost
+// does not grow with the catalogue.
+class TDatabaza : public WindowModel {
+public:
+    explicit TDatabaza(Dialogs& dialogs);
+
+    static constexpr int kStoredFields = 31;
+    static constexpr int kMaxFields = 35;
+    static constexpr int kCodeColumn = 3;
+
     StringGrid TAB1;
+    Control LA_databazy;
+
+    // Called when a load empties the quick-search lists and for every loaded line.
+    std::function<void()> onListsCleared;
+    std::function<void(const std::string& code, const std::string& name)> onElementLoaded;
+
+    void TL_nacitaj_databazuClick();
+    void otvorenie(const std::string& subor);
+
+    bool Existuje_prvok(const std::string& nazov_prvku) const;
+    int PrvokToIndex(const std::string& retazec, int stlpec) const;
+    std::string Text_Prvok_STLPEC(const std::string& retazec, int stlpec);
+
+    // Row of the first element with this code, or 0 when none has it.
+    int row_of(const std::string& code) const;
+
+private:
+    using Index = std::unordered_map<std::string, int>;
+    const Index& index_for(int column) const;
+    void reindex();
+
+    Dialogs& dialogs_;
+    mutable std::unordered_map<int, Index> indexes_;  // column -> text -> first row
 };
 
 }  // namespace duno

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "app/codepage.h"
+#include "app/funkcie.h"
+#include "support/fakes.h"
+
+namespace duno {
+namespace {
+
+using testing::TempInstallation;
+
+class FunkcieTest : public ::testing::Test {
+protected:
+    std::vector<std::string> errorLog() {
+        std::vector<std::string> lines;
+        read_text_lines(inst.path("settings\\lo_er.txt"), lines);
+        return lines;
+    }
+    TempInstallation inst;
+};
+
+TEST_F(FunkcieTest, TextNaCisloFollowsTheNumberGrammar) {
+    struct Case {
+        const char* text;
+        float value;
+    } ok[] = {
+        {"1,5", 1.5f},     {" 2,5 ", 2.5f},  {"-3", -3.0f},     {"+4,25", 4.25f},
+        {"1,5E2", 150.0f}, {"2e-1", 0.2f},   {",5", 0.5f},      {"7,", 7.0f},
+        {"0,1", 0.1f},     {"\t12\t", 12.0f}, {"1,2E+3", 1200.0f}, {"", 0.0f},
+    };
+    for (const auto& c : ok) EXPECT_EQ(Text_na_cislo(c.text), c.value) << c.text;
+    EXPECT_TRUE(errorLog().empty()) << "valid texts and the empty text log nothing";
+
+    const char* bad[] = {"1.5", "1 000", "abc", "1,5,0", "E5", "1e", "--1", "1,5 x", ",", "1e99"};
+    for (const char* text : bad) EXPECT_EQ(Text_na_cislo(text), 0.0f) << text;
+    auto log = errorLog();
+    ASSERT_EQ(log.size(), std::size(bad));
+    EXPECT_EQ(log[0], "20.12.2026 - 9:05:07 :  Float 1.5 = 0");
+}
+
+TEST_F(FunkcieTest, TextNaCisloRoundsToSinglePrecision) {
+    EXPECT_EQ(Text_na_cislo("0,1"), 0.1f);
+    EXPECT_NE(static_cast<double>(Text_na_cislo("0,1")), 0.1);
+    EXPECT_EQ(Text_na_cislo("16777217"), 16777216.0f);
+}
+
+TEST_F(FunkcieTest, CisloNaTextUsesTwoDecimalsRoundedAwayFromZeroOnTheBinaryValue) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {2.5f, "2,5"},      {3.0f, "3"},        {1234.567f, "1234,57"}, {0.004f, "0"},
+        {10.0f, "10"},      {0.1f, "0,1"},      {-1.25f, "-1,25"},      {0.0f, "0"},
+        {-0.004f, "0"},     {0.125f, "0,13"},   {-0.125f, "-0,13"},     {99.995f, "100"},
+        // 1.005 is 1.00499999523... in single precision, so it rounds down.
+        {1.005f, "1"},      {2.675f, "2,67"},   {1e7f, "10000000"},     {-0.5f, "-0,5"},
+        {0.015f, "0,01"}, {0.375f, "0,38"},   {19.99f, "19,99"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cislo_na_text(c.value), c.text) << c.value;
+}
+
+TEST_F(FunkcieTest, TextNaCeleCisloAcceptsOnlyPlainIntegers) {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"12", 12},   {"-7", -7},       {"+3", 3},    {"1,5", 0},          {"1.5", 0},
+        {"", 0},      {" 4", 0},        {"x", 0},     {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1}, {"2147483648", 0}, {"-", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text_na_cele_cislo(c.text), c.value) << c.text;
+    EXPECT_TRUE(errorLog().empty());
+}
+
+TEST_F(FunkcieTest, OneLineFileRoutines) {
+    const std::string f = inst.path("settings\\a.txt");
+    pripis_riadok_do_suboru(f, "prvý riadok");
+    EXPECT_EQ(inst.bytes("settings\\a.txt"), utf8_to_cp1250("prvý riadok") + "\r\n");
+    pripis_riadok_do_suboru(f, "druhý");
+    EXPECT_EQ(nacitaj_prvy_riadok(f), "prvý riadok");
+    EXPECT_EQ(nacitaj_riadok_suboru(f, 2), "druhý");
+    EXPECT_EQ(nacitaj_riadok_suboru(f, 3), "");
+    EXPECT_EQ(nacitaj_riadok_suboru(f, 0), "");
+    EXPECT_EQ(nacitaj_riadok_suboru(f, -1), "");
+
+    zapis_riadok_do_suboru(f, "jediný");
+    EXPECT_EQ(inst.bytes("settings\\a.txt"), utf8_to_cp1250("jediný") + "\r\n");
+    vytvor_subor(f);
+    EXPECT_EQ(inst.bytes("settings\\a.txt"), "");
+    EXPECT_EQ(nacitaj_prvy_riadok(f), "");
+
+    EXPECT_EQ(nacitaj_prvy_riadok(inst.path("settings\\chyba.txt")), "");
+    // A missing folder makes its files count as missing; writing there fails silently.
+    pripis_riadok_do_suboru(inst.path("nie\\je.txt"), "x");
+    EXPECT_FALSE(inst.exists("nie\\je.txt"));
+}
+
+TEST_F(FunkcieTest, LinesEndAtCrLfOrLoneLf) {
+    std::ofstream(inst.root / "settings" / "m.txt", std::ios::binary) << "a\r\nb\nc\rd\r\n";
+    const std::string f = inst.path("settings\\m.txt");
+    EXPECT_EQ(nacitaj_riadok_suboru(f, 1), "a");
+    EXPECT_EQ(nacitaj_riadok_suboru(f, 2), "b");
+    EXPECT_EQ(nacitaj_riadok_suboru(f, 3), "c\rd");
+    EXPECT_EQ(nacitaj_riadok_suboru(f, 4), "");
+}
+
+TEST_F(FunkcieTest, SlovakTextSurvivesTheCodePageRoundTrip) {
+    const std::string text = "Komínová zostava ŽĽŠČŤÝÁÍÉÚÄÔŇĎ ľščťžýáíéúäôňď €";
+    const std::string bytes = utf8_to_cp1250(text);
+    EXPECT_EQ(bytes.size(), 48u) << "one byte per character in Windows-1250";
+    EXPECT_EQ(static_cast<unsigned char>(bytes.back()), 0x80) << "the euro sign";
+    EXPECT_EQ(cp1250_to_utf8(bytes), text);
+    EXPECT_EQ(utf8_to_cp1250("日本"), "??");
+}
+
+TEST_F(FunkcieTest, LogLinesCarryDateTimeAndMessage) {
+    zapis_chybu("Chyba: nenašiel:X1");
+    zapis_udalost("Uložená ponuka");
+    inst.clock.time = {2027, 1, 3, 14, 30, 0};
+    zapis_udalost("druhá");
+    EXPECT_EQ(errorLog(), std::vector<std::string>{"20.12.2026 - 9:05:07 : Chyba: nenašiel:X1"});
+    EXPECT_EQ(nacitaj_riadok_suboru(inst.path("settings\\lo_ev.txt"), 1),
+              "20.12.2026 - 9:05:07 : Uložená ponuka");
+    EXPECT_EQ(nacitaj_riadok_suboru(inst.path("settings\\lo_ev.txt"), 2),
+              "3.1.2027 - 14:30:00 : druhá");
+}
+
+TEST_F(FunkcieTest, GridCellsOutsideTheCountsReadEmptyAndStoreForLater) {
+    StringGrid g(3, 2, 1, 1);
+    g.SetCell(5, 5, "mimo");
+    EXPECT_EQ(g.Cell(5, 5), "");
+    EXPECT_EQ(g.RowCount(), 2);
+    EXPECT_EQ(g.ColCount(), 3);
+    g.SetColCount(6);
+    g.SetRowCount(6);
+    EXPECT_EQ(g.Cell(5, 5), "mimo");
+    g.SetRowCount(3);
+    g.SetRowCount(6);
+    EXPECT_EQ(g.Cell(5, 5), "") << "shrinking drops what lies beyond";
+    EXPECT_EQ(g.Cell(-1, 0), "");
+}
+
+TEST_F(FunkcieTest, ClearingKeepsFixedCellsOrRowZero) {
+    StringGrid g(4, 120, 1, 1);
+    for (int r = 0; r < 120; ++r)
+        for (int c = 0; c < 4; ++c) g.SetCell(c, r, "x");
+    StringGrid h = g;
+    vycisti_tabulku(g);
+    EXPECT_EQ(g.Cell(0, 5), "x");
+    EXPECT_EQ(g.Cell(2, 0), "x");
+    EXPECT_EQ(g.Cell(2, 5), "");
+    EXPECT_EQ(g.Cell(3, 119), "");
+    EXPECT_EQ(g.RowCount(), 120);
+
+    vycisti_tabulku_100(h);
+    EXPECT_EQ(h.Cell(2, 0), "x");
+    EXPECT_EQ(h.Cell(0, 1), "");
+    EXPECT_EQ(h.Cell(3, 100), "");
+    EXPECT_EQ(h.Cell(0, 101), "x");
+}
+
+TEST_F(FunkcieTest, CsvLoadStoresTerminatedFieldsAndGrowsButNeverShrinks) {
+    inst.write("settings\\m.csv", {"a;b;c", "a;b;c;", ";;x;", "Šachta;"});
+    StringGrid g(30, 5, 0, 0);
+    g.SetCell(4, 1, "staré");
+    g.SetCell(1, 0, "titul");
+    nacitaj_csv_do_tabulky(g, inst.path("settings\\m.csv"));
+    EXPECT_EQ(g.Cell(1, 1), "a");
+    EXPECT_EQ(g.Cell(2, 1), "b");
+    EXPECT_EQ(g.Cell(3, 1), "") << "text after the last separator is dropped";
+    EXPECT_EQ(g.Cell(4, 1), "staré") << "cells the file does not reach keep their content";
+    EXPECT_EQ(g.Cell(3, 2), "c");
+    EXPECT_EQ(g.Cell(3, 3), "x");
+    EXPECT_EQ(g.Cell(1, 4), "Šachta");
+    EXPECT_EQ(g.Cell(1, 0), "titul");
+    EXPECT_EQ(g.RowCount(), 6);
+
+    std::vector<std::string> ten(10, "r;");
+    inst.write("settings\\ten.csv", ten);
+    StringGrid small(3, 5);
+    nacitaj_csv_do_tabulky(small, inst.path("settings\\ten.csv"));
+    EXPECT_EQ(small.RowCount(), 12);
+    inst.write("settings\\two.csv", {"a;", "b;"});
+    StringGrid five(3, 5);
+    nacitaj_csv_do_tabulky(five, inst.path("settings\\two.csv"));
+    EXPECT_EQ(five.RowCount(), 5);
+
+    StringGrid untouched(3, 5);
+    nacitaj_csv_do_tabulky(untouched, inst.path("settings\\missing.csv"));
+    EXPECT_EQ(untouched.RowCount(), 5);
+}
+
+}  // namespace
+}  // namespace duno

@@ -1,0 +1,41 @@
+#include "support/fakes.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+
+namespace duno::testing {
+
+TempInstallation::TempInstallation() {
+    static std::atomic<int> counter{0};
+    root = std::filesystem::temp_directory_path() /
+           ("duno_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "settings");
+    std::filesystem::create_directories(root / "obr");
+    std::filesystem::create_directories(root / "ponuky");
+    nastav_cestu(root.string());
+    folder = cesta();
+    program_context().clock = &clock;
+}
+
+TempInstallation::~TempInstallation() {
+    program_context().clock = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
+void TempInstallation::write(const std::string& relative, const std::vector<std::string>& lines) const {
+    write_text_lines(path(relative), lines);
+}
+
+std::string TempInstallation::bytes(const std::string& relative) const {
+    std::ifstream in(to_path(path(relative)), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool TempInstallation::exists(const std::string& relative) const { return subor_existuje(path(relative)); }
+
+}  // namespace duno::testing

@@ -1,0 +1,121 @@
+#pragma once
+
+// Scripted fakes of the platform interfaces: they record every text the system shows and
+// answer from scripts, so tests can assert the system's messages word for word.
+
+#include <deque>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/funkcie.h"
+#include "app/platform.h"
+#include "app/windows.h"
+
+namespace duno::testing {
+
+class FakeDialogs : public Dialogs {
+public:
+    void message(const std::string& text) override { shown.push_back(text); }
+    DialogResult confirm(const std::string& text, DialogButtons) override {
+        shown.push_back(text);
+        if (confirmAnswers.empty()) return DialogResult::Cancel;
+        DialogResult r = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return r;
+    }
+    bool input(const std::string& title, const std::string& prompt, std::string& value,
+               bool) override {
+        shown.push_back(title + ": " + prompt);
+        if (inputAnswers.empty()) return false;  // cancelled
+        value = inputAnswers.front();
+        inputAnswers.pop_front();
+        return true;
+    }
+
+    std::vector<std::string> shown;
+    std::deque<DialogResult> confirmAnswers;
+    std::deque<std::string> inputAnswers;
+};
+
+class FakeMarker : public InstanceMarker {
+public:
+    bool exists(const std::string& name) override { return names.count(name) != 0; }
+    void create(const std::string& name) override { names.insert(name); }
+    void remove(const std::string& name) override { names.erase(name); }
+    std::set<std::string> names;
+};
+
+class FakeUpdate : public UpdateService {
+public:
+    bool OnlineTest() override {
+        ++onlineTests;
+        return online;
+    }
+    void Internet_over_novu_verziu() override { ++versionChecks; }
+    bool online = false;
+    int onlineTests = 0;
+    int versionChecks = 0;
+};
+
+class FakeShell : public Shell {
+public:
+    void open(const std::string& target) override { opened.push_back(target); }
+    std::vector<std::string> opened;
+};
+
+class FakeWindows : public WindowHost {
+public:
+    void showModal(WindowModel& w) override { modal.push_back(w.Self.Caption); }
+    void show(WindowModel& w) override { shownWindows.push_back(w.Self.Caption); }
+    void showSplash(const std::string& picture, int ms, int width, int height) override {
+        splashes.push_back(picture + " " + std::to_string(ms) + " " + std::to_string(width) +
+                           "x" + std::to_string(height));
+    }
+    void applyStyle(const std::string& name) override { styles.push_back(name); }
+    void closeMainWindow() override { ++closeRequests; }
+
+    std::vector<std::string> modal, shownWindows, splashes, styles;
+    int closeRequests = 0;
+};
+
+class FixedClock : public Clock {
+public:
+    LocalTime now() const override { return time; }
+    LocalTime time{2026, 12, 20, 9, 5, 7};
+};
+
+// All fakes wired into one Platform.
+struct FakePlatform {
+    FakeDialogs dialogs;
+    FakeMarker marker;
+    FakeUpdate update;
+    FakeShell shell;
+    FakeWindows windows;
+    Platform platform{dialogs, marker, update, shell, windows};
+};
+
+// A throw-away installation folder with "settings\", "obr\" and "ponuky\"; the program
+// context points at it with a fixed clock while the object lives.
+class TempInstallation {
+public:
+    TempInstallation();
+    ~TempInstallation();
+    TempInstallation(const TempInstallation&) = delete;
+    TempInstallation& operator=(const TempInstallation&) = delete;
+
+    // Full path text of a relative data path ("settings\\x.txt").
+    std::string path(const std::string& relative) const { return folder + relative; }
+    // Writes the lines in the data files' code page and line ends.
+    void write(const std::string& relative, const std::vector<std::string>& lines) const;
+    // The raw bytes of a file, empty when missing.
+    std::string bytes(const std::string& relative) const;
+    bool exists(const std::string& relative) const;
+
+    std::filesystem::path root;
+    std::string folder;  // with trailing separator
+    FixedClock clock;
+};
+
+}  // namespace duno::testing
