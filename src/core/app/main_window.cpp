@@ -16,6 +16,8 @@ constexpr const char* kRememberedLogin = "settings\\u1.dhl";
 TDUNO_systems::TDUNO_systems(Program& program)
     : ShellPart(registry),
       LineChoicePart(registry),
+      MaskPart(registry),
+      RunningMetresPart(registry),
       SpecPart(registry),
       SummaryPart(registry),
       Self(registry, "DUNO_systems", ControlKind::Window),

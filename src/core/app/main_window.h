@@ -8,6 +8,9 @@
 #include "app/platform.h"
 #include "app/shell_part.h"
 #include "config/line_choice_part.h"
+#include "config/line_state.h"
+#include "config/mask_part.h"
+#include "config/running_metres_part.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
 
@@ -25,6 +28,9 @@ struct MainWindowRegistry {
 class TDUNO_systems : public MainWindowRegistry,
                       public ShellPart,
                       public LineChoicePart,
+                      public LineState,
+                      public MaskPart,
+                      public RunningMetresPart,
                       public SpecPart,
                       public SummaryPart {
 public:
