@@ -124,6 +124,31 @@ protected:
         std::filesystem::remove(to_path(inst.path("settings\\lo_ev.txt")));
     }
 
+    // Every option of the mask is offered exactly when `rows` names it, with the element of
+    // that row in column `col`.
+    void expect_offered(const std::map<std::string, int>& rows, int col) {
+        for (const MaskGroup& g : w.mask_groups())
+            for (Control* o : g.options) {
+                auto it = rows.find(o->Name);
+                if (it == rows.end()) {
+                    EXPECT_FALSE(o->Visible) << o->Name << " " << o->Hint;
+                    continue;
+                }
+                const std::string code = kod(it->second, col);
+                EXPECT_TRUE(o->Visible && o->Enabled) << o->Name;
+                EXPECT_EQ(o->Hint, code) << o->Name;
+                EXPECT_EQ(o->Caption, w.dvojprieduch ? "DN " + code + " " + nazov(code) : nazov(code)) << o->Name;
+            }
+        for (const auto& [name, row] : rows) EXPECT_NE(w.registry.find(name), nullptr) << name;
+    }
+    // The group panels that are shown.
+    std::set<std::string> shown_groups() {
+        std::set<std::string> out;
+        for (const MaskGroup& g : w.mask_groups())
+            if (g.panel->Visible) out.insert(g.panel->Name);
+        return out;
+    }
+
     TempInstallation inst;
     FakePlatform fp;
     Program program{fp.platform};
