@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     main.no_update_arg = args.size() > 1 && args[1] == "noup";
 
-    duno::gui::MainWindow window(program, platform.windows);
+    duno::gui::MainWindow window(program, &platform.windows);
     platform.dialogs.setParent(&window);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.Self.Width = screen->availableGeometry().width();

@@ -17,11 +17,11 @@
 
 namespace duno::gui {
 
-MainWindow::MainWindow(Program& program, QtWindowHost& host) : program_(program), binder_(this) {
+MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program), binder_(this) {
     setObjectName("DUNO_systems");
     setMinimumSize(TDUNO_systems::kMinWidth, TDUNO_systems::kMinHeight);
     binder_.setAfterInput([this] { refresh(); });
-    host.setMainWindow(this);
+    if (host) host->setMainWindow(this);
     buildMenus();
     buildPanels();
     buildStartPanel();

@@ -23,7 +23,7 @@ class QtWindowHost;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Program& program, QtWindowHost& host);
+    MainWindow(Program& program, QtWindowHost* host);
 
     Program& program() { return program_; }
     Binder& binder() { return binder_; }
