@@ -7,6 +7,7 @@
 #include "gui/app/main_window.h"
 #include "app/program.h"
 #include "gui/app/qt_platform.h"
+#include "gui/settings/settings_dialog.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
 
     duno::gui::MainWindow window(program, &platform.windows);
     platform.dialogs.setParent(&window);
+    duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
+    platform.windows.registerWindow(program.nastavenia1, &settings);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.Self.Width = screen->availableGeometry().width();
         main.Self.Height = screen->availableGeometry().height();
