@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -7,7 +9,9 @@
 
 #include "app/login.h"
 #include "app/program.h"
+#include "app/funkcie.h"
 #include "gui/app/main_window.h"
+#include "gui/settings/settings_dialog.h"
 #include "support/fakes.h"
 
 using namespace duno;
@@ -90,6 +94,31 @@ private slots:
         QVERIFY(s.find<QWidget>("Panel_sumar")->isVisible());
     }
 
+    void styleChooserSwitchesTheStyle() {
+        Started s("predajca");
+        auto* chooser = s.find<QComboBox>("cbxVclStyles");
+        QVERIFY(chooser && !chooser->isVisible());
+        QCOMPARE(chooser->currentText(), QString("Fusion"));
+        s.program.DUNO_systems.cbxVclStyles.Visible = true;
+        s.window->refresh();
+        QVERIFY(chooser->isVisible());
+    }
+
+    void settingsDialogLoadsAndSavesTheDealerData() {
+        Started s("predajca");
+        s.inst.write("settings\\set_n1.dpx", {"Kominár Novák", "Žilina", "0903 111 222", "", "ID-7"});
+        gui::SettingsDialog dlg(s.program.nastavenia1, s.inst.folder);
+        dlg.show();
+        auto* n1 = dlg.findChild<QLineEdit*>("Ed_n1");
+        QCOMPARE(n1->text(), QString("Kominár Novák"));
+        QVERIFY(dlg.findChild<QLineEdit*>("ED_ident")->isReadOnly());
+        QTest::keyClicks(dlg.findChild<QLineEdit*>("Ed_mail"), "novak@kominar.sk");
+        QTest::mouseClick(dlg.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 4), std::string("novak@kominar.sk"));
+        QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 5), std::string("ID-7"));
+    }
+
     void roleDecidesTheForgetCaption() {
         Started dealer("predajca");
         QCOMPARE(dealer.find<QAction>("oTypUzivatel")->text(), QString("Zmazať heslo predajcu"));
@@ -99,6 +128,7 @@ private slots:
         QCOMPARE(staff.fake.dialogs.shown.back(), std::string("Program odstránil heslo programu."));
     }
 };
+
 
 QTEST_MAIN(MainWindowTest)
 #include "tst_main_window.moc"

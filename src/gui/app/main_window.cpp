@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +76,12 @@ void MainWindow::buildMenus() {
 
     QAction* autoUpgrade = menuBar()->addAction(q(m.MenuAutoUpgrade.Caption));
     binder_.bind(m.MenuAutoUpgrade, autoUpgrade);
+
+    // The visual-style chooser sits hidden in the menu bar's corner until it is called up.
+    auto* styles = new QComboBox(menuBar());
+    styles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    binder_.bind(m.cbxVclStyles, styles);
+    menuBar()->setCornerWidget(styles, Qt::TopRightCorner);
 }
 
 void MainWindow::buildPanels() {
