@@ -7,6 +7,7 @@
 #include "gui/app/main_window.h"
 #include "app/program.h"
 #include "gui/app/qt_platform.h"
+#include "gui/config/config_panels.h"
 #include "gui/settings/settings_dialog.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     main.no_update_arg = args.size() > 1 && args[1] == "noup";
 
     duno::gui::MainWindow window(program, &platform.windows);
+    new duno::gui::ConfigPanels(window);
     platform.dialogs.setParent(&window);
     duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
     platform.windows.registerWindow(program.nastavenia1, &settings);

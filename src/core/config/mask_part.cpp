@@ -106,15 +106,18 @@ MaskPart::MaskPart(ControlRegistry& r, Control& bomArea)
         countBoxList_.push_back(box);
     }
 
+    // The distance label follows d_miska_2, which starts above the first line so that the
+    // label sits in the group's title line while d_miska_2 is not offered.
+    d_miska_2.Top = -12;
     LA_zalozeni_t1.Caption = "D - vzdialenosť medzi dvoma vynášacimi dielmi (m):";
     LA_zalozeni_t1.Visible = false;
-    LA_zalozeni_t1.Left = kOptionLeft;
-    LA_zalozeni_t1.Width = kCountLeft - kOptionLeft - 4;
-    LA_zalozeni_t1.Height = 15;
+    LA_zalozeni_t1.Left = 112;
+    LA_zalozeni_t1.Width = kCountLeft - 112 - 2;
+    LA_zalozeni_t1.Height = 20;
     dimenz_D.Visible = false;
     dimenz_D.Left = kCountLeft;
     dimenz_D.Width = kCountWidth;
-    dimenz_D.Height = 15;
+    dimenz_D.Height = 20;
 
     // Selectors beside options.
     dcb_predlzenie.Items = {"200", "300", "500", "1000"};
