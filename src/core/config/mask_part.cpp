@@ -111,8 +111,8 @@ MaskPart::MaskPart(ControlRegistry& r, Control& bomArea)
     d_miska_2.Top = -12;
     LA_zalozeni_t1.Caption = "D - vzdialenosť medzi dvoma vynášacimi dielmi (m):";
     LA_zalozeni_t1.Visible = false;
-    LA_zalozeni_t1.Left = 112;
-    LA_zalozeni_t1.Width = kCountLeft - 112 - 2;
+    LA_zalozeni_t1.Left = 130;
+    LA_zalozeni_t1.Width = kCountLeft - 130 - 2;
     LA_zalozeni_t1.Height = 20;
     dimenz_D.Visible = false;
     dimenz_D.Left = kCountLeft;

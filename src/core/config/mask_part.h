@@ -28,10 +28,10 @@ struct MaskPart {
 
     static constexpr int kOptionHeight = 20;  // every option's height; placing adds it
     static constexpr int kOptionLeft = 15;
-    static constexpr int kOptionWidth = 245;
-    static constexpr int kCountLeft = 262;
+    static constexpr int kOptionWidth = 300;
+    static constexpr int kCountLeft = 318;
     static constexpr int kCountWidth = 48;
-    static constexpr int kMaskWidth = 340;
+    static constexpr int kMaskWidth = 400;
 
 private:
     ControlRegistry& reg_;

@@ -386,6 +386,9 @@ void prislusenstvo_kamir(Aktivacia& a) {
     u.place(w.d_prisl3, w.dCB_pris3);
     u.place(w.d_prisl4, w.dCB_pris4);
     u.place(w.d_prisl5, w.dCB_pris5);
+    // The joint pieces are offered on KAMIR too; placed where the block lines have them, so
+    // they do not sit over another option.
+    u.place(w.d_prisl7, w.dCB_pris7);
     for (Control* o : {&w.drr1, &w.drr2, &w.drr3, &w.drr4}) u.place(*o);
     w.LA_m_prisl.Caption = n2t(u.pos + 5);
 }

@@ -402,7 +402,7 @@ void ConfigPanels::buildMask() {
     info->setGeometry(38, 2, 140, 20);
     auto* preset = new QPushButton(header);
     b.bind(m_.Button11, preset);
-    preset->setGeometry(186, 1, 118, 22);
+    preset->setGeometry(m_.SPC_SC_sucasti_nerez.Width - 22 - 124, 1, 120, 22);
     auto* description = new QLabel(header);
     b.bind(m_.MASKA_popis_systemu, description);
 

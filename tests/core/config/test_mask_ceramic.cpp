@@ -435,8 +435,10 @@ TEST_F(CeramicTest, PlacingOfTheConnectionAndAccessoryGroups) {
                                    &w.d_uzaver_izo2};
     tops(kamir, 20, 8);
     EXPECT_EQ(w.d_prisl8.Top, 20 + 5 * h + 10);
-    tops({&w.d_prisl1, &w.d_prisl2, &w.d_prisl3, &w.d_prisl4, &w.drr1, &w.drr2, &w.drr3, &w.drr4}, 20 + 6 * h, 8);
-    EXPECT_EQ(w.LA_m_prisl.Caption, std::to_string(20 + 14 * h + 5));
+    tops({&w.d_prisl1, &w.d_prisl2, &w.d_prisl3, &w.d_prisl4, &w.d_prisl7, &w.drr1, &w.drr2, &w.drr3, &w.drr4},
+         20 + 6 * h, 8);
+    EXPECT_EQ(w.LA_m_prisl.Caption, std::to_string(20 + 15 * h + 5));
+    EXPECT_EQ(w.dCB_pris7.Top, w.d_prisl7.Top);
     EXPECT_EQ(w.dCB_pris8.Top, w.d_prisl8.Top);
     tops({&w.d_Meidinger, &w.d_kominove_ustie, &w.d_kominove_ustie2, &w.d_protidazdova_manzeta}, 20, 3);
 }
