@@ -103,6 +103,16 @@ private slots:
         QCOMPARE(visible, 15);
         QVERIFY(!w.find<QPushButton>("TL_rvqf")->isVisible());
         QVERIFY(w.find<QPushButton>("btSpat")->isVisible());
+
+        // The button pictures come from "obr\" when the quotation opens the line choice.
+        QImage logo(40, 16, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        QVERIFY(logo.save(QString::fromStdString(to_path(w.inst.path("obr\\DUNO ZENTA I v1.bmp")).string()), "BMP"));
+        QVERIFY(w.find<QPushButton>("TL_ZENTA")->icon().isNull());
+        w.m.nacitaj_obrazky_tlacidiel(w.m.cesta);
+        w.window->refresh();
+        QVERIFY(!w.find<QPushButton>("TL_ZENTA")->icon().isNull());
+        QVERIFY(w.find<QPushButton>("TL_BRIO")->icon().isNull());
     }
 
     void stainlessLineToAnActivatedMask() {
