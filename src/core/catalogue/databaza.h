@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -38,10 +39,14 @@ public:
     // Row of the first element with this code, or 0 when none has it.
     int row_of(const std::string& code) const;
 
+    // Rebuilds the lookup indexes; a load does it, anyone who writes TAB1 directly must too.
+    void obnov_index();
+
+    static constexpr const char* kLoadFailed = "Nepodarilo sa otvoriť databázu. Ukončite program.";
+
 private:
     using Index = std::unordered_map<std::string, int>;
     const Index& index_for(int column) const;
-    void reindex();
 
     Dialogs& dialogs_;
     mutable std::unordered_map<int, Index> indexes_;  // column -> text -> first row
