@@ -176,6 +176,8 @@ void TDUNO_systems::inicializacia_DUNO() {
 
 void TDUNO_systems::FormResize() {
     Panel_zakladne_nastavenia.Left = Self.Width / 2 - Panel_zakladne_nastavenia.Width / 2;
+    // The start panel stays centred too, so a maximized or resized window keeps it in view.
+    Panel_obsluha.Left = Self.Width / 2 - Panel_obsluha.Width / 2;
 }
 
 void TDUNO_systems::FormClose() {
