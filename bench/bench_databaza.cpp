@@ -1,7 +1,6 @@
 // Loading a catalogue of 20,000 elements and looking codes up in it; the lookups are measured
 // on 20 and on 20,000 elements so that their costs can be compared.
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,10 +13,14 @@ namespace {
 using namespace duno;
 
 class SilentDialogs : public Dialogs {
-public:
+  public:
     void message(const std::string&) override { ++messages; }
-    DialogResult confirm(const std::string&, DialogButtons) override { return DialogResult::Cancel; }
-    bool input(const std::string&, const std::string&, std::string&, bool) override { return false; }
+    DialogResult confirm(const std::string&, DialogButtons) override {
+        return DialogResult::Cancel;
+    }
+    bool input(const std::string&, const std::string&, std::string&, bool) override {
+        return false;
+    }
     int messages = 0;
 };
 
@@ -29,11 +32,13 @@ struct Installation {
         root = std::filesystem::temp_directory_path() / ("duno_bench_" + std::to_string(n));
         std::filesystem::create_directories(root / "settings");
         nastav_cestu(root.string());
-        std::vector<std::string> lines{"system;typ;kod;popis;alt;dn1;dn2;nazov;a;b;kg;c;d;info;e;cena;cena2;f;obr;g;h;l1;l2;l3;l4;l5;i;trieda"};
+        std::vector<std::string> lines{
+            "system;typ;kod;popis;alt;dn1;dn2;nazov;a;b;kg;c;d;info;e;cena;cena2;f;obr;g;h;l1;l2;"
+            "l3;l4;l5;i;trieda"};
         for (int i = 0; i < n; ++i) {
             const std::string dn = std::to_string(80 + (i % 12) * 20);
-            lines.push_back("BQX;R;" + code_of(i) + ";Komínová rúra nerezová;" + code_of(i) + "A;" + dn +
-                            ";;Rúra " + dn + " dĺžka 1000 mm č. " + std::to_string(i) +
+            lines.push_back("BQX;R;" + code_of(i) + ";Komínová rúra nerezová;" + code_of(i) + "A;" +
+                            dn + ";;Rúra " + dn + " dĺžka 1000 mm č. " + std::to_string(i) +
                             ";;;4,25;x;;info;;125,9;139,5;;bqx_rura.jpg;;;1000;0;0;0;0;;s;;;");
         }
         write_text_lines(cesta() + "settings\\databaza.csv", lines);

@@ -105,7 +105,7 @@ private:
     bool role_login();
     void wire_events();
     void wire_spec_events();
-    void spusti_prepocet_bezne_metre();
+    void run_running_metres();
     Program& program_;
 };
 

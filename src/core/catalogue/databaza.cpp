@@ -45,7 +45,8 @@ void TDatabaza::otvorenie(const std::string& subor) {
         size_t start = 0;
         for (;;) {
             size_t semi = line.find(';', start);
-            fields.emplace_back(line, start, semi == std::string::npos ? std::string::npos : semi - start);
+            fields.emplace_back(line, start,
+                                semi == std::string::npos ? std::string::npos : semi - start);
             if (semi == std::string::npos) break;
             start = semi + 1;
         }
@@ -60,15 +61,18 @@ void TDatabaza::otvorenie(const std::string& subor) {
         ++k;
         TAB1.SetRowCount(k + 10);
         for (int c = 1; c <= kStoredFields; ++c)
-            TAB1.SetCell(c, k, c - 1 < static_cast<int>(fields.size()) ? std::move(fields[static_cast<size_t>(c - 1)]) : std::string());
+            TAB1.SetCell(c, k,
+                         c - 1 < static_cast<int>(fields.size())
+                             ? std::move(fields[static_cast<size_t>(c - 1)])
+                             : std::string());
         TAB1.SetCell(0, k + 1, std::to_string(k));
         if (onElementLoaded) onElementLoaded(TAB1.Cell(3, k), TAB1.Cell(8, k));
     }
-    obnov_index();
+    rebuild_index();
     if (failed) dialogs_.message(kLoadFailed);
 }
 
-void TDatabaza::obnov_index() {
+void TDatabaza::rebuild_index() {
     indexes_.clear();
     index_for(kCodeColumn);  // the code index is wanted by nearly every caller
 }
@@ -89,7 +93,9 @@ int TDatabaza::row_of(const std::string& code) const {
     return it == idx.end() ? 0 : it->second;
 }
 
-bool TDatabaza::Existuje_prvok(const std::string& nazov_prvku) const { return row_of(nazov_prvku) != 0; }
+bool TDatabaza::Existuje_prvok(const std::string& nazov_prvku) const {
+    return row_of(nazov_prvku) != 0;
+}
 
 int TDatabaza::PrvokToIndex(const std::string& retazec, int stlpec) const {
     if (retazec.empty()) return 1;

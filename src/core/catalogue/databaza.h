@@ -15,7 +15,7 @@ namespace duno {
 // searched, whole case-sensitive compare) but through indexes built at load, so their cost
 // does not grow with the catalogue.
 class TDatabaza : public WindowModel {
-public:
+  public:
     explicit TDatabaza(Dialogs& dialogs);
 
     static constexpr int kStoredFields = 31;
@@ -40,11 +40,11 @@ public:
     int row_of(const std::string& code) const;
 
     // Rebuilds the lookup indexes; a load does it, anyone who writes TAB1 directly must too.
-    void obnov_index();
+    void rebuild_index();
 
     static constexpr const char* kLoadFailed = "Nepodarilo sa otvoriť databázu. Ukončite program.";
 
-private:
+  private:
     using Index = std::unordered_map<std::string, int>;
     const Index& index_for(int column) const;
 

@@ -12,14 +12,14 @@ namespace duno {
 
 namespace {
 
-bool je_nerezovy(const std::string& line) {
+bool is_stainless_line(const std::string& line) {
     for (const char* s : {"BQX", "BQX-RAL", "RVQ", "RVQF", "GMQ", "GMQV", "RVQM"})
         if (line == s) return true;
     return false;
 }
 
 // The whole-number part of a weight, as a plain decimal number.
-std::string cele_kg(float w) {
+std::string whole_kg(float w) {
     const double t = std::trunc(static_cast<double>(w));
     if (!std::isfinite(t)) return "0";
     if (t == 0) return "0";
@@ -45,7 +45,7 @@ void TDUNO_systems::wire_spec_events() {
     Fixova1.OnClick = [this](Control&) { Utriedit_tabulku_specifikacie(); };
     CH_BM_auto.OnClick = [this](Control&) { CH_BM_autoClick(); };
 
-    for (Control* c : polia_sumara()) c->OnChange = [this](Control&) { CP_Spocitaj(); };
+    for (Control* c : summary_fields()) c->OnChange = [this](Control&) { CP_Spocitaj(); };
     CB_ex_dor.OnClick = [this](Control&) { CP_Spocitaj(); };
     // A typed material price shows in the totals at once, not only at the next trigger.
     ZA_ED_cena_material.OnChange = [this](Control&) {
@@ -58,17 +58,18 @@ void TDUNO_systems::wire_spec_events() {
 
 void TDUNO_systems::Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code,
                                                  const std::string& count) {
-    duno::Pridaj_prvok_do_specifikacie(grid, program_.Databaza1, program_.platform.dialogs, code, count);
+    duno::Pridaj_prvok_do_specifikacie(grid, program_.Databaza1, program_.platform.dialogs, code,
+                                       count);
 }
 
-void TDUNO_systems::Doplnit_riadok_z_databazy(BomGrid& grid, const std::string& code, const std::string& count,
-                                              int stlpec) {
-    duno::Doplnit_riadok_z_databazy(grid, grid.Row, program_.Databaza1, program_.platform.dialogs, code, count,
-                                    stlpec);
+void TDUNO_systems::Doplnit_riadok_z_databazy(BomGrid& grid, const std::string& code,
+                                              const std::string& count, int stlpec) {
+    duno::Doplnit_riadok_z_databazy(grid, grid.Row, program_.Databaza1, program_.platform.dialogs,
+                                    code, count, stlpec);
 }
 
-void TDUNO_systems::spusti_prepocet_bezne_metre() {
-    if (CH_BM_auto.Checked && na_prepocet_bezne_metre) na_prepocet_bezne_metre();
+void TDUNO_systems::run_running_metres() {
+    if (CH_BM_auto.Checked && on_running_metres) on_running_metres();
 }
 
 void TDUNO_systems::SPC_prepocitaj_tabulku() {
@@ -76,7 +77,8 @@ void TDUNO_systems::SPC_prepocitaj_tabulku() {
 
     // Clamp balance of the stainless lines: one clamp per pipe joint ("s") less the pieces
     // that bring their own ("o").
-    const bool clampLine = otvoreny_system == "RVQF" || otvoreny_system == "BQX" || otvoreny_system == "BQX-RAL";
+    const bool clampLine =
+        otvoreny_system == "RVQF" || otvoreny_system == "BQX" || otvoreny_system == "BQX-RAL";
     const std::string spona = BM_p4.Text;
     if (clampLine && CH_BM_auto.Checked && !spona.empty()) {
         long long n = 0;
@@ -84,7 +86,7 @@ void TDUNO_systems::SPC_prepocitaj_tabulku() {
             const std::string& cls = g.Cell(bom::kTrieda, r);
             if (cls != "s" && cls != "o") continue;
             int k = 0;
-            if (!zaokruhli_na_cele(Text_na_cislo(g.Cell(bom::kPocet, r)), k)) k = 0;
+            if (!round_half_even(Text_na_cislo(g.Cell(bom::kPocet, r)), k)) k = 0;
             n += cls == "s" ? k : -k;
         }
         if (otvoreny_system == "RVQF") n += 1;
@@ -103,10 +105,13 @@ void TDUNO_systems::SPC_prepocitaj_tabulku() {
     const float f = Text_na_cislo(ZA_ED_DPH.Text) / 100.0f + 1.0f;
     struct Product {
         int out, price;
-    } passes[] = {{bom::kSuma, bom::kCena}, {bom::kSuma2, bom::kCena2}, {bom::kHmotnostSpolu, bom::kHmotnost}};
+    } passes[] = {{bom::kSuma, bom::kCena},
+                  {bom::kSuma2, bom::kCena2},
+                  {bom::kHmotnostSpolu, bom::kHmotnost}};
     for (const auto& p : passes)
         for (int r = 1; r < g.RowCount(); ++r) {
-            const float v = Text_na_cislo(g.Cell(p.price, r)) * Text_na_cislo(g.Cell(bom::kPocet, r));
+            const float v =
+                Text_na_cislo(g.Cell(p.price, r)) * Text_na_cislo(g.Cell(bom::kPocet, r));
             g.SetCell(p.out, r, Cislo_na_text(v));
         }
 
@@ -127,8 +132,8 @@ void TDUNO_systems::SPC_prepocitaj_tabulku() {
     SPC_LA_cena_s_DPH_v.Caption = Cislo_na_text(Tfm);
     ZA_ED_cena_material.Text = SPC_LA_cena_bez_DPH_v.Caption;
     ZA_ED_cena_materialChange();
-    SPC_LA_Hmotnost.Caption = cele_kg(W);
-    SPC_LA_Hmotnost_v.Caption = cele_kg(Wm);
+    SPC_LA_Hmotnost.Caption = whole_kg(W);
+    SPC_LA_Hmotnost_v.Caption = whole_kg(Wm);
 
     // The header's diameters belong to the base settings; absent they read as empty.
     auto text_of = [this](const char* name) {
@@ -149,8 +154,9 @@ void TDUNO_systems::Utriedit_tabulku_specifikacie() {
 
 void TDUNO_systems::Stlpce_zobraz_skry() {
     auto& w = Tabulka_specifikacie.ColWidths;
-    for (int c = 4; c < BomGrid::kColumns; ++c) w[static_cast<size_t>(c)] = zobr_celu_tabulku ? 45 : BomGrid::kHidden;
-    if (je_nerezovy(otvoreny_system)) w[8] = 55;
+    for (int c = 4; c < BomGrid::kColumns; ++c)
+        w[static_cast<size_t>(c)] = zobr_celu_tabulku ? 45 : BomGrid::kHidden;
+    if (is_stainless_line(otvoreny_system)) w[8] = 55;
     if (zobr_maloVelkoObchod) {
         w[21] = 50;
         w[20] = 45;
@@ -165,7 +171,7 @@ void TDUNO_systems::Stlpce_zobraz_skry() {
 }
 
 void TDUNO_systems::TL_prepocitajClick() {
-    spusti_prepocet_bezne_metre();
+    run_running_metres();
     SPC_prepocitaj_tabulku();
     Utriedit_tabulku_specifikacie();
     CP_Spocitaj();
@@ -183,7 +189,7 @@ void TDUNO_systems::Editovatabuku1Click() {
 
 void TDUNO_systems::Doplniprzdyriadokdozoznamu1Click() {
     BomGrid& g = Tabulka_specifikacie;
-    vloz_prazdny_riadok(g, g.Row);
+    insert_empty_row(g, g.Row);
 }
 
 void TDUNO_systems::ZobraziSkrystpce1Click() {
@@ -193,7 +199,7 @@ void TDUNO_systems::ZobraziSkrystpce1Click() {
 
 namespace {
 // One piece more or less of the current row; false when the row may not be changed.
-bool krok_poctu(BomGrid& g, Dialogs& dialogs, int step) {
+bool step_count(BomGrid& g, Dialogs& dialogs, int step) {
     const int r = g.Row;
     if (r <= 0 || g.DataRows() < 2) {
         dialogs.message(" !!! ");
@@ -210,15 +216,15 @@ bool krok_poctu(BomGrid& g, Dialogs& dialogs, int step) {
 }  // namespace
 
 void TDUNO_systems::tl_m_ppClick() {
-    krok_poctu(Tabulka_specifikacie, program_.platform.dialogs, +1);
-    spusti_prepocet_bezne_metre();
+    step_count(Tabulka_specifikacie, program_.platform.dialogs, +1);
+    run_running_metres();
     SPC_prepocitaj_tabulku();
     CP_Spocitaj();
 }
 
 void TDUNO_systems::tl_m_poClick() {
-    krok_poctu(Tabulka_specifikacie, program_.platform.dialogs, -1);
-    spusti_prepocet_bezne_metre();
+    step_count(Tabulka_specifikacie, program_.platform.dialogs, -1);
+    run_running_metres();
     SPC_prepocitaj_tabulku();
     CP_Spocitaj();
 }
@@ -228,10 +234,10 @@ void TDUNO_systems::TL_zmaz_riadokClick() {
     if (g.Row <= 0 || g.DataRows() < 2) {
         program_.platform.dialogs.message("Prvok nieje možné odstrániť");
     } else {
-        zmaz_riadok(g, g.Row);
+        delete_row(g, g.Row);
         g.clamp_current();
     }
-    spusti_prepocet_bezne_metre();
+    run_running_metres();
     SPC_prepocitaj_tabulku();
     CP_Spocitaj();
 }
@@ -251,7 +257,7 @@ void TDUNO_systems::Tabulka_specifikacieDblClick() {
 
 void TDUNO_systems::Tabulka_specifikacieFixedCellClick(int column) {
     if (column < 0 || column >= BomGrid::kColumns) return;
-    zorad_podla_stlpca(Tabulka_specifikacie, column, zoradene_zostupne);
+    sort_by_title_click(Tabulka_specifikacie, column, sort_descending);
 }
 
 void TDUNO_systems::Tabulka_specifikacieSelectCell(int column, int row) {
@@ -262,13 +268,15 @@ void TDUNO_systems::Tabulka_specifikacieSelectCell(int column, int row) {
     osetri_klav = !(column == 1 || column == 2 || column == 10 || column == 11 || column == 12);
 }
 
-bool TDUNO_systems::Tabulka_specifikacieKeyPress(char32_t key) { return !osetri_klav || povoleny_znak_cisla(key); }
+bool TDUNO_systems::Tabulka_specifikacieKeyPress(char32_t key) {
+    return !osetri_klav || is_number_key(key);
+}
 
 void TDUNO_systems::Tabulka_specifikacieKeyUp() { TL_prepocitajClick(); }
 
 void TDUNO_systems::ZA_ED_cena_materialChange() {
     VlastnaCena = ZA_ED_cena_material.Text != SPC_LA_cena_bez_DPH_v.Caption;
-    LabelEuro1_farba = VlastnaCena ? Rgb{255, 0, 0} : Rgb{128, 128, 128};
+    euro_sign_color = VlastnaCena ? Rgb{255, 0, 0} : Rgb{128, 128, 128};
 }
 
 void TDUNO_systems::ZA_ED_cena_materialDblClick() {
@@ -279,6 +287,6 @@ void TDUNO_systems::ZA_ED_cena_materialDblClick() {
 
 void TDUNO_systems::SKONTO_ED_vyskaDblClick() { cbxVclStyles.Visible = !cbxVclStyles.Visible; }
 
-bool TDUNO_systems::ZA_ED_KeyPress(char32_t key) { return povoleny_znak_cisla(key); }
+bool TDUNO_systems::ZA_ED_KeyPress(char32_t key) { return is_number_key(key); }
 
 }  // namespace duno

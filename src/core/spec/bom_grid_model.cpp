@@ -4,8 +4,9 @@ namespace duno {
 
 namespace {
 const char* const kStartTitles[BomGrid::kColumns] = {
-    "-", "KÓD", "NÁZOV", "KS", "KS / EUR", "CENA =", "KS / kg", "KG  =", "Dĺžka", "AB", "BC", "P",
-    "SYSTEM", "OBR", "DIN I", "DIN II", "INFO 1", "-", "-", "-", "", "", "", "", ""};
+    "-",  "KÓD", "NÁZOV", "KS",     "KS / EUR", "CENA =", "KS / kg", "KG  =",  "Dĺžka",
+    "AB", "BC",  "P",     "SYSTEM", "OBR",      "DIN I",  "DIN II",  "INFO 1", "-",
+    "-",  "-",   "",      "",       "",         "",       ""};
 }  // namespace
 
 BomGrid::BomGrid() : StringGrid(kColumns, 2, 1, 1) {
@@ -20,7 +21,7 @@ void BomGrid::clamp_current() {
     if (Row < 1) Row = 1;
 }
 
-void vloz_prazdny_riadok(StringGrid& grid, int r) {
+void insert_empty_row(StringGrid& grid, int r) {
     if (r < 0) r = 0;
     if (r > grid.RowCount()) r = grid.RowCount();
     grid.SetRowCount(grid.RowCount() + 1);
@@ -29,7 +30,7 @@ void vloz_prazdny_riadok(StringGrid& grid, int r) {
     for (int c = 0; c < grid.ColCount(); ++c) grid.SetCell(c, r, "");
 }
 
-void zmaz_riadok(StringGrid& grid, int r) {
+void delete_row(StringGrid& grid, int r) {
     if (r < 0 || r >= grid.RowCount()) return;
     if (grid.RowCount() <= grid.FixedRows() + 1) {
         for (int c = 0; c < grid.ColCount(); ++c) grid.SetCell(c, r, "");

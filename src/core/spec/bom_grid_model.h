@@ -21,7 +21,7 @@ struct GridOptions {
 // The BOM grid: 25 text columns, the title row 0 and at least one data row, plus the view
 // state the screen draws (current cell, column widths, options).
 class BomGrid : public StringGrid {
-public:
+  public:
     static constexpr int kColumns = 25;
     static constexpr int kHidden = -1;  // a column width that hides the column
 
@@ -42,9 +42,9 @@ public:
 };
 
 // Moves rows r and below one down and leaves row r empty.
-void vloz_prazdny_riadok(StringGrid& grid, int r);
+void insert_empty_row(StringGrid& grid, int r);
 // Removes row r; the rows below move up. The last data row of a grid with a title row is
 // emptied instead, so the title row stays a title row.
-void zmaz_riadok(StringGrid& grid, int r);
+void delete_row(StringGrid& grid, int r);
 
 }  // namespace duno

@@ -5,9 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <vector>
-
 #include <unicode/ucol.h>
+#include <vector>
 
 #include "app/funkcie.h"
 #include "catalogue/databaza.h"
@@ -18,18 +17,20 @@ namespace duno {
 namespace {
 
 // BOM column <- catalogue field.
-constexpr int kMap[][2] = {{2, 8},   {4, 16},  {6, 11},  {8, 22},  {9, 23},  {10, 24}, {12, 1}, {13, 19},
-                           {14, 6},  {15, 7},  {16, 14}, {17, 12}, {18, 28}, {20, 17}, {22, 5}};
+constexpr int kMap[][2] = {{2, 8},   {4, 16},  {6, 11},  {8, 22},  {9, 23},
+                           {10, 24}, {12, 1},  {13, 19}, {14, 6},  {15, 7},
+                           {16, 14}, {17, 12}, {18, 28}, {20, 17}, {22, 5}};
 
-const char* const kTitles[] = {"-",     "KÓD",    "NÁZOV", "POČET", "CENA/KS", "CENA",   "kg / ks", "KG  =",
-                               "DĹŽKA", "AB",     "BC",    "P",     "SYSTEM",  "OBR",    "DIN I",   "DIN II",
-                               "INFO 1", "-",     "-",     "",      "CENA/KS", "CENA"};
+const char* const kTitles[] = {"-",       "KÓD",   "NÁZOV",   "POČET",  "CENA/KS", "CENA",
+                               "kg / ks", "KG  =", "DĹŽKA",   "AB",     "BC",      "P",
+                               "SYSTEM",  "OBR",   "DIN I",   "DIN II", "INFO 1",  "-",
+                               "-",       "",      "CENA/KS", "CENA"};
 
-int data_rows_end(const StringGrid& grid) { return grid.RowCount(); }
+int rows_end(const StringGrid& grid) { return grid.RowCount(); }
 
 }  // namespace
 
-bool zaokruhli_na_cele(double value, int& out) {
+bool round_half_even(double value, int& out) {
     if (!std::isfinite(value)) return false;
     const double r = std::nearbyint(value);  // the default rounding mode: halves to even
     if (r < static_cast<double>(std::numeric_limits<int>::min()) ||
@@ -41,13 +42,13 @@ bool zaokruhli_na_cele(double value, int& out) {
 
 int Riadok_prvku(const StringGrid& grid, const std::string& code) {
     if (code.empty()) return 0;
-    for (int r = 1; r < data_rows_end(grid); ++r)
+    for (int r = 1; r < rows_end(grid); ++r)
         if (grid.Cell(bom::kKod, r) == code) return r;
     return 0;
 }
 
 bool Je_v_stlpci(const StringGrid& grid, const std::string& text, int column) {
-    for (int r = 1; r < data_rows_end(grid); ++r)
+    for (int r = 1; r < rows_end(grid); ++r)
         if (grid.Cell(column, r) == text) return true;
     return false;
 }
@@ -61,21 +62,24 @@ int Pocet_prvku(const StringGrid& grid, const std::string& code) {
     const int r = Riadok_prvku(grid, code);
     if (r == 0) return 0;
     int n = 0;
-    return zaokruhli_na_cele(Text_na_cislo(grid.Cell(bom::kPocet, r)), n) ? n : 0;
+    return round_half_even(Text_na_cislo(grid.Cell(bom::kPocet, r)), n) ? n : 0;
 }
 
 int Sucet_sucinov_stlpcov(const StringGrid& grid, int columnA, int columnB) {
     long long sum = 0;
-    for (int r = 1; r < data_rows_end(grid); ++r) {
-        const float product = Text_na_cislo(grid.Cell(columnB, r)) * Text_na_cislo(grid.Cell(columnA, r));
+    for (int r = 1; r < rows_end(grid); ++r) {
+        const float product =
+            Text_na_cislo(grid.Cell(columnB, r)) * Text_na_cislo(grid.Cell(columnA, r));
         int n = 0;
-        if (zaokruhli_na_cele(product, n)) sum += n;
+        if (round_half_even(product, n)) sum += n;
     }
-    sum = std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    sum = std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max());
     return static_cast<int>(sum);
 }
 
-void zapis_stlpce_z_databazy(StringGrid& grid, int row, const TDatabaza& databaza, int catalogueRow) {
+void copy_catalogue_columns(StringGrid& grid, int row, const TDatabaza& databaza,
+                            int catalogueRow) {
     for (const auto& m : kMap) grid.SetCell(m[0], row, databaza.TAB1.Cell(m[1], catalogueRow));
 }
 
@@ -85,17 +89,18 @@ void Pridaj_prvok_do_specifikacie(StringGrid& grid, const TDatabaza& databaza, D
     if (code.empty()) return;
 
     int found = 0;
-    for (int r = 1; r < data_rows_end(grid); ++r)
+    for (int r = 1; r < rows_end(grid); ++r)
         if (grid.Cell(bom::kKod, r) == code) found = r;  // the last one
     if (found != 0) {
-        const long long sum = static_cast<long long>(Text_na_cele_cislo(grid.Cell(bom::kPocet, found))) +
-                              Text_na_cele_cislo(count);
+        const long long sum =
+            static_cast<long long>(Text_na_cele_cislo(grid.Cell(bom::kPocet, found))) +
+            Text_na_cele_cislo(count);
         grid.SetCell(bom::kPocet, found, Cislo_na_text(static_cast<float>(sum)));
         return;
     }
 
     int target = 0;
-    for (int r = 1; r < data_rows_end(grid) && target == 0; ++r)
+    for (int r = 1; r < rows_end(grid) && target == 0; ++r)
         if (grid.Cell(bom::kKod, r).empty()) target = r;
     if (target == 0) {
         grid.SetRowCount(grid.RowCount() + 1);
@@ -107,18 +112,20 @@ void Pridaj_prvok_do_specifikacie(StringGrid& grid, const TDatabaza& databaza, D
     }
     grid.SetCell(bom::kKod, target, code);
     grid.SetCell(bom::kPocet, target, count);
-    zapis_stlpce_z_databazy(grid, target, databaza, databaza.PrvokToIndex(code, TDatabaza::kCodeColumn));
+    copy_catalogue_columns(grid, target, databaza,
+                           databaza.PrvokToIndex(code, TDatabaza::kCodeColumn));
 }
 
-void Doplnit_riadok_z_databazy(StringGrid& grid, int row, const TDatabaza& databaza, Dialogs& dialogs,
-                               const std::string& code, const std::string& count, int stlpec) {
+void Doplnit_riadok_z_databazy(StringGrid& grid, int row, const TDatabaza& databaza,
+                               Dialogs& dialogs, const std::string& code, const std::string& count,
+                               int stlpec) {
     if (code.empty()) return;
     if (!databaza.Existuje_prvok(code)) {
         dialogs.message("Nenašiel: >" + code + "< ");
         return;
     }
     grid.SetCell(bom::kKod, row, code);
-    zapis_stlpce_z_databazy(grid, row, databaza, databaza.PrvokToIndex(code, stlpec));
+    copy_catalogue_columns(grid, row, databaza, databaza.PrvokToIndex(code, stlpec));
     if (Text_na_cislo(count) > 0)
         grid.SetCell(bom::kPocet, row, count);
     else if (grid.Cell(bom::kPocet, row).empty())
@@ -129,7 +136,7 @@ void Utriedit_tabulku_specifikacie(StringGrid& grid) {
     for (int r = grid.RowCount() - 1; r >= 1; --r) {
         const std::string& count = grid.Cell(bom::kPocet, r);
         const bool keep = !grid.Cell(bom::kKod, r).empty() && count != "0" && count != "00";
-        if (!keep) zmaz_riadok(grid, r);
+        if (!keep) delete_row(grid, r);
     }
     for (int c = 0; c < static_cast<int>(std::size(kTitles)); ++c) grid.SetCell(c, 0, kTitles[c]);
 }
@@ -185,7 +192,7 @@ int compare_number(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void zorad_podla_stlpca(StringGrid& grid, int column, bool& descending) {
+void sort_by_title_click(StringGrid& grid, int column, bool& descending) {
     if (grid.RowCount() <= 1) return;
     std::string title = grid.Cell(column, 0);
     if (!title.empty()) {

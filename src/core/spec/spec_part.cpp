@@ -51,8 +51,8 @@ SpecPart::SpecPart(ControlRegistry& r)
     CH_BM_auto.Caption = "Automatický prepočet bežných metrov";
     CH_BM_auto.Checked = true;
 
-    for (Control* c : {&SPC_LA_cena_bez_DPH, &SPC_LA_cena_s_DPH, &SPC_LA_cena_bez_DPH_v, &SPC_LA_cena_s_DPH_v,
-                       &SPC_LA_Hmotnost, &SPC_LA_Hmotnost_v, &SPC_vyska})
+    for (Control* c : {&SPC_LA_cena_bez_DPH, &SPC_LA_cena_s_DPH, &SPC_LA_cena_bez_DPH_v,
+                       &SPC_LA_cena_s_DPH_v, &SPC_LA_Hmotnost, &SPC_LA_Hmotnost_v, &SPC_vyska})
         c->Caption = "0";
 }
 

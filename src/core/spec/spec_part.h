@@ -15,7 +15,7 @@ struct SpecPart {
 
     BomGrid Tabulka_specifikacie;
 
-    Control LA_maloobchod;   // price view: "Maloobchod" / "Veľkoobchod"
+    Control LA_maloobchod;    // price view: "Maloobchod" / "Veľkoobchod"
     Control SPC_CB_mnozstvo;  // number of identical assemblies, "0" to "20"
     Control TL_prepocitaj;    // hidden: runs the full refresh
 
@@ -44,10 +44,10 @@ struct SpecPart {
     bool zobr_celu_tabulku = false;
     bool editovat_tabulku = false;
     bool osetri_klav = false;
-    bool zoradene_zostupne = false;  // direction of the last title-click sort
+    bool sort_descending = false;  // direction of the last title-click sort
 
     // The running-metre recalculation; set by the running-metre rules, empty until then.
-    std::function<void()> na_prepocet_bezne_metre;
+    std::function<void()> on_running_metres;
 
     struct MenuEntry {
         Control* item;  // nullptr: a separator

@@ -80,25 +80,38 @@ SummaryPart::SummaryPart(ControlRegistry& r)
     SKONTO_ED_vyska.Text = "0";
     SKONTO_LA_cena_bez_DPH.Caption = "Cena bez DPH:";
     SKONTO_LA_cena_s_DPH.Caption = "Cena s DPH:";
-    for (Control* c : {&SKONTO_LA_vyska, &SKONTO_LA_bez_dpH, &SKONTO_LA_vyska_s_dph}) c->Caption = "0";
+    for (Control* c : {&SKONTO_LA_vyska, &SKONTO_LA_bez_dpH, &SKONTO_LA_vyska_s_dph})
+        c->Caption = "0";
 
     ZA_LA_platnost.Caption = "Platnosť ponuky do:";
 }
 
-std::vector<Control*> SummaryPart::polia_sumara() {
+std::vector<Control*> SummaryPart::summary_fields() {
     return {&ZA_ED_zlava, &ZA_ED_zlava2, &SU_doprava, &SU_montaz, &SU_ED2_ine, &SKONTO_ED_vyska};
 }
 
-std::vector<Control*> SummaryPart::cislovane_polia() {
-    return {&ZA_ED_cena_material, &ZA_ED_zlava,   &ZA_ED_zlava2,  &SU_doprava,
-            &SU_montaz,           &SU_ED2_ine,    &ZA_ED_DPH,     &SKONTO_ED_vyska,
-            &ZA_ED_cena_materialDPH, &ZA_ED_cena_material_zlava, &ZA_ED_cena_material_zlavaDPH,
-            &SU_dopravaDPH,       &SU_montazDPH,  &SU_ED2_ineDPH, &SU_ED2_expressDPH};
+std::vector<Control*> SummaryPart::number_fields() {
+    return {&ZA_ED_cena_material,
+            &ZA_ED_zlava,
+            &ZA_ED_zlava2,
+            &SU_doprava,
+            &SU_montaz,
+            &SU_ED2_ine,
+            &ZA_ED_DPH,
+            &SKONTO_ED_vyska,
+            &ZA_ED_cena_materialDPH,
+            &ZA_ED_cena_material_zlava,
+            &ZA_ED_cena_material_zlavaDPH,
+            &SU_dopravaDPH,
+            &SU_montazDPH,
+            &SU_ED2_ineDPH,
+            &SU_ED2_expressDPH};
 }
 
-std::vector<Control*> SummaryPart::polia_DPH() {
-    return {&ZA_ED_cena_materialDPH, &ZA_ED_cena_material_zlavaDPH, &SU_dopravaDPH,
-            &SU_montazDPH,           &SU_ED2_ineDPH,                &SU_ED2_expressDPH};
+std::vector<Control*> SummaryPart::vat_fields() {
+    return {&ZA_ED_cena_materialDPH, &ZA_ED_cena_material_zlavaDPH,
+            &SU_dopravaDPH,          &SU_montazDPH,
+            &SU_ED2_ineDPH,          &SU_ED2_expressDPH};
 }
 
 }  // namespace duno

@@ -64,19 +64,19 @@ struct SummaryPart {
     Control ZA_LA_platnost;
     Control Datum_settt;
     Control Datum_platnosti;
-    LocalTime Datum_settt_datum;  // the picker's date
+    LocalTime picker_date;  // the picker's date
 
     bool VlastnaCena = false;  // the material price was typed by hand
-    Rgb LabelEuro1_farba{128, 128, 128};
+    Rgb euro_sign_color{128, 128, 128};
 
     // Recomputes every total from the entry fields.
     void CP_Spocitaj();
     // The fields whose change, focus entry and focus exit run CP_Spocitaj.
-    std::vector<Control*> polia_sumara();
+    std::vector<Control*> summary_fields();
     // The amount and percentage fields that take only digits and the comma.
-    std::vector<Control*> cislovane_polia();
+    std::vector<Control*> number_fields();
     // The VAT column fields whose double click restores the computed material price.
-    std::vector<Control*> polia_DPH();
+    std::vector<Control*> vat_fields();
     // The picker's date into Datum_platnosti.
     void Datum_setttChange();
 };

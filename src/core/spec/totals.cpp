@@ -30,7 +30,8 @@ void SummaryPart::CP_Spocitaj() {
     struct Extra {
         Control& amount;
         Control& withVat;
-    } extras[] = {{SU_doprava, SU_dopravaDPH}, {SU_montaz, SU_montazDPH}, {SU_ED2_ine, SU_ED2_ineDPH}};
+    } extras[] = {
+        {SU_doprava, SU_dopravaDPH}, {SU_montaz, SU_montazDPH}, {SU_ED2_ine, SU_ED2_ineDPH}};
     for (auto& x : extras) {
         const float v = Text_na_cislo(x.amount.Text);
         E = E + v;
@@ -70,6 +71,6 @@ void SummaryPart::CP_Spocitaj() {
     SKONTO_LA_vyska_s_dph.Caption = Cislo_na_text(withSkontoF);
 }
 
-void SummaryPart::Datum_setttChange() { Datum_platnosti.Text = date_text(Datum_settt_datum); }
+void SummaryPart::Datum_setttChange() { Datum_platnosti.Text = date_text(picker_date); }
 
 }  // namespace duno

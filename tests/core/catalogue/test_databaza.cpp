@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,7 +21,7 @@ std::string fields(int n, const std::string& fill = "") {
 }
 
 class DatabazaTest : public ::testing::Test {
-protected:
+  protected:
     void load(const std::vector<std::string>& lines) {
         inst.write("settings\\databaza.csv", lines);
         db.TL_nacitaj_databazuClick();
@@ -44,7 +43,9 @@ TEST_F(DatabazaTest, TableLayoutFollowsTheFileLineByLine) {
         codes.push_back(c);
         names.push_back(n);
     };
-    load({"SYS;x;KOD;POPIS;;DN;;NAZOV", "a;b;c", "BQX;;  K 1 ;;;160;;Komínová rúra;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;32;33;34;35"});
+    load({"SYS;x;KOD;POPIS;;DN;;NAZOV", "a;b;c",
+          "BQX;;  K 1 ;;;160;;Komínová "
+          "rúra;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;32;33;34;35"});
 
     EXPECT_EQ(db.TAB1.RowCount(), 13);
     EXPECT_EQ(db.TAB1.ColCount(), 32);
@@ -83,7 +84,8 @@ TEST_F(DatabazaTest, SeparatorsPastTheThirtyFifthFieldAreAllowedOnlyWhenEmpty) {
 
     std::string field36 = fields(35, "f") + ";z";
     load({"T;;T", "e;;E1", field36, "e;;E2"});
-    ASSERT_EQ(dialogs.shown, (std::vector<std::string>{"Nepodarilo sa otvoriť databázu. Ukončite program."}));
+    ASSERT_EQ(dialogs.shown,
+              (std::vector<std::string>{"Nepodarilo sa otvoriť databázu. Ukončite program."}));
     // The lines before the bad one stay, nothing after it is read, the old table is gone.
     EXPECT_TRUE(db.Existuje_prvok("E1"));
     EXPECT_FALSE(db.Existuje_prvok("E2"));
@@ -100,14 +102,15 @@ TEST_F(DatabazaTest, MissingOrUnreadableFileKeepsThePreviousTable) {
     load({"T;;T", "BQX;;A1"});
     std::filesystem::remove(to_path(inst.path("settings\\databaza.csv")));
     db.TL_nacitaj_databazuClick();
-    EXPECT_EQ(dialogs.shown,
-              (std::vector<std::string>{"neexistuje databaza " + inst.path("settings\\databaza.csv")}));
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"neexistuje databaza " +
+                                                       inst.path("settings\\databaza.csv")}));
     EXPECT_TRUE(db.Existuje_prvok("A1"));
     EXPECT_EQ(db.TAB1.RowCount(), 12);
 
     dialogs.shown.clear();
     db.otvorenie(inst.path("settings\\nie_je.csv"));
-    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"Nepodarilo sa otvoriť databázu. Ukončite program."}));
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<std::string>{"Nepodarilo sa otvoriť databázu. Ukončite program."}));
     EXPECT_TRUE(db.Existuje_prvok("A1"));
 }
 
@@ -123,7 +126,8 @@ TEST_F(DatabazaTest, ReloadReplacesTheWholeTable) {
     for (int i = 0; i < 30; ++i) EXPECT_FALSE(db.Existuje_prvok("OLD" + std::to_string(i)));
     EXPECT_EQ(db.TAB1.Cell(0, 3), "2");
     for (int r = 3; r < 40; ++r)
-        for (int c = r == 3 ? 1 : 0; c <= 31; ++c) ASSERT_EQ(db.TAB1.Cell(c, r), "") << c << "," << r;
+        for (int c = r == 3 ? 1 : 0; c <= 31; ++c)
+            ASSERT_EQ(db.TAB1.Cell(c, r), "") << c << "," << r;
     EXPECT_EQ(db.Text_Prvok_STLPEC("NEW", 8), "novy");
     EXPECT_EQ(db.PrvokToIndex("stary", 8), 1);
 }
@@ -166,8 +170,8 @@ TEST_F(DatabazaTest, TextOfAMissingCodeIsReportedAtEveryLookup) {
     EXPECT_EQ(db.Text_Prvok_STLPEC("XY", 8), "Prvok neexistuje.");
     EXPECT_EQ(db.Text_Prvok_STLPEC("XY", 2), "Prvok neexistuje.");
     EXPECT_EQ(db.Text_Prvok_STLPEC("a1", 8), "Prvok neexistuje.");
-    EXPECT_EQ(dialogs.shown,
-              (std::vector<std::string>{"Chyba: nenašiel:XY", "Chyba: nenašiel:XY", "Chyba: nenašiel:a1"}));
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"Chyba: nenašiel:XY", "Chyba: nenašiel:XY",
+                                                       "Chyba: nenašiel:a1"}));
     auto log = errorLog();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0], "20.12.2026 - 9:05:07 : Chyba: nenašiel:XY");
@@ -184,8 +188,8 @@ TEST_F(DatabazaTest, IndexedLookupsEqualALinearScan) {
             std::string code = "K" + std::to_string(pick(n / 2));
             if (pick(5) == 0) code += " ";
             if (pick(7) == 0) code = "";
-            lines.push_back("L" + std::to_string(pick(3)) + ";;" + code + ";;;" + std::to_string(pick(4) * 20) +
-                            ";;N" + std::to_string(pick(n)));
+            lines.push_back("L" + std::to_string(pick(3)) + ";;" + code + ";;;" +
+                            std::to_string(pick(4) * 20) + ";;N" + std::to_string(pick(n)));
         }
         load(lines);
         auto scan = [&](const std::string& text, int col) {
@@ -204,7 +208,8 @@ TEST_F(DatabazaTest, IndexedLookupsEqualALinearScan) {
             EXPECT_EQ(db.Existuje_prvok(q), r3 != 0) << q;
             for (int col : {1, 3, 6, 8, 12}) {
                 const int r = scan(q, col);
-                EXPECT_EQ(db.PrvokToIndex(q, col), q.empty() || r == 0 ? 1 : r) << q << " col " << col;
+                EXPECT_EQ(db.PrvokToIndex(q, col), q.empty() || r == 0 ? 1 : r)
+                    << q << " col " << col;
             }
             if (r3 != 0 && !q.empty()) {
                 EXPECT_EQ(db.Text_Prvok_STLPEC(q, 8), db.TAB1.Cell(8, r3));

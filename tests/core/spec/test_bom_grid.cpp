@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -22,8 +21,9 @@ TEST_F(BomGridTest, StartsWithTheStartTitlesOneEmptyRowAndTheFullColumnWidths) {
     EXPECT_EQ(cell(4, 0), "KS / EUR");
     EXPECT_EQ(cell(19, 0), "-");
     EXPECT_EQ(cell(20, 0), "");
-    EXPECT_EQ(grid().ColWidths, (std::vector<int>{9, 51, 349, 41, 68, 49, 61, 59, 53, 64, 75, 42, 47, 64, 64, 64,
-                                                  64, 64, 64, 64, 64, 64, 64, 64, 64}));
+    EXPECT_EQ(grid().ColWidths,
+              (std::vector<int>{9,  51, 349, 41, 68, 49, 61, 59, 53, 64, 75, 42, 47,
+                                64, 64, 64,  64, 64, 64, 64, 64, 64, 64, 64, 64}));
     EXPECT_EQ(grid().Hint, "Pravým tlačidlom na myši sa aktivuje menu pre editáciu.");
     EXPECT_TRUE(w().CH_BM_auto.Checked);
     EXPECT_EQ(w().SPC_CB_mnozstvo.Text, "1");
@@ -36,11 +36,18 @@ TEST_F(BomGridTest, RowFillCopiesTheCatalogueColumnsAndKeepsTheOthers) {
     grid().SetCell(23, 1, "x");
     grid().SetCell(5, 1, "99");
     add("R1000", "2");
-    const std::vector<std::pair<int, std::string>> expected = {
-        {1, "R1000"},  {2, "Rúra 1000 mm"}, {3, "2"},     {4, "10,5"},  {6, "4,5"},     {8, "1000"},
-        {9, "0"},      {10, "0"},           {12, "BQX"},  {13, "rura.jpg"}, {14, "160"}, {15, "200"},
-        {16, "info 1"}, {17, "info 2"},     {18, "s"},    {20, "12"},   {22, "AR1000"}, {5, "99"},
-        {11, "p"},     {23, "x"},           {19, ""},     {21, ""},     {7, ""},        {24, ""}};
+    const std::vector<std::pair<int, std::string>> expected = {{1, "R1000"},   {2, "Rúra 1000 mm"},
+                                                               {3, "2"},       {4, "10,5"},
+                                                               {6, "4,5"},     {8, "1000"},
+                                                               {9, "0"},       {10, "0"},
+                                                               {12, "BQX"},    {13, "rura.jpg"},
+                                                               {14, "160"},    {15, "200"},
+                                                               {16, "info 1"}, {17, "info 2"},
+                                                               {18, "s"},      {20, "12"},
+                                                               {22, "AR1000"}, {5, "99"},
+                                                               {11, "p"},      {23, "x"},
+                                                               {19, ""},       {21, ""},
+                                                               {7, ""},        {24, ""}};
     for (const auto& [c, text] : expected) EXPECT_EQ(cell(c, 1), text) << "column " << c;
     EXPECT_TRUE(shown().empty());
 }
@@ -49,7 +56,8 @@ TEST_F(BomGridTest, RowFillNormalisesTheCountOfANewRow) {
     struct Case {
         const char* count;
         const char* stored;
-    } cases[] = {{"1", "1"}, {"", "0"}, {"-1", "0"}, {"00", "0"}, {"0", "0"}, {"x", "0"}, {"1,5", "1,5"}};
+    } cases[] = {{"1", "1"}, {"", "0"},  {"-1", "0"},   {"00", "0"},
+                 {"0", "0"}, {"x", "0"}, {"1,5", "1,5"}};
     for (const auto& c : cases) {
         BomGrid fresh;
         w().Pridaj_prvok_do_specifikacie(fresh, "SP", c.count);
@@ -153,7 +161,8 @@ TEST_F(BomGridTest, RowRoutines) {
     EXPECT_EQ(Sucet_sucinov_stlpcov(grid(), 8, 3), 6002);
     grid().SetCell(8, 4, "3E38");
     grid().SetCell(3, 4, "3E38");
-    EXPECT_EQ(Sucet_sucinov_stlpcov(grid(), 8, 3), 6000) << "a product that cannot be rounded adds 0";
+    EXPECT_EQ(Sucet_sucinov_stlpcov(grid(), 8, 3), 6000)
+        << "a product that cannot be rounded adds 0";
 }
 
 TEST_F(BomGridTest, RecalculationPricesRowsAndSumsTheAssembly) {
@@ -201,7 +210,7 @@ TEST_F(BomGridTest, RecalculationOfTheWorkedExample) {
 
 // The clamp balance alone: the grid holds two "s" rows of 4 pieces and one "o" row of 1.
 class ClampRuleTest : public SpecFixture {
-protected:
+  protected:
     void SetUp() override {
         add("R1000", "4");
         add("R500", "4");
@@ -269,9 +278,10 @@ TEST_F(BomGridTest, TidyUpRemovesEmptyAndZeroRowsAndWritesTheTitles) {
     grid().SetRowCount(9);
     w().Utriedit_tabulku_specifikacie();
     EXPECT_EQ(rows(), (Rows{"R1000:1", "SP:", "SP50:0,0"}));
-    const char* titles[] = {"-",     "KÓD", "NÁZOV", "POČET", "CENA/KS", "CENA",   "kg / ks", "KG  =",
-                            "DĹŽKA", "AB",  "BC",    "P",     "SYSTEM",  "OBR",    "DIN I",   "DIN II",
-                            "INFO 1", "-",  "-",     "",      "CENA/KS", "CENA",   "",        "",  ""};
+    const char* titles[] = {"-",     "KÓD",    "NÁZOV",  "POČET", "CENA/KS", "CENA",   "kg / ks",
+                            "KG  =", "DĹŽKA",  "AB",     "BC",    "P",       "SYSTEM", "OBR",
+                            "DIN I", "DIN II", "INFO 1", "-",     "-",       "",       "CENA/KS",
+                            "CENA",  "",       "",       ""};
     for (int c = 0; c < 25; ++c) EXPECT_EQ(cell(c, 0), titles[c]) << c;
 
     // The last data row is emptied, not removed, so the title row stays a title row.
@@ -291,7 +301,8 @@ TEST_F(BomGridTest, TitleClickSortsAndMarksTheDirection) {
     w().Utriedit_tabulku_specifikacie();
     w().Tabulka_specifikacieFixedCellClick(2);
     EXPECT_EQ(cell(2, 0), "NÁZOV ");
-    EXPECT_EQ(rows(), (Rows{"ZB:3", "SP:100", "R500:9", "KOL:10"})) << "Tvárnica, Spona, Rúra, Koleno";
+    EXPECT_EQ(rows(), (Rows{"ZB:3", "SP:100", "R500:9", "KOL:10"}))
+        << "Tvárnica, Spona, Rúra, Koleno";
     w().Tabulka_specifikacieFixedCellClick(2);
     EXPECT_EQ(cell(2, 0), "NÁZOV");
     EXPECT_EQ(rows(), (Rows{"KOL:10", "R500:9", "SP:100", "ZB:3"}));
@@ -331,7 +342,7 @@ TEST_F(BomGridTest, TitleSortOrdersSlovakNamesAsAReaderExpects) {
 
 TEST_F(BomGridTest, PlusMinusAndDeleteEditTheCurrentRowAndRecalculate) {
     int runningMetres = 0;
-    w().na_prepocet_bezne_metre = [&] { ++runningMetres; };
+    w().on_running_metres = [&] { ++runningMetres; };
     add("R1000", "2");
     grid().Row = 1;
     w().tl_m_ppClick();
@@ -376,7 +387,7 @@ TEST_F(BomGridTest, EmptyRowIsInsertedAtTheCurrentRow) {
 
 TEST_F(BomGridTest, FullRefreshRunsRunningMetresRecalculationTidyUpAndTotals) {
     std::vector<std::string> seen;
-    w().na_prepocet_bezne_metre = [&] {
+    w().on_running_metres = [&] {
         seen.push_back(w().ZA_ED_cena_material.Text);
         w().Pridaj_prvok_do_specifikacie(grid(), "R500", "2");
     };
@@ -477,12 +488,15 @@ TEST_F(BomGridTest, ColumnViews) {
 TEST_F(BomGridTest, ContextMenuOrderAndShortcuts) {
     std::vector<std::string> items;
     for (const auto& e : w().pop_SPEC_menu_items())
-        items.push_back(e.item ? e.item->Caption + (*e.shortcut ? " [" + std::string(e.shortcut) + "]" : "") : "-");
-    EXPECT_EQ(items, (Rows{"Refresh - Prepočitať [Ctrl+R]", "Povoliť / zakázať editovať zoznam prvkov", "-",
-                           "Doplniť prvok z databázy", "Doplniť prázdy riadok", "-", "Zobraziť / skryť stĺpce",
-                           "-", "prvok >> pripočítať  1 ks", "prvok >> odpočítať  1 ks",
-                           "Odstrániť prvok [Ctrl+D]", "-", "Ošetriť zoznam od prázdnych zápisov",
-                           "Automatický prepočet bežných metrov"}));
+        items.push_back(e.item ? e.item->Caption +
+                                     (*e.shortcut ? " [" + std::string(e.shortcut) + "]" : "")
+                               : "-");
+    EXPECT_EQ(items,
+              (Rows{"Refresh - Prepočitať [Ctrl+R]", "Povoliť / zakázať editovať zoznam prvkov",
+                    "-", "Doplniť prvok z databázy", "Doplniť prázdy riadok", "-",
+                    "Zobraziť / skryť stĺpce", "-", "prvok >> pripočítať  1 ks",
+                    "prvok >> odpočítať  1 ks", "Odstrániť prvok [Ctrl+D]", "-",
+                    "Ošetriť zoznam od prázdnych zápisov", "Automatický prepočet bežných metrov"}));
 }
 
 }  // namespace

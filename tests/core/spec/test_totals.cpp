@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace {
 using testing::SpecFixture;
 
 class TotalsTest : public SpecFixture {
-protected:
+  protected:
     SummaryPart& s() { return w(); }
 };
 
@@ -31,14 +30,20 @@ TEST_F(TotalsTest, StartState) {
     EXPECT_EQ(s().CB_ex_dor.Caption, "Expresné doručenie +7% ");
     EXPECT_EQ(s().CB_ex_dor.Hint, "Expresné doručenie: 7% príplatok z ceny matérialu.");
     EXPECT_FALSE(s().VlastnaCena);
-    EXPECT_EQ(s().LabelEuro1_farba, (Rgb{128, 128, 128}));
+    EXPECT_EQ(s().euro_sign_color, (Rgb{128, 128, 128}));
     const std::pair<const Control*, const char*> captions[] = {
-        {&s().ZA_cena_zostam, "Základná cena:"}, {&s().ZA_LA_zlava, "Zľava:"},
-        {&s().ZA_LA_zlava2, "Zľava 2:"},         {&s().SU_LA_doprava, "Doprava:"},
-        {&s().SU_LA_montaz, "Montáž:"},          {&s().ZA_LA_cena_bez_DPH, "Cena bez DPH:"},
-        {&s().ZA_LA_cena_s_DPH, "Cena s DPH:"},  {&s().SKONTO_LA, "Skonto (%)"},
-        {&s().SKONTO_LA_cena_bez_DPH, "Cena bez DPH:"}, {&s().SKONTO_LA_cena_s_DPH, "Cena s DPH:"},
-        {&s().ZA_LA_platnost, "Platnosť ponuky do:"}, {&s().LA_percento_znak, "%"}};
+        {&s().ZA_cena_zostam, "Základná cena:"},
+        {&s().ZA_LA_zlava, "Zľava:"},
+        {&s().ZA_LA_zlava2, "Zľava 2:"},
+        {&s().SU_LA_doprava, "Doprava:"},
+        {&s().SU_LA_montaz, "Montáž:"},
+        {&s().ZA_LA_cena_bez_DPH, "Cena bez DPH:"},
+        {&s().ZA_LA_cena_s_DPH, "Cena s DPH:"},
+        {&s().SKONTO_LA, "Skonto (%)"},
+        {&s().SKONTO_LA_cena_bez_DPH, "Cena bez DPH:"},
+        {&s().SKONTO_LA_cena_s_DPH, "Cena s DPH:"},
+        {&s().ZA_LA_platnost, "Platnosť ponuky do:"},
+        {&s().LA_percento_znak, "%"}};
     for (const auto& [c, text] : captions) EXPECT_EQ(c->Caption, text) << c->Name;
 }
 
@@ -68,29 +73,29 @@ struct WorkedCase {
 
 TEST_F(TotalsTest, WorkedCases) {
     const WorkedCase cases[] = {
-        {"plain", "1000", "0", "0", "", "", "", "0", false,
-         "1200", "0", "0", "1000", "1200", "0", "0", "0", "0", false},
-        {"two discounts", "1000", "10", "5", "", "", "", "0", false,
-         "1200", "-150", "-180", "850", "1020", "0", "0", "0", "0", true},
-        {"transport and installation", "1000", "10", "0", "50", "100", "", "0", false,
-         "1200", "-100", "-120", "1050", "1260", "0", "0", "0", "0", true},
-        {"skonto", "1000", "10", "0", "50", "100", "", "2", false,
-         "1200", "-100", "-120", "1050", "1260", "0", "-18", "1032", "1238,4", true},
-        {"express", "1000", "10", "0", "", "", "", "0", true,
-         "1200", "-100", "-120", "963", "1155,6", "+75,6", "0", "0", "0", true},
-        {"empty skonto", "1000", "", "", "", "", "", "", false,
-         "1200", "0", "0", "1000", "1200", "0", "0", "0", "0", false},
-        {"extra item", "100", "0", "0", "", "", "20,5", "0", false,
-         "120", "0", "0", "120,5", "144,6", "0", "0", "0", "0", false},
-        {"negative discount is a surcharge", "1000", "-10", "0", "", "", "", "0", false,
-         "1200", "100", "120", "1100", "1320", "0", "0", "0", "0", false},
-        {"discount above 100 %", "1000", "150", "0", "", "", "", "0", false,
-         "1200", "-1500", "-1800", "-500", "-600", "0", "0", "0", "0", true},
+        {"plain", "1000", "0", "0", "", "", "", "0", false, "1200", "0", "0", "1000", "1200", "0",
+         "0", "0", "0", false},
+        {"two discounts", "1000", "10", "5", "", "", "", "0", false, "1200", "-150", "-180", "850",
+         "1020", "0", "0", "0", "0", true},
+        {"transport and installation", "1000", "10", "0", "50", "100", "", "0", false, "1200",
+         "-100", "-120", "1050", "1260", "0", "0", "0", "0", true},
+        {"skonto", "1000", "10", "0", "50", "100", "", "2", false, "1200", "-100", "-120", "1050",
+         "1260", "0", "-18", "1032", "1238,4", true},
+        {"express", "1000", "10", "0", "", "", "", "0", true, "1200", "-100", "-120", "963",
+         "1155,6", "+75,6", "0", "0", "0", true},
+        {"empty skonto", "1000", "", "", "", "", "", "", false, "1200", "0", "0", "1000", "1200",
+         "0", "0", "0", "0", false},
+        {"extra item", "100", "0", "0", "", "", "20,5", "0", false, "120", "0", "0", "120,5",
+         "144,6", "0", "0", "0", "0", false},
+        {"negative discount is a surcharge", "1000", "-10", "0", "", "", "", "0", false, "1200",
+         "100", "120", "1100", "1320", "0", "0", "0", "0", false},
+        {"discount above 100 %", "1000", "150", "0", "", "", "", "0", false, "1200", "-1500",
+         "-1800", "-500", "-600", "0", "0", "0", "0", true},
         // Single precision: 153,75 x 0,07 x 1,2 is 12,9149995, and 4,25 x 98 / 100 is 4,1649995.
-        {"express in single precision", "153,75", "0", "0", "", "", "", "0", true,
-         "184,5", "0", "0", "164,51", "197,42", "+12,91", "0", "0", "0", false},
-        {"skonto in single precision", "4,25", "0", "0", "", "", "", "2", false,
-         "5,1", "0", "0", "4,25", "5,1", "0", "-0,09", "4,16", "4,99", false},
+        {"express in single precision", "153,75", "0", "0", "", "", "", "0", true, "184,5", "0",
+         "0", "164,51", "197,42", "+12,91", "0", "0", "0", false},
+        {"skonto in single precision", "4,25", "0", "0", "", "", "", "2", false, "5,1", "0", "0",
+         "4,25", "5,1", "0", "-0,09", "4,16", "4,99", false},
     };
     for (const auto& c : cases) {
         s().ZA_ED_cena_material.Text = c.material;
@@ -140,7 +145,7 @@ TEST_F(TotalsTest, SummaryFieldsRecomputeOnChange) {
     add("R1000", "2");
     w().SPC_prepocitaj_tabulku();
     EXPECT_EQ(s().ZA_LA_h_cena_bez_DPH.Caption, "21");
-    for (Control* c : s().polia_sumara()) {
+    for (Control* c : s().summary_fields()) {
         c->Text = "1";
         c->OnChange(*c);
     }
@@ -160,13 +165,13 @@ TEST_F(TotalsTest, OwnMaterialPriceMarksTheEuroSignUntilRestored) {
     s().ZA_ED_cena_material.Text = "800";
     s().ZA_ED_cena_material.OnChange(s().ZA_ED_cena_material);
     EXPECT_TRUE(s().VlastnaCena);
-    EXPECT_EQ(s().LabelEuro1_farba, (Rgb{255, 0, 0}));
+    EXPECT_EQ(s().euro_sign_color, (Rgb{255, 0, 0}));
     EXPECT_EQ(s().ZA_LA_h_cena_bez_DPH.Caption, "800") << "the typed price is totalled at once";
 
     w().ZA_ED_cena_materialDblClick();
     EXPECT_EQ(s().ZA_ED_cena_material.Text, "21");
     EXPECT_FALSE(s().VlastnaCena);
-    EXPECT_EQ(s().LabelEuro1_farba, (Rgb{128, 128, 128}));
+    EXPECT_EQ(s().euro_sign_color, (Rgb{128, 128, 128}));
     EXPECT_EQ(s().ZA_LA_h_cena_bez_DPH.Caption, "21");
 
     s().ZA_ED_cena_material.Text = "800";
@@ -174,7 +179,7 @@ TEST_F(TotalsTest, OwnMaterialPriceMarksTheEuroSignUntilRestored) {
     w().SPC_prepocitaj_tabulku();
     EXPECT_EQ(s().ZA_ED_cena_material.Text, "21") << "the next recalculation restores it";
     EXPECT_FALSE(s().VlastnaCena);
-    EXPECT_EQ(s().LabelEuro1_farba, (Rgb{128, 128, 128}));
+    EXPECT_EQ(s().euro_sign_color, (Rgb{128, 128, 128}));
 }
 
 TEST_F(TotalsTest, KeyFilterDatePickerAndStyleChooser) {
@@ -182,11 +187,12 @@ TEST_F(TotalsTest, KeyFilterDatePickerAndStyleChooser) {
         EXPECT_TRUE(TDUNO_systems::ZA_ED_KeyPress(ok)) << static_cast<int>(ok);
     for (char32_t bad : {U'-', U'.', U'a', U' ', U'+', U'€', char32_t{27}})
         EXPECT_FALSE(TDUNO_systems::ZA_ED_KeyPress(bad)) << static_cast<int>(bad);
-    const auto numeric = s().cislovane_polia();
-    EXPECT_EQ(std::count(numeric.begin(), numeric.end(), &s().SU_ED1_ine), 0) << "the item's name is free text";
+    const auto numeric = s().number_fields();
+    EXPECT_EQ(std::count(numeric.begin(), numeric.end(), &s().SU_ED1_ine), 0)
+        << "the item's name is free text";
     EXPECT_EQ(std::count(numeric.begin(), numeric.end(), &s().SU_ED2_expressDPH), 1);
 
-    s().Datum_settt_datum = LocalTime{2027, 1, 5};
+    s().picker_date = LocalTime{2027, 1, 5};
     s().Datum_settt.OnChange(s().Datum_settt);
     EXPECT_EQ(s().Datum_platnosti.Text, "5.1.2027");
 
