@@ -41,4 +41,16 @@ void delete_row(StringGrid& grid, int r) {
     grid.SetRowCount(grid.RowCount() - 1);
 }
 
+void move_row(StringGrid& grid, int from, int to) {
+    if (from == to || from < 0 || to < 0 || from >= grid.RowCount() || to >= grid.RowCount())
+        return;
+    std::vector<std::string> moved;
+    for (int c = 0; c < grid.ColCount(); ++c) moved.push_back(grid.Cell(c, from));
+    const int step = from < to ? 1 : -1;
+    for (int r = from; r != to; r += step)
+        for (int c = 0; c < grid.ColCount(); ++c) grid.SetCell(c, r, grid.Cell(c, r + step));
+    for (int c = 0; c < grid.ColCount(); ++c)
+        grid.SetCell(c, to, std::move(moved[static_cast<size_t>(c)]));
+}
+
 }  // namespace duno

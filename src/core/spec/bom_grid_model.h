@@ -47,4 +47,7 @@ void insert_empty_row(StringGrid& grid, int r);
 // emptied instead, so the title row stays a title row.
 void delete_row(StringGrid& grid, int r);
 
+// Moves row `from` to position `to`, the rows between shifting by one (a dragged row).
+void move_row(StringGrid& grid, int from, int to);
+
 }  // namespace duno

@@ -1,5 +1,7 @@
 #include "spec/summary_part.h"
 
+#include "app/funkcie.h"
+
 namespace duno {
 namespace {
 using K = ControlKind;
@@ -84,6 +86,7 @@ SummaryPart::SummaryPart(ControlRegistry& r)
         c->Caption = "0";
 
     ZA_LA_platnost.Caption = "Platnosť ponuky do:";
+    picker_date = now();
 }
 
 std::vector<Control*> SummaryPart::summary_fields() {

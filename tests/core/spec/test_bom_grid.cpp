@@ -375,7 +375,7 @@ TEST_F(BomGridTest, PlusMinusAndDeleteEditTheCurrentRowAndRecalculate) {
     EXPECT_EQ(grid().Row, 1);
 }
 
-TEST_F(BomGridTest, EmptyRowIsInsertedAtTheCurrentRow) {
+TEST_F(BomGridTest, EmptyRowInsertionAndRowDragging) {
     add("R1000", "1");
     add("SP", "1");
     grid().Row = 2;
@@ -383,6 +383,13 @@ TEST_F(BomGridTest, EmptyRowIsInsertedAtTheCurrentRow) {
     EXPECT_EQ(rows(), (Rows{"R1000:1", ":", "SP:1"}));
     EXPECT_EQ(cell(2, 3), "Spona");
     EXPECT_EQ(grid().Row, 2);
+
+    add("KOL", "2");
+    move_row(grid(), 4, 1);
+    EXPECT_EQ(rows(), (Rows{"KOL:2", "R1000:1", ":", "SP:1"}));
+    move_row(grid(), 1, 3);
+    EXPECT_EQ(rows(), (Rows{"R1000:1", ":", "KOL:2", "SP:1"}));
+    EXPECT_EQ(cell(2, 3), "Koleno 45°");
 }
 
 TEST_F(BomGridTest, FullRefreshRunsRunningMetresRecalculationTidyUpAndTotals) {
