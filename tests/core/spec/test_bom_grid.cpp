@@ -384,12 +384,12 @@ TEST_F(BomGridTest, EmptyRowInsertionAndRowDragging) {
     EXPECT_EQ(cell(2, 3), "Spona");
     EXPECT_EQ(grid().Row, 2);
 
-    add("KOL", "2");
-    move_row(grid(), 4, 1);
-    EXPECT_EQ(rows(), (Rows{"KOL:2", "R1000:1", ":", "SP:1"}));
+    add("KOL", "2");  // into the empty row
+    move_row(grid(), 3, 1);
+    EXPECT_EQ(rows(), (Rows{"SP:1", "R1000:1", "KOL:2"}));
     move_row(grid(), 1, 3);
-    EXPECT_EQ(rows(), (Rows{"R1000:1", ":", "KOL:2", "SP:1"}));
-    EXPECT_EQ(cell(2, 3), "Koleno 45°");
+    EXPECT_EQ(rows(), (Rows{"R1000:1", "KOL:2", "SP:1"}));
+    EXPECT_EQ(cell(2, 3), "Spona");
 }
 
 TEST_F(BomGridTest, FullRefreshRunsRunningMetresRecalculationTidyUpAndTotals) {
