@@ -13,7 +13,6 @@ AssemblyHeaderPart::AssemblyHeaderPart(ControlRegistry& r, Control& header, Cont
       DN_KAMIR(r, "DN_KAMIR", K::Label, &Paneldn),
       SPC_la_charakteristika(r, "SPC_la_charakteristika", K::Label, &header),
       SPC_vyska_pozadovana(r, "SPC_vyska_pozadovana", K::Label, &header),
-      SPC_vyska(r, "SPC_vyska", K::Label, &header),
       HL_LA_Orientacna_ponuka(r, "HL_LA_Orientacna_ponuka", K::Label, &header),
       MASKA_ScrollBox1(r, "MASKA_ScrollBox1", K::Panel, &bomArea),
       CB_zoznam_SYSTEM(r, "CB_zoznam_SYSTEM", K::ComboBox, &bomArea),

@@ -342,3 +342,17 @@ TEST_F(MaskTest, ChangingTheLineLeavesNoOptionsOfTheLineBefore) {
 
 }  // namespace
 }  // namespace duno::testing
+
+namespace duno::testing {
+namespace {
+
+// The parts of the main window register into one registry; a name used twice would make
+// lookups by name (GUI binding, command line) find the wrong control.
+TEST_F(MaskTest, EveryControlOfTheMainWindowHasItsOwnName) {
+    std::set<std::string> names;
+    for (const Control* c : w.registry.all()) EXPECT_TRUE(names.insert(c->Name).second) << c->Name;
+    EXPECT_EQ(w.registry.find("d_spona50"), &w.d_spona50);
+}
+
+}  // namespace
+}  // namespace duno::testing
