@@ -52,10 +52,7 @@ private:
     Control& c_;
 };
 
-QLabel* caption_label(const QString& text, QWidget* parent = nullptr) {
-    auto* l = new QLabel(text, parent);
-    return l;
-}
+QLabel* caption_label(const QString& text) { return new QLabel(text); }
 
 }  // namespace
 
@@ -94,7 +91,7 @@ ConfigPanels::ConfigPanels(MainWindow& window)
 
 void ConfigPanels::refresh() {
     pictures_.refresh();
-    if (auto* tabs = window_.findChild<QTabWidget*>("pc_kamir")) {
+    if (QTabWidget* tabs = kamirTabs_) {
         const Control* sheets[] = {&m_.TabSheetTvarnica, &m_.TabSheet2, &m_.TabSheet3, &m_.TabSheet1};
         for (int i = 0; i < 4; ++i) {
             if (tabs->isTabVisible(i) != sheets[i]->Visible) tabs->setTabVisible(i, sheets[i]->Visible);
@@ -290,6 +287,7 @@ void ConfigPanels::buildBaseSettings() {
 
     auto* tabs = new QTabWidget;
     b.bind(m_.pc_kamir, tabs);
+    kamirTabs_ = tabs;
     auto* tvarnica = new QWidget;
     tvarnica->setObjectName("TabSheetTvarnica");
     auto* tvl = new QVBoxLayout(tvarnica);

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QLabel;
+class QTabWidget;
 class QWidget;
 
 namespace duno {
@@ -50,6 +51,7 @@ private:
     MainWindow& window_;
     TDUNO_systems& m_;
     PictureSet pictures_;
+    QTabWidget* kamirTabs_ = nullptr;
     QWidget* maskColumn_ = nullptr;
     QWidget* maskContent_ = nullptr;
     bool maskRight_ = false;
