@@ -87,13 +87,15 @@ class ConfigPanelsTest : public QObject {
         }
     };
 
-private slots:
+  private slots:
     void lineChoiceShowsTheOfferedLines() {
         Window w;
         if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_volba.png");
         QCOMPARE(w.find<QLabel>("LA_volba_systemu")->text(), QString("Voľba komínového systému"));
-        QCOMPARE(w.find<QLabel>("LA_nerezove_systemy")->text(), QString(" Nerezové komínové systémy"));
-        QCOMPARE(w.find<QLabel>("LA_keramicke_systemy")->text(), QString("Keramické komínové systémy"));
+        QCOMPARE(w.find<QLabel>("LA_nerezove_systemy")->text(),
+                 QString(" Nerezové komínové systémy"));
+        QCOMPARE(w.find<QLabel>("LA_keramicke_systemy")->text(),
+                 QString("Keramické komínové systémy"));
         int visible = 0;
         for (const LineButton& b : w.m.line_buttons()) {
             auto* pb = w.find<QPushButton>(b.button->Name.c_str());
@@ -107,7 +109,9 @@ private slots:
         // The button pictures come from "obr\" when the quotation opens the line choice.
         QImage logo(40, 16, QImage::Format_RGB32);
         logo.fill(Qt::darkBlue);
-        QVERIFY(logo.save(QString::fromStdString(to_path(w.inst.path("obr\\DUNO ZENTA I v1.bmp")).string()), "BMP"));
+        QVERIFY(logo.save(
+            QString::fromStdString(to_path(w.inst.path("obr\\DUNO ZENTA I v1.bmp")).string()),
+            "BMP"));
         QVERIFY(w.find<QPushButton>("TL_ZENTA")->icon().isNull());
         w.m.nacitaj_obrazky_tlacidiel(w.m.cesta);
         w.window->refresh();
@@ -130,7 +134,8 @@ private slots:
         QCOMPARE(w.find<QComboBox>("SPC_CB_vyska")->currentText(), QString("8"));
         w.choose("SPC_CB_din", "160");
         QCOMPARE(w.m.SPC_CB_din.Text, std::string("160"));
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_bqx_base.png");
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+            w.window->grab().save("/tmp/shot_bqx_base.png");
 
         // Typing a point into the height is refused, a comma accepted.
         auto* height = w.find<QComboBox>("SPC_CB_vyska");
@@ -142,7 +147,8 @@ private slots:
         QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("8,5"));
 
         w.generate();
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_bqx_mask.png");
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+            w.window->grab().save("/tmp/shot_bqx_mask.png");
         auto* mask = w.find<QScrollArea>("SPC_SC_sucasti_nerez");
         QVERIFY(mask->isVisible());
         auto* meidinger = w.find<QCheckBox>("d_Meidinger");
@@ -202,7 +208,8 @@ private slots:
         QVERIFY(w.find<QWidget>("PPnapojenie1")->isVisible());
         w.generate();
         QVERIFY(w.find<QWidget>("SPC_SC_sucasti_nerez")->isVisible());
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_zenta_mask.png");
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+            w.window->grab().save("/tmp/shot_zenta_mask.png");
         QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_kolena")->isVisible());
         QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_ukotvenie")->isVisible());
         QVERIFY(w.find<QWidget>("MASKA_panel_nerez_rozne")->isVisible());

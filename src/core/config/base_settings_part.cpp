@@ -58,9 +58,9 @@ BaseSettingsPart::BaseSettingsPart(ControlRegistry& r, Control& panel)
       SPC_MASKA_LA_SYSTEM_TYP(r, "SPC_MASKA_LA_SYSTEM_TYP", K::Label, &panel) {
     panel.Caption = "Základné nastavenia";
 
-    SPC_CB_vyska.Items = {"5",  "5,5", "6",  "6,5", "7",  "7,5", "8",  "8,5", "9",
-                          "9,5", "10", "10,5", "11", "11,5", "12", "12,5", "13", "14",
-                          "15", "16", "17", "18", "20", "22", "25"};
+    SPC_CB_vyska.Items = {"5",   "5,5", "6",    "6,5", "7",    "7,5", "8",    "8,5", "9",
+                          "9,5", "10",  "10,5", "11",  "11,5", "12",  "12,5", "13",  "14",
+                          "15",  "16",  "17",   "18",  "20",   "22",  "25"};
     SPC_CB_vyska.Text = "8";
 
     // Display only: they show the variant and are never read.

@@ -124,8 +124,8 @@ bool rozmery_obrazka(const std::string& fullPath, int& width, int& height) {
             continue;
         }
         const unsigned length = u16be(b, i + 2);
-        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                         marker != 0xCC;
+        const bool sof =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (sof) {
             if (i + 9 > b.size()) return false;
             height = static_cast<int>(u16be(b, i + 5));

@@ -56,8 +56,8 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
         const std::string line = b.line;
         Control* c = b.button;
         CHB_kompl_dozstava.Visible = c != &TL_FLAV && c != &TL_FLAV_SACHTA && c != &TL_KOMBI;
-        PPnapojenie1.Visible = c != &TL_BRIO && c != &TL_BRIOVELOR && c != &TL_FLAV &&
-                               c != &TL_FLAV_SACHTA;
+        PPnapojenie1.Visible =
+            c != &TL_BRIO && c != &TL_BRIOVELOR && c != &TL_FLAV && c != &TL_FLAV_SACHTA;
         if (c == &TL_bqxRAL) {
             SPC_LA_farbaRAL.Visible = true;
             SPC_CB_farbaRAL.Visible = true;
@@ -65,7 +65,8 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
         }
         if (c == &TL_rvqf) PP_Pplastou.Visible = true;
         if (c == &TL_ZENTA_SACHAT || c == &TL_FLAV_SACHTA) SPC_CB_Sachta.Visible = true;
-        if (c == &TL_ZENTA_dvoj || c == &TL_KAMIR_DVOJ || c == &TL_KOMBI) SPC_CB_prieduchov.Visible = true;
+        if (c == &TL_ZENTA_dvoj || c == &TL_KAMIR_DVOJ || c == &TL_KOMBI)
+            SPC_CB_prieduchov.Visible = true;
         if (c == &TL_ZENTA_dvoj) PPnapojenie2.Visible = true;
         if (c == &TL_KAMIR) Panel_KAMIR.Visible = true;
         if (line == "KAMIR") {
@@ -76,7 +77,8 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
             rb45_2.Enabled = false;
         }
         if (c == &TL_KAMIR_DVOJ) pl_p2.Visible = true;
-        if (c == &TL_FLAV || c == &TL_FLAV_SACHTA || c == &TL_KOMBI) PPnapojenie_pocet.Visible = true;
+        if (c == &TL_FLAV || c == &TL_FLAV_SACHTA || c == &TL_KOMBI)
+            PPnapojenie_pocet.Visible = true;
         if (c == &TL_KOMBI) PP_ZENTAFLAV.Visible = true;
         if (c == &TL_BRIO || c == &TL_BRIOVELOR)
             HL_LA_Orientacna_ponuka.Caption = "Cenová ponuka komína BRIO";
@@ -98,7 +100,8 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
     for (const LineButton& b : line_buttons()) {
         if (pressed == &b) branch(b);
         if (b.button == &TL_rvqm) PP_Pplastou.Visible = false;
-        if (b.button == &TL_ZENTA_dvoj) HL_LA_Orientacna_ponuka.Caption = "Cenová ponuka komínového systému";
+        if (b.button == &TL_ZENTA_dvoj)
+            HL_LA_Orientacna_ponuka.Caption = "Cenová ponuka komínového systému";
         if (b.button == &TL_BRIOVELOR) {
             PP_1rb45.Visible = true;
             PP_2rb45.Visible = true;
@@ -210,7 +213,9 @@ void TDUNO_systems::wire_config_events() {
         c->OnClick = [this](Control& s) { SPC_CB_dinClick(s); };
         c->OnChange = [this](Control& s) { SPC_CB_dinClick(s); };
     }
-    TL_spat_zakladne_nastavenia.OnClick = [this](Control& c) { TL_spat_zakladne_nastaveniaClick(c); };
+    TL_spat_zakladne_nastavenia.OnClick = [this](Control& c) {
+        TL_spat_zakladne_nastaveniaClick(c);
+    };
     btSpat.OnClick = [this](Control& c) { btSpatClick(c); };
     for (Control* c : {&PP_1rb45, &PP_2rb45, &rb45, &rb45_2})
         c->OnClick = [this](Control& s) { PP_1rb45Click(s); };

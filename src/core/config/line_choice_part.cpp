@@ -66,12 +66,24 @@ LineChoicePart::LineChoicePart(ControlRegistry& r, Control& panel)
     };
     // clang-format on
     const char* captions[] = {
-        "BQX ( Trojplášťový )",       "BQX-RAL ( Trojplášťový )",     "RVQ ( Jednoplášťový )",
-        "GMQ ( Spalinový )",          "GMQV ( Vzduchovo-spalinový )", "RVQM ( Oválny )",
-        "RVQF ( Flexibilný )",        "ZENTA ( Univerzálny )",        "ZENTA LUXA",
-        "ZENTA s vetracou šachtou",   "ZENTA dvojprieduchový",        "BRIO ( Pre pevné palivá )",
-        "BRIO VELOR",                 "KAMIR ( Univerzálny )",        "KAMIR s vetracou šachtou",
-        "KAMIR ( Dvojprieduch )",     "FLAV ( pre odvod spalín )",    "FLAV s vetracou šachtou",
+        "BQX ( Trojplášťový )",
+        "BQX-RAL ( Trojplášťový )",
+        "RVQ ( Jednoplášťový )",
+        "GMQ ( Spalinový )",
+        "GMQV ( Vzduchovo-spalinový )",
+        "RVQM ( Oválny )",
+        "RVQF ( Flexibilný )",
+        "ZENTA ( Univerzálny )",
+        "ZENTA LUXA",
+        "ZENTA s vetracou šachtou",
+        "ZENTA dvojprieduchový",
+        "BRIO ( Pre pevné palivá )",
+        "BRIO VELOR",
+        "KAMIR ( Univerzálny )",
+        "KAMIR s vetracou šachtou",
+        "KAMIR ( Dvojprieduch )",
+        "FLAV ( pre odvod spalín )",
+        "FLAV s vetracou šachtou",
         "ZENTA - FLAV ( kombinovaný )",
     };
     for (size_t i = 0; i < buttons_.size(); ++i) {

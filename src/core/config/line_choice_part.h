@@ -42,7 +42,7 @@ struct LineChoicePart {
     // the button's picture as it was. Run when a new quotation opens the line choice.
     void nacitaj_obrazky_tlacidiel(const std::string& cesta);
 
-private:
+  private:
     std::vector<LineButton> buttons_;
 };
 

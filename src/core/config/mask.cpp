@@ -16,18 +16,25 @@ namespace {
 
 int saturate(double x) {
     if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (x <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(x);
 }
 
 const char* kind_name(const Control& c) {
     switch (c.Kind) {
-        case ControlKind::CheckBox: return "TCheckBox";
-        case ControlKind::RadioButton: return "TRadioButton";
-        case ControlKind::ComboBox: return "TComboBox";
-        case ControlKind::Label: return "TLabel";
-        default: return "TControl";
+        case ControlKind::CheckBox:
+            return "TCheckBox";
+        case ControlKind::RadioButton:
+            return "TRadioButton";
+        case ControlKind::ComboBox:
+            return "TComboBox";
+        case ControlKind::Label:
+            return "TLabel";
+        default:
+            return "TControl";
     }
 }
 
@@ -85,7 +92,8 @@ int pocet_kusov_na_vysku(int dlzka, int kus) {
 int najblizsie(double x) { return saturate(std::nearbyint(x)); }
 int cela_cast(double x) { return saturate(std::trunc(x)); }
 
-void TDUNO_systems::nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba, int riadok) {
+void TDUNO_systems::nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba,
+                                 int riadok) {
     const std::string kod = tabulka.Cell(stlpec, riadok);
     const std::string znak = tabulka.Cell(7, riadok);
     Dialogs& dialogs = program_.platform.dialogs;
@@ -107,7 +115,7 @@ void TDUNO_systems::nastav_volbu(const StringGrid& tabulka, int stlpec, Control&
         }
     } catch (const std::exception&) {
         const char* prefix = volba.Kind == ControlKind::RadioButton ? " RB. Chyba pri prvku: >"
-                                                                     : " CHB. Chyba pri prvku: >";
+                                                                    : " CHB. Chyba pri prvku: >";
         dialogs.message(prefix + kod + "<" + znak + ">");
     }
 }
@@ -173,7 +181,8 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     nerez ? nerez_bezne_metre(a) : keramika_bezne_metre(a);
     {
         Umiestnenie u{*this, 20, 3};
-        for (Control* o : {&dRura_250mm, &dRura_500mm, &dRura_1000mm, &d_rura2, &d_izo2}) u.place(*o);
+        for (Control* o : {&dRura_250mm, &dRura_500mm, &dRura_1000mm, &d_rura2, &d_izo2})
+            u.place(*o);
         LA_m_bm.Caption = std::to_string(u.pos + 5);
         d_bezne_metre.Checked = false;
     }
@@ -183,10 +192,27 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     nerez ? nerez_zalozenie(a) : keramika_zalozenie(a);
 
     // 8.3 Napojenie.
-    hide({&d_napo90, &d_izo_z90, &d_napo45, &d_izo_z45, &d_napo90_2, &dFlavtesnenie, &d_izo_z902,
-          &d_napo45_2, &d_izo_z452, &d_dvierkovy_diel, &d_dvierka, &d_dvierkovy_diel2, &d_dvierka2,
-          &d_dvierka3, &dFlavUzaver, &dSifon, &D_dvierka_zadna_cast, &d_prechod_jednoplast1,
-          &d_prechod_jednoplast2, &d_predlz3, &d_predlz4});
+    hide({&d_napo90,
+          &d_izo_z90,
+          &d_napo45,
+          &d_izo_z45,
+          &d_napo90_2,
+          &dFlavtesnenie,
+          &d_izo_z902,
+          &d_napo45_2,
+          &d_izo_z452,
+          &d_dvierkovy_diel,
+          &d_dvierka,
+          &d_dvierkovy_diel2,
+          &d_dvierka2,
+          &d_dvierka3,
+          &dFlavUzaver,
+          &dSifon,
+          &D_dvierka_zadna_cast,
+          &d_prechod_jednoplast1,
+          &d_prechod_jednoplast2,
+          &d_predlz3,
+          &d_predlz4});
     // Selectors that only some lines show must not outlive them.
     hide({&dCBnapojeni_pocet, &dcb_predlzenie});
     nerez ? nerez_napojenie(a) : keramika_napojenie(a);
@@ -205,7 +231,8 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     if (nerez) nerez_prestupy(a);
 
     // 8.6 Ústie komína.
-    hide({&d_Meidinger, &d_Meidinger2, &d_kominove_ustie, &d_kominove_ustie2, &d_protidazdova_manzeta});
+    hide({&d_Meidinger, &d_Meidinger2, &d_kominove_ustie, &d_kominove_ustie2,
+          &d_protidazdova_manzeta});
     nerez ? nerez_ukoncenie(a) : keramika_ukoncenie(a);
 
     // 8.7 Kolená.

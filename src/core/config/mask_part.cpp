@@ -4,8 +4,7 @@
 
 namespace duno {
 
-MaskPart::MaskPart(ControlRegistry& r, Control& bomArea)
-    : reg_(r), bomArea_(&bomArea) {
+MaskPart::MaskPart(ControlRegistry& r, Control& bomArea) : reg_(r), bomArea_(&bomArea) {
     SPC_SC_sucasti_nerez.Visible = false;
     SPC_SC_sucasti_nerez.Width = kMaskWidth;
 

@@ -17,7 +17,8 @@ struct MaskGroup {
     std::vector<Control*> options;
 };
 
-#define DUNO_MASK_CONTROL(name, kind, parent) Control name{reg_, #name, ControlKind::kind, parent}
+#define DUNO_MASK_CONTROL(name, kind, parent) \
+    Control name { reg_, #name, ControlKind::kind, parent }
 
 // The element mask: the module table, the mask column with its header row and its groups,
 // every option with its count box, the height labels and the selectors the rules place.
@@ -33,11 +34,11 @@ struct MaskPart {
     static constexpr int kCountWidth = 48;
     static constexpr int kMaskWidth = 400;
 
-private:
+  private:
     ControlRegistry& reg_;
     Control* bomArea_;
 
-public:
+  public:
     // Module table of the chosen line (read from "settings\" + line + ".csv").
     StringGrid spec_TABULKA{30, 180};
 
@@ -245,7 +246,7 @@ public:
     // Height the group's panel takes: the height label when its box is ticked, else collapsed.
     static int group_height(const MaskGroup& g);
 
-private:
+  private:
     std::vector<MaskGroup> groups_;
     std::vector<std::pair<Control*, Control*>> countBoxes_;
     std::vector<Control*> countBoxList_;

@@ -15,7 +15,9 @@ struct Aktivacia {
     int shaft;  // 1 with a ventilation shaft, else 0
 
     // option <- row
-    void set(Control& volba, int riadok) { w.nastav_volbu(w.spec_TABULKA, w.DN_v_stlpci, volba, riadok); }
+    void set(Control& volba, int riadok) {
+        w.nastav_volbu(w.spec_TABULKA, w.DN_v_stlpci, volba, riadok);
+    }
     // option <- row, and its count box takes the option's visibility
     void set(Control& volba, int riadok, Control& pocet) {
         set(volba, riadok);

@@ -10,7 +10,8 @@ namespace {
 bool kamir(const Aktivacia& a) { return a.line_is("KAMIR"); }
 // The block lines whose group boxes follow "Kompletná zostava komína".
 bool follows_complete(const Aktivacia& a) {
-    return a.line_is("ZENTA") || a.line_is("ZENTA LUXA") || a.line_is("BRIO") || a.line_is("BRIO VELOR");
+    return a.line_is("ZENTA") || a.line_is("ZENTA LUXA") || a.line_is("BRIO") ||
+           a.line_is("BRIO VELOR");
 }
 // Ticks a group box, then lets "Kompletná zostava komína" decide where the line says so.
 void tick_group(Aktivacia& a, Control& box, bool byComplete) {
@@ -94,8 +95,8 @@ void keramika_zalozenie(Aktivacia& a) {
     }
     w.dCB_vynasaci_diel.Text = "1";
     Umiestnenie u{w, 19, 3};
-    for (Control* o : {&w.d_miska1, &w.d_miska_2, &w.d_konzola, &w.d_vynasaci_diel, &w.d_jimkaflav,
-                       &w.d_tvarXX})
+    for (Control* o :
+         {&w.d_miska1, &w.d_miska_2, &w.d_konzola, &w.d_vynasaci_diel, &w.d_jimkaflav, &w.d_tvarXX})
         u.place(*o);
     w.LA_m_zalozenie.Caption = n2t(u.pos + 5);
     w.LA_zalozeni_t1.Visible = false;
@@ -181,8 +182,9 @@ void keramika_napojenie(Aktivacia& a) {
     u.place(w.d_dvierkovy_diel, w.dCB_dvierka);
     u.place(w.d_dvierka);
     u.place(w.d_dvierkovy_diel2, w.dCB_dvierka2);
-    for (Control* o : {&w.d_dvierka2, &w.d_dvierka3, &w.dFlavUzaver, &w.dSifon, &w.D_dvierka_zadna_cast,
-                       &w.d_prechod_jednoplast1, &w.d_prechod_jednoplast2, &w.d_predlz3, &w.d_predlz4})
+    for (Control* o :
+         {&w.d_dvierka2, &w.d_dvierka3, &w.dFlavUzaver, &w.dSifon, &w.D_dvierka_zadna_cast,
+          &w.d_prechod_jednoplast1, &w.d_prechod_jednoplast2, &w.d_predlz3, &w.d_predlz4})
         u.place(*o);
     w.LA_m_napojenie.Caption = n2t(u.pos + 5);
 }
@@ -198,16 +200,16 @@ void keramika_ukoncenie(Aktivacia& a) {
         a.set(w.d_kominove_ustie, 36);
         a.set(w.d_kominove_ustie2, 37);
         a.set(w.d_protidazdova_manzeta, 40 + a.shaft);
-        for (Control* o : {&w.d_Meidinger, &w.d_Meidinger2, &w.d_kominove_ustie, &w.d_kominove_ustie2,
-                           &w.d_protidazdova_manzeta})
+        for (Control* o : {&w.d_Meidinger, &w.d_Meidinger2, &w.d_kominove_ustie,
+                           &w.d_kominove_ustie2, &w.d_protidazdova_manzeta})
             u.place(*o);
     } else {
         a.set(w.d_Meidinger, 34 + a.shaft);
         a.set(w.d_kominove_ustie, 36);
         a.set(w.d_kominove_ustie2, 37);
         a.set(w.d_protidazdova_manzeta, 40 + a.shaft);
-        for (Control* o : {&w.d_Meidinger, &w.d_kominove_ustie, &w.d_kominove_ustie2,
-                           &w.d_protidazdova_manzeta})
+        for (Control* o :
+             {&w.d_Meidinger, &w.d_kominove_ustie, &w.d_kominove_ustie2, &w.d_protidazdova_manzeta})
             u.place(*o);
     }
     w.LA_m_ukoncenie.Caption = n2t(u.pos + 5);
@@ -246,24 +248,26 @@ void uzaver2(Aktivacia& a, const Spotreba& s, bool alsoPris8) {
         if (alsoPris8) w.dCB_pris8.Text = "2";
     }
     const std::string tail = "m  " + s.c65 + "kg na meter = ";
-    w.dCB_uz2.Hint = w.d_uzaver_izo2.Caption + " (25kg) Pri " + s.h_text + tail + w.dCB_uz2.Text + " ks";
+    w.dCB_uz2.Hint =
+        w.d_uzaver_izo2.Caption + " (25kg) Pri " + s.h_text + tail + w.dCB_uz2.Text + " ks";
     if (alsoPris8)
-        w.dCB_pris8.Hint = w.d_prisl8.Caption + " (25kg) Pri " + s.h_text + tail + w.dCB_pris8.Text + " ks";
+        w.dCB_pris8.Hint =
+            w.d_prisl8.Caption + " (25kg) Pri " + s.h_text + tail + w.dCB_pris8.Text + " ks";
 }
 
 void pris6(Aktivacia& a, const Spotreba& s) {
     TDUNO_systems& w = a.w;
     if (s.c66.empty()) return;
     w.dCB_pris6.Text = n2t(najblizsie(s.v66 * s.h / 10.0f));
-    w.dCB_pris6.Hint = w.d_prisl6.Caption + " Pri " + s.h_text + "m  " + s.c66 + "ks na 10 metrov = " +
-                       w.dCB_pris6.Text + " ks";
+    w.dCB_pris6.Hint = w.d_prisl6.Caption + " Pri " + s.h_text + "m  " + s.c66 +
+                       "ks na 10 metrov = " + w.dCB_pris6.Text + " ks";
 }
 
 void uzaver1(Aktivacia& a, const Spotreba& s, float bag, const char* label) {
     TDUNO_systems& w = a.w;
     if (!s.c64.empty()) w.dCB_uz1.Text = n2t(najblizsie(s.v64 * s.h / bag + 0.499f));
-    w.dCB_uz1.Hint = w.d_uzaver_izo1.Caption + label + s.h_text + "m  " + s.c64 + " kg na meter = " +
-                     w.dCB_uz1.Text + " ks";
+    w.dCB_uz1.Hint = w.d_uzaver_izo1.Caption + label + s.h_text + "m  " + s.c64 +
+                     " kg na meter = " + w.dCB_uz1.Text + " ks";
 }
 
 void prislusenstvo_blokov(Aktivacia& a) {
@@ -294,8 +298,9 @@ void prislusenstvo_blokov(Aktivacia& a) {
     a.set(w.d_prisl2, 78 + s3, w.dCB_pris2);
     a.set(w.d_prisl3, 79 + s3, w.dCB_pris3);
     a.set(w.d_prisl7, 80 + s3, w.dCB_pris7);
-    const std::pair<Control*, Control*> roof[] = {
-        {&w.CB_nadstresna2, &w.d_prisl2}, {&w.CB_nadstresna1, &w.d_prisl3}, {&w.CB_nadstresna3, &w.d_prisl7}};
+    const std::pair<Control*, Control*> roof[] = {{&w.CB_nadstresna2, &w.d_prisl2},
+                                                  {&w.CB_nadstresna1, &w.d_prisl3},
+                                                  {&w.CB_nadstresna3, &w.d_prisl7}};
     for (const auto& [box, option] : roof) {
         box->Visible = option->Visible;
         box->Top = option->Top - 1;
@@ -344,13 +349,15 @@ void prislusenstvo_kamir(Aktivacia& a) {
     const std::string tail = "m  " + s.c64 + " kg na meter = ";
     if (!s.c64.empty()) {
         w.dCB_pris2.Text = n2t(najblizsie(s.v64 * s.h / 5.0f + 0.499f));
-        w.dCB_pris2.Hint = w.d_uzaver_izo1.Caption + " ( 5 kg) Pri " + s.h_text + tail + w.dCB_pris2.Text + " ks";
+        w.dCB_pris2.Hint =
+            w.d_uzaver_izo1.Caption + " ( 5 kg) Pri " + s.h_text + tail + w.dCB_pris2.Text + " ks";
     }
     a.set(w.d_prisl3, 72);
     w.CB_nadstresna1.Visible = false;
     if (!s.c64.empty()) {
         w.dCB_pris3.Text = n2t(najblizsie(s.v64 * s.h / 25.0f + 0.499f));
-        w.dCB_pris3.Hint = w.d_uzaver_izo1.Caption + " ( 25 kg) Pri " + s.h_text + tail + w.dCB_pris3.Text + " ks";
+        w.dCB_pris3.Hint =
+            w.d_uzaver_izo1.Caption + " ( 25 kg) Pri " + s.h_text + tail + w.dCB_pris3.Text + " ks";
     }
     // 7. Adjustable pipes: the half-metre pair, and the condensate solutions.
     a.set(w.drr1, 33);

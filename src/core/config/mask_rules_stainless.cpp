@@ -101,7 +101,8 @@ void nerez_napojenie(Aktivacia& a) {
             w.d_prechod_jednoplast1.Checked = false;
         }
     }
-    w.dcb_predlzenie.Visible = w.d_prechod_jednoplast1.Visible && (a.line_is("RVQF") || a.line_is("RVQ"));
+    w.dcb_predlzenie.Visible =
+        w.d_prechod_jednoplast1.Visible && (a.line_is("RVQF") || a.line_is("RVQ"));
     w.dcb_predlzenie.Top = w.d_prechod_jednoplast1.Top - 2;
 
     Umiestnenie u{w, 18, 3};
@@ -179,7 +180,8 @@ void nerez_ukoncenie(Aktivacia& a) {
     a.set(w.d_kominove_ustie, 57);
     a.set(w.d_protidazdova_manzeta, 58);
     Umiestnenie u{w, 20, 3};
-    for (Control* o : {&w.d_Meidinger, &w.d_Meidinger2, &w.d_kominove_ustie, &w.d_protidazdova_manzeta})
+    for (Control* o :
+         {&w.d_Meidinger, &w.d_Meidinger2, &w.d_kominove_ustie, &w.d_protidazdova_manzeta})
         u.place(*o);
     w.LA_m_ukoncenie.Caption = std::to_string(u.pos + 5);
 }
@@ -189,8 +191,8 @@ void nerez_kolena(Aktivacia& a) {
     w.MASKA_panel_nerez_kolena.Visible = true;
     w.d_Kolena.Checked = false;
     const std::pair<Control*, Control*> elbows[] = {
-        {&w.d_koleno90, &w.dCB_kol90},       {&w.d_koleno45, &w.dCB_kol45},
-        {&w.d_koleno30, &w.dCB_kol30},       {&w.d_koleno90sko, &w.dCB_kol90s},
+        {&w.d_koleno90, &w.dCB_kol90},      {&w.d_koleno45, &w.dCB_kol45},
+        {&w.d_koleno30, &w.dCB_kol30},      {&w.d_koleno90sko, &w.dCB_kol90s},
         {&w.d_koleno90n, &w.dCB_koleno90n}, {&w.d_koleno30n, &w.dCB_koleno30n}};
     int row = 60;
     for (const auto& [o, box] : elbows) a.set(*o, row++, *box);
@@ -222,12 +224,18 @@ void nerez_prislusenstvo(Aktivacia& a) {
     w.MASKA_panel_nerez_rozne.Visible = true;
     w.d_prislusenstvo.Checked = true;
     const std::tuple<Control*, int, Control*> options[] = {
-        {&w.d_rura_nastavitelna, 67, &w.dCB_r_nast}, {&w.d_rura1000meranie, 68, &w.dCB_r1000m},
-        {&w.d_uzaver_izo1, 70, &w.dCB_uz1},          {&w.d_uzaver_izo2, 71, &w.dCB_uz2},
-        {&w.d_prisl1, 72, &w.dCB_pris1},             {&w.d_prisl2, 73, &w.dCB_pris2},
-        {&w.d_prisl3, 74, &w.dCB_pris3},             {&w.d_prisl4, 75, &w.dCB_pris4},
-        {&w.d_prisl5, 76, &w.dCB_pris5},             {&w.d_prisl6, 77, &w.dCB_pris6},
-        {&w.drr1, 10, nullptr},                      {&w.drr2, 11, nullptr},
+        {&w.d_rura_nastavitelna, 67, &w.dCB_r_nast},
+        {&w.d_rura1000meranie, 68, &w.dCB_r1000m},
+        {&w.d_uzaver_izo1, 70, &w.dCB_uz1},
+        {&w.d_uzaver_izo2, 71, &w.dCB_uz2},
+        {&w.d_prisl1, 72, &w.dCB_pris1},
+        {&w.d_prisl2, 73, &w.dCB_pris2},
+        {&w.d_prisl3, 74, &w.dCB_pris3},
+        {&w.d_prisl4, 75, &w.dCB_pris4},
+        {&w.d_prisl5, 76, &w.dCB_pris5},
+        {&w.d_prisl6, 77, &w.dCB_pris6},
+        {&w.drr1, 10, nullptr},
+        {&w.drr2, 11, nullptr},
         {&w.drr3, 12, nullptr},
     };
     for (const auto& [o, row, box] : options) {
@@ -287,10 +295,12 @@ void nerez_redukcie(Aktivacia& a) {
     w.dR_DN3.Visible = true;
     w.dR_DN1.Top = w.dCB_RTYP.Top + 30;
     w.dR_DN3.Top = w.dR_DN1.Top;
-    if (nacitaj_zoznam(cesta + "settings\\DN_" + w.otvoreny_system + ".txt", items)) w.dR_DN1.Items = items;
-    const std::string dn3 =
-        bqx ? cesta + "settings\\bqx red dn3.txt"
-            : cesta + "settings\\rvq red dn3 " + w.dCB_LS.Text.substr(0, w.dCB_LS.Text.empty() ? 0 : 1) + ".txt";
+    if (nacitaj_zoznam(cesta + "settings\\DN_" + w.otvoreny_system + ".txt", items))
+        w.dR_DN1.Items = items;
+    const std::string dn3 = bqx ? cesta + "settings\\bqx red dn3.txt"
+                                : cesta + "settings\\rvq red dn3 " +
+                                      w.dCB_LS.Text.substr(0, w.dCB_LS.Text.empty() ? 0 : 1) +
+                                      ".txt";
     if (nacitaj_zoznam(dn3, items)) w.dR_DN3.Items = items;
     if (bqx) {
         set_text(w.dR_DN1, w.SPC_DN1.Caption + "/" + w.SPC_DN2.Caption);

@@ -31,10 +31,10 @@ namespace {
 
 // Lets through only the characters the height filter of the model accepts.
 class KeyFilter : public QObject {
-public:
+  public:
     KeyFilter(TDUNO_systems& m, Control& c, QObject* parent) : QObject(parent), m_(m), c_(c) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
             const QString text = static_cast<QKeyEvent*>(e)->text();
@@ -47,7 +47,7 @@ protected:
         return QObject::eventFilter(watched, e);
     }
 
-private:
+  private:
     TDUNO_systems& m_;
     Control& c_;
 };
@@ -92,10 +92,13 @@ ConfigPanels::ConfigPanels(MainWindow& window)
 void ConfigPanels::refresh() {
     pictures_.refresh();
     if (QTabWidget* tabs = kamirTabs_) {
-        const Control* sheets[] = {&m_.TabSheetTvarnica, &m_.TabSheet2, &m_.TabSheet3, &m_.TabSheet1};
+        const Control* sheets[] = {&m_.TabSheetTvarnica, &m_.TabSheet2, &m_.TabSheet3,
+                                   &m_.TabSheet1};
         for (int i = 0; i < 4; ++i) {
-            if (tabs->isTabVisible(i) != sheets[i]->Visible) tabs->setTabVisible(i, sheets[i]->Visible);
-            if (tabs->tabText(i) != q(sheets[i]->Caption)) tabs->setTabText(i, q(sheets[i]->Caption));
+            if (tabs->isTabVisible(i) != sheets[i]->Visible)
+                tabs->setTabVisible(i, sheets[i]->Visible);
+            if (tabs->tabText(i) != q(sheets[i]->Caption))
+                tabs->setTabText(i, q(sheets[i]->Caption));
         }
         const int want = m_.pc_kamir.ItemIndex;
         if (want >= 0 && want < 4 && tabs->currentIndex() != want && sheets[want]->Visible) {
@@ -413,8 +416,12 @@ void ConfigPanels::buildMask() {
             if (c->Parent != g.panel) continue;
             QWidget* w = nullptr;
             switch (c->Kind) {
-                case ControlKind::CheckBox: w = new QCheckBox(panel); break;
-                case ControlKind::RadioButton: w = new QRadioButton(panel); break;
+                case ControlKind::CheckBox:
+                    w = new QCheckBox(panel);
+                    break;
+                case ControlKind::RadioButton:
+                    w = new QRadioButton(panel);
+                    break;
                 case ControlKind::ComboBox: {
                     auto* cb = new QComboBox(panel);
                     // Count boxes and the reduction diameters take typed text; the other
@@ -438,10 +445,11 @@ void ConfigPanels::buildMask() {
                     break;
                 }
             }
-            b.bind(*c, w, c == g.box || c->IsToggle() || c->Kind == ControlKind::ComboBox ||
-                                  c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D
-                              ? Binder::ModelGeometry
-                              : Binder::KeepLayout);
+            b.bind(*c, w,
+                   c == g.box || c->IsToggle() || c->Kind == ControlKind::ComboBox ||
+                           c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D
+                       ? Binder::ModelGeometry
+                       : Binder::KeepLayout);
             if (c == g.box) w->setStyleSheet("font-weight: 600;");
             if (c == &m_.LA_zalozeni_t1) w->setStyleSheet("font-size: 7pt; color: #444;");
         }
@@ -472,7 +480,9 @@ void ConfigPanels::refreshMask() {
         y += h;
         for (Control* o : g.options) {
             QWidget* w = window_.binder().widgetFor(*o);
-            const QString style = o->Color < 0 ? QString() : QString("background: #%1;").arg(o->Color, 6, 16, QChar('0'));
+            const QString style =
+                o->Color < 0 ? QString()
+                             : QString("background: #%1;").arg(o->Color, 6, 16, QChar('0'));
             if (w && w->styleSheet() != style) w->setStyleSheet(style);
         }
     }

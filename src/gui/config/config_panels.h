@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <string>
 #include <vector>
+
+#include <QObject>
 
 class QLabel;
 class QTabWidget;
@@ -20,12 +21,12 @@ class MainWindow;
 // Draws picture controls, whose Text holds the full path of the picture they show: into a
 // label, or as a button's icon.
 class PictureSet {
-public:
+  public:
     // scaled: fit the widget's size keeping the aspect; otherwise a label takes the picture's size.
     void add(Control& control, QWidget* widget, bool scaled);
     void refresh();
 
-private:
+  private:
     struct Entry {
         Control* control;
         QWidget* widget;
@@ -38,10 +39,10 @@ private:
 // The configuration panels of the main window: the product-line choice, the base settings
 // and the mask column. They fill the containers the main window provides and redraw with it.
 class ConfigPanels : public QObject {
-public:
+  public:
     explicit ConfigPanels(MainWindow& window);
 
-private:
+  private:
     void buildLineChoice();
     void buildBaseSettings();
     void buildMask();

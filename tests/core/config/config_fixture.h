@@ -4,7 +4,6 @@
 // catalogue that knows every element code the module names, and a program model on it.
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
@@ -17,7 +16,9 @@
 namespace duno::testing {
 
 // Element code of the fixture for a module row and column.
-inline std::string kod(int row, int col) { return "E" + std::to_string(row) + "-" + std::to_string(col); }
+inline std::string kod(int row, int col) {
+    return "E" + std::to_string(row) + "-" + std::to_string(col);
+}
 inline std::string nazov(const std::string& code) { return "Prvok " + code; }
 
 // A module file: cells by row and column (both from 1).
@@ -64,7 +65,7 @@ struct ModuleFile {
 };
 
 class ConfigTest : public ::testing::Test {
-protected:
+  protected:
     ConfigTest() {
         w.FormCreate(inst.folder, {}, "");
         w.Self.Width = 1280;
@@ -72,7 +73,8 @@ protected:
     }
 
     // Writes the module of a line and a catalogue that knows its codes (minus `missing`).
-    void install(const std::string& line, const ModuleFile& m, const std::set<std::string>& missing = {}) {
+    void install(const std::string& line, const ModuleFile& m,
+                 const std::set<std::string>& missing = {}) {
         inst.write("settings\\" + line + ".csv", m.lines());
         for (const auto& c : m.codes())
             if (!missing.count(c)) known.insert(c);
@@ -81,7 +83,8 @@ protected:
     }
     void write_catalogue() {
         std::vector<std::string> lines;
-        for (const auto& c : known) lines.push_back("SYS;;" + c + ";;;DN " + c + ";;" + nazov(c) + ";");
+        for (const auto& c : known)
+            lines.push_back("SYS;;" + c + ";;;DN " + c + ";;" + nazov(c) + ";");
         inst.write("settings\\databaza.csv", lines);
     }
     void dn_list(const std::string& line, const std::vector<std::string>& items) {
@@ -137,7 +140,9 @@ protected:
                 const std::string code = kod(it->second, col);
                 EXPECT_TRUE(o->Visible && o->Enabled) << o->Name;
                 EXPECT_EQ(o->Hint, code) << o->Name;
-                EXPECT_EQ(o->Caption, w.dvojprieduch ? "DN " + code + " " + nazov(code) : nazov(code)) << o->Name;
+                EXPECT_EQ(o->Caption,
+                          w.dvojprieduch ? "DN " + code + " " + nazov(code) : nazov(code))
+                    << o->Name;
             }
         for (const auto& [name, row] : rows) EXPECT_NE(w.registry.find(name), nullptr) << name;
     }

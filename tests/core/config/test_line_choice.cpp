@@ -7,12 +7,13 @@ namespace duno::testing {
 namespace {
 
 class LineChoiceTest : public ConfigTest {
-protected:
+  protected:
     LineChoiceTest() {
         ModuleFile m;
         m.put(1, 1, "modul");
-        for (const char* line : {"BQX", "BQX-RAL", "RVQ", "GMQ", "GMQV", "RVQM", "RVQF", "ZENTA",
-                                 "ZENTA LUXA", "BRIO", "BRIO VELOR", "KAMIR", "FLAV", "ZENTA-FLAV"}) {
+        for (const char* line :
+             {"BQX", "BQX-RAL", "RVQ", "GMQ", "GMQV", "RVQM", "RVQF", "ZENTA", "ZENTA LUXA", "BRIO",
+              "BRIO VELOR", "KAMIR", "FLAV", "ZENTA-FLAV"}) {
             ModuleFile own = m;
             own.put(2, 1, line);
             install(line, own);
@@ -23,10 +24,10 @@ protected:
     // The base-settings controls a button may show.
     std::vector<std::string> shown() {
         std::vector<std::string> names;
-        for (const char* n : {"CHB_kompl_dozstava", "PPnapojenie1", "PPnapojenie2", "PPnapojenie_pocet",
-                              "SPC_LA_farbaRAL", "SPC_CB_farbaRAL", "PP_Pplastou", "SPC_CB_Sachta",
-                              "SPC_CB_prieduchov", "Panel_KAMIR", "PanelKAMIR_zalozenie",
-                              "PP_ZENTAFLAV", "pc_kamir", "Paneldn"})
+        for (const char* n : {"CHB_kompl_dozstava", "PPnapojenie1", "PPnapojenie2",
+                              "PPnapojenie_pocet", "SPC_LA_farbaRAL", "SPC_CB_farbaRAL",
+                              "PP_Pplastou", "SPC_CB_Sachta", "SPC_CB_prieduchov", "Panel_KAMIR",
+                              "PanelKAMIR_zalozenie", "PP_ZENTAFLAV", "pc_kamir", "Paneldn"})
             if (c(n).Visible) names.push_back(n);
         return names;
     }
@@ -52,16 +53,22 @@ TEST_F(LineChoiceTest, ButtonsCarryCaptionsHintsAndLines) {
         {"TL_rvqf", "RVQF ( Flexibilný )", "RVQF", "RVQF", "", false, "NEREZ", false},
         {"TL_ZENTA", "ZENTA ( Univerzálny )", "ZENTA I", "ZENTA", "", false, "KERAMIKA", true},
         {"TL_ZENTALUXA", "ZENTA LUXA", "ZENTA I", "ZENTA LUXA", "", false, "KERAMIKA", true},
-        {"TL_ZENTA_SACHAT", "ZENTA s vetracou šachtou", "ZENTA IS", "ZENTA", " IS", true, "KERAMIKA", true},
-        {"TL_ZENTA_dvoj", "ZENTA dvojprieduchový", "ZENTA II", "ZENTA", " II", false, "KERAMIKA", true},
+        {"TL_ZENTA_SACHAT", "ZENTA s vetracou šachtou", "ZENTA IS", "ZENTA", " IS", true,
+         "KERAMIKA", true},
+        {"TL_ZENTA_dvoj", "ZENTA dvojprieduchový", "ZENTA II", "ZENTA", " II", false, "KERAMIKA",
+         true},
         {"TL_BRIO", "BRIO ( Pre pevné palivá )", "BRIO", "BRIO", "", false, "KERAMIKA", true},
         {"TL_BRIOVELOR", "BRIO VELOR", "BRIO VELOR", "BRIO VELOR", "", false, "KERAMIKA", true},
         {"TL_KAMIR", "KAMIR ( Univerzálny )", "KAMIR I", "KAMIR", "", false, "KERAMIKA", true},
-        {"TL_KAMIR_SACHTA", "KAMIR s vetracou šachtou", "KAMIR IS", "KAMIR", " IS", true, "KERAMIKA", true},
-        {"TL_KAMIR_DVOJ", "KAMIR ( Dvojprieduch )", "KAMIR II", "KAMIR", " II", false, "KERAMIKA", true},
+        {"TL_KAMIR_SACHTA", "KAMIR s vetracou šachtou", "KAMIR IS", "KAMIR", " IS", true,
+         "KERAMIKA", true},
+        {"TL_KAMIR_DVOJ", "KAMIR ( Dvojprieduch )", "KAMIR II", "KAMIR", " II", false, "KERAMIKA",
+         true},
         {"TL_FLAV", "FLAV ( pre odvod spalín )", "FLAV", "FLAV", "", false, "KERAMIKA", true},
-        {"TL_FLAV_SACHTA", "FLAV s vetracou šachtou", "FLAV IS", "FLAV", " IS", true, "KERAMIKA", true},
-        {"TL_KOMBI", "ZENTA - FLAV ( kombinovaný )", "ZENTA-FLAV", "ZENTA-FLAV", "", false, "KERAMIKA", true},
+        {"TL_FLAV_SACHTA", "FLAV s vetracou šachtou", "FLAV IS", "FLAV", " IS", true, "KERAMIKA",
+         true},
+        {"TL_KOMBI", "ZENTA - FLAV ( kombinovaný )", "ZENTA-FLAV", "ZENTA-FLAV", "", false,
+         "KERAMIKA", true},
     };
     ASSERT_EQ(w.line_buttons().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -98,7 +105,10 @@ TEST_F(LineChoiceTest, EachButtonShowsItsControlsDiametersAndTitle) {
         std::string title;
     } cases[] = {
         {"TL_bqx", {"CHB_kompl_dozstava", "PPnapojenie1"}, {"dn BQX"}, nerezTitle},
-        {"TL_bqxRAL", {"CHB_kompl_dozstava", "PPnapojenie1", "SPC_LA_farbaRAL", "SPC_CB_farbaRAL"}, {"dn BQX-RAL"}, nerezTitle},
+        {"TL_bqxRAL",
+         {"CHB_kompl_dozstava", "PPnapojenie1", "SPC_LA_farbaRAL", "SPC_CB_farbaRAL"},
+         {"dn BQX-RAL"},
+         nerezTitle},
         {"TL_rvq", {"CHB_kompl_dozstava", "PPnapojenie1"}, {"dn RVQ"}, nerezTitle},
         {"TL_GMQ", {"CHB_kompl_dozstava", "PPnapojenie1"}, {"dn GMQ"}, nerezTitle},
         {"TL_GMQV", {"CHB_kompl_dozstava", "PPnapojenie1"}, {"dn GMQV"}, nerezTitle},
@@ -106,19 +116,37 @@ TEST_F(LineChoiceTest, EachButtonShowsItsControlsDiametersAndTitle) {
         {"TL_rvqf", {"CHB_kompl_dozstava", "PPnapojenie1", "PP_Pplastou"}, {"dn RVQF"}, nerezTitle},
         {"TL_ZENTA", {"CHB_kompl_dozstava", "PPnapojenie1"}, zenta, nerezTitle},
         {"TL_ZENTALUXA", {"CHB_kompl_dozstava", "PPnapojenie1"}, {"160", "180", "200"}, nerezTitle},
-        {"TL_ZENTA_SACHAT", {"CHB_kompl_dozstava", "PPnapojenie1", "SPC_CB_Sachta"}, zenta, nerezTitle},
-        {"TL_ZENTA_dvoj", {"CHB_kompl_dozstava", "PPnapojenie1", "PPnapojenie2", "SPC_CB_prieduchov"},
-         {"180180", "200200", "140180", "140200", "160180", "160200", "180200"}, nerezTitle},
+        {"TL_ZENTA_SACHAT",
+         {"CHB_kompl_dozstava", "PPnapojenie1", "SPC_CB_Sachta"},
+         zenta,
+         nerezTitle},
+        {"TL_ZENTA_dvoj",
+         {"CHB_kompl_dozstava", "PPnapojenie1", "PPnapojenie2", "SPC_CB_prieduchov"},
+         {"180180", "200200", "140180", "140200", "160180", "160200", "180200"},
+         nerezTitle},
         {"TL_BRIO", {"CHB_kompl_dozstava"}, {"160", "180", "200"}, "Cenová ponuka komína BRIO"},
-        {"TL_BRIOVELOR", {"CHB_kompl_dozstava"}, {"160", "180", "200"}, "Cenová ponuka komína BRIO"},
-        {"TL_KAMIR", {"CHB_kompl_dozstava", "PPnapojenie1", "Panel_KAMIR", "PanelKAMIR_zalozenie"}, kamir, nerezTitle},
-        {"TL_KAMIR_SACHTA", {"CHB_kompl_dozstava", "PPnapojenie1", "PanelKAMIR_zalozenie"},
-         {"120/120", "140/140", "160/160", "180/180"}, nerezTitle},
-        {"TL_KAMIR_DVOJ", {"CHB_kompl_dozstava", "PPnapojenie1", "SPC_CB_prieduchov", "PanelKAMIR_zalozenie"},
-         {"120/120-160/160", "140/140-160/160", "120/120-180/180", "140/140-180/180"}, nerezTitle},
+        {"TL_BRIOVELOR",
+         {"CHB_kompl_dozstava"},
+         {"160", "180", "200"},
+         "Cenová ponuka komína BRIO"},
+        {"TL_KAMIR",
+         {"CHB_kompl_dozstava", "PPnapojenie1", "Panel_KAMIR", "PanelKAMIR_zalozenie"},
+         kamir,
+         nerezTitle},
+        {"TL_KAMIR_SACHTA",
+         {"CHB_kompl_dozstava", "PPnapojenie1", "PanelKAMIR_zalozenie"},
+         {"120/120", "140/140", "160/160", "180/180"},
+         nerezTitle},
+        {"TL_KAMIR_DVOJ",
+         {"CHB_kompl_dozstava", "PPnapojenie1", "SPC_CB_prieduchov", "PanelKAMIR_zalozenie"},
+         {"120/120-160/160", "140/140-160/160", "120/120-180/180", "140/140-180/180"},
+         nerezTitle},
         {"TL_FLAV", {"PPnapojenie_pocet"}, {"dn FLAV"}, nerezTitle},
         {"TL_FLAV_SACHTA", {"PPnapojenie_pocet", "SPC_CB_Sachta"}, {"140", "200"}, nerezTitle},
-        {"TL_KOMBI", {"PPnapojenie1", "PPnapojenie_pocet", "SPC_CB_prieduchov", "PP_ZENTAFLAV"}, {"dn ZENTA-FLAV"}, nerezTitle},
+        {"TL_KOMBI",
+         {"PPnapojenie1", "PPnapojenie_pocet", "SPC_CB_prieduchov", "PP_ZENTAFLAV"},
+         {"dn ZENTA-FLAV"},
+         nerezTitle},
     };
     // KAMIR II first, so that the next presses show what each press resets.
     w.v_sys_RVQFClick(w.TL_KAMIR_DVOJ);
@@ -201,8 +229,9 @@ TEST_F(LineChoiceTest, ModuleLoadKeepsCellsTheNewFileDoesNotReach) {
 }
 
 TEST_F(LineChoiceTest, DnListWithByteOrderMarkIsReadAsUnicode) {
-    std::ofstream(to_path(inst.path("settings\\DN_BQX.txt")), std::ios::binary)
-        << "\xEF\xBB\xBF" << "160\r\n\xC5\xA1" << "200\r\n";
+    std::ofstream(to_path(inst.path("settings\\DN_BQX.txt")), std::ios::binary) << "\xEF\xBB\xBF"
+                                                                                << "160\r\n\xC5\xA1"
+                                                                                << "200\r\n";
     w.v_sys_RVQFClick(w.TL_bqx);
     EXPECT_EQ(w.SPC_CB_din.Items, (std::vector<std::string>{"160", "š200"}));
 }
@@ -294,9 +323,9 @@ TEST_F(LineChoiceTest, KamirDiameterSetsConverterColumnAndBlockTypes) {
 }
 
 TEST_F(LineChoiceTest, HeightFilterPassesDigitsCommaAndControlKeys) {
-    const std::pair<char32_t, bool> keys[] = {{U'8', true},  {U'0', true}, {U',', true}, {8, true},
-                                              {13, true},    {U'.', false}, {U'a', false}, {U' ', false},
-                                              {U'-', false}, {U'š', false}};
+    const std::pair<char32_t, bool> keys[] = {
+        {U'8', true},  {U'0', true},  {U',', true},  {8, true},     {13, true},
+        {U'.', false}, {U'a', false}, {U' ', false}, {U'-', false}, {U'š', false}};
     for (auto [key, passes] : keys) {
         char32_t k = key;
         w.SPC_CB_vyskaKeyPress(w.SPC_CB_vyska, k);

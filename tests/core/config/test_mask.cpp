@@ -5,7 +5,7 @@ namespace duno::testing {
 namespace {
 
 class MaskTest : public ConfigTest {
-protected:
+  protected:
     // A BQX module whose diameter "160" (column 14) offers the termination group.
     ModuleFile bqx() {
         ModuleFile m;
@@ -96,20 +96,35 @@ TEST(PocetKusovNaVysku, WholePiecesPlusTheAdditionForTheRemainder) {
     struct Case {
         int length, piece, pieces;
     } cases[] = {
-        {8100, 330, 24}, {8300, 330, 25}, {8200, 330, 25}, {1000, 500, 2}, {1900, 700, 3},
+        {8100, 330, 24},
+        {8300, 330, 25},
+        {8200, 330, 25},
+        {1000, 500, 2},
+        {1900, 700, 3},
         {8600, 330, 26},
         // Small pieces: 250 < r < 340 adds one; the bounds are strict.
-        {580, 330, 1},   {590, 330, 2},   {250, 330, 0},   {251, 330, 1},
+        {580, 330, 1},
+        {590, 330, 2},
+        {250, 330, 0},
+        {251, 330, 1},
         // Middle pieces: 200 < r < 670 adds one.
-        {700, 500, 1},   {701, 500, 2},
+        {700, 500, 1},
+        {701, 500, 2},
         // Pieces of exactly 340 to 350 mm and of 680 mm get nothing.
-        {1000, 345, 2},  {1000, 340, 2},  {1000, 680, 1},
+        {1000, 345, 2},
+        {1000, 340, 2},
+        {1000, 680, 1},
         // Large pieces: 100 < r < 1330 adds one, r > 1330 two, r = 1330 nothing.
-        {3200, 1000, 4}, {3100, 1000, 3}, {2750, 1400, 3}, {2730, 1400, 1},
-        {0, 330, 0},     {5000, 0, 0},
+        {3200, 1000, 4},
+        {3100, 1000, 3},
+        {2750, 1400, 3},
+        {2730, 1400, 1},
+        {0, 330, 0},
+        {5000, 0, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pocet_kusov_na_vysku(c.length, c.piece), c.pieces) << c.length << " / " << c.piece;
+        EXPECT_EQ(pocet_kusov_na_vysku(c.length, c.piece), c.pieces)
+            << c.length << " / " << c.piece;
 }
 
 TEST(Zaokruhlenie, NearestGoesToTheEvenNeighbour) {
@@ -128,7 +143,8 @@ TEST_F(MaskTest, ActivationTracesSetsTheLineAndTheHeader) {
     open(w.TL_bqx, "160");
     clear_logs();
     w.SPC_aktivuj_prvky();
-    EXPECT_EQ(error_log(), (std::vector<std::string>{"BQX - 160", "stlpec: 14", "BQX - Trojplášťový komín"}));
+    EXPECT_EQ(error_log(),
+              (std::vector<std::string>{"BQX - 160", "stlpec: 14", "BQX - Trojplášťový komín"}));
     EXPECT_EQ(w.SPC_typ, "NEREZ");
     EXPECT_EQ(w.DN_v_stlpci, 14);
     EXPECT_FALSE(w.dvojprieduch);
@@ -183,7 +199,7 @@ TEST_F(MaskTest, TwoFlueZentaAndZentaFlavUseTheDiameterBeforeTheName) {
         Control& button;
         const char* dn;
         bool two;
-    } cases[] = {{w.TL_ZENTA, "200", false},        // column 12: no code, no change
+    } cases[] = {{w.TL_ZENTA, "200", false},         // column 12: no code, no change
                  {w.TL_ZENTA_dvoj, "180180", true},  // column 20
                  {w.TL_ZENTA, "300", false},         // column 14
                  {w.TL_KOMBI, "180140", true}};      // column 15
@@ -194,7 +210,8 @@ TEST_F(MaskTest, TwoFlueZentaAndZentaFlavUseTheDiameterBeforeTheName) {
         EXPECT_EQ(w.dvojprieduch, k.two) << k.dn;
         if (w.d_Meidinger.Visible) {
             const std::string code = w.d_Meidinger.Hint;
-            EXPECT_EQ(w.d_Meidinger.Caption, k.two ? "DN " + code + " " + nazov(code) : nazov(code)) << k.dn;
+            EXPECT_EQ(w.d_Meidinger.Caption, k.two ? "DN " + code + " " + nazov(code) : nazov(code))
+                << k.dn;
         }
     }
     EXPECT_EQ(w.d_Meidinger.Hint, kod(34, 15));
@@ -204,7 +221,8 @@ TEST_F(MaskTest, UnknownCodeIsReportedOncePerOptionAndRun) {
     install("BQX", bqx(), {kod(57, 14)});
     open(w.TL_bqx, "160");
     activate();
-    EXPECT_EQ(fp.dialogs.shown, (std::vector<std::string>(2, kod(57, 14) + " nenašiel v databáze")));
+    EXPECT_EQ(fp.dialogs.shown,
+              (std::vector<std::string>(2, kod(57, 14) + " nenašiel v databáze")));
     EXPECT_FALSE(w.d_kominove_ustie.Visible);
 }
 

@@ -6,8 +6,8 @@ namespace {
 
 // Option rows of a ceramic module file (the value rows 64 to 66 are left out).
 std::vector<int> ceramic_rows() {
-    std::vector<int> rows = {6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 34, 35, 36, 37, 40, 41, 55, 56, 57, 58,
-                             63, 67, 68, 70, 71, 72, 74, 75, 76, 77, 92, 93, 94, 95};
+    std::vector<int> rows = {6,  7,  8,  9,  10, 13, 14, 15, 16, 17, 34, 35, 36, 37, 40, 41, 55,
+                             56, 57, 58, 63, 67, 68, 70, 71, 72, 74, 75, 76, 77, 92, 93, 94, 95};
     for (int r = 18; r <= 33; ++r) rows.push_back(r);
     for (int r = 78; r <= 83; ++r) rows.push_back(r);
     for (int r = 100; r <= 110; ++r) rows.push_back(r);
@@ -17,24 +17,34 @@ std::vector<int> ceramic_rows() {
 using Rows = std::map<std::string, int>;
 
 Rows connection_rows() {
-    return {{"d_napo45", 18},         {"d_napo45_2", 19},    {"d_napo90", 20},   {"d_napo90_2", 21},
-            {"d_izo_z45", 55},        {"d_izo_z452", 56},    {"d_izo_z90", 57},  {"d_izo_z902", 58},
-            {"d_dvierkovy_diel", 23}, {"d_dvierka", 27},     {"d_dvierkovy_diel2", 24},
-            {"d_dvierka2", 28},       {"d_predlz3", 29},     {"d_predlz4", 30},  {"d_dvierka3", 31},
-            {"dFlavtesnenie", 32},    {"dFlavUzaver", 33},   {"d_miska1", 25},   {"d_miska_2", 26},
-            {"d_konzola", 13},        {"d_vynasaci_diel", 14}, {"d_jimkaflav", 22},
-            {"dRura_500mm", 15},      {"d_rura2", 16},       {"d_kominove_ustie", 36},
-            {"d_kominove_ustie2", 37}, {"d_uzaver_izo1", 70}, {"d_uzaver_izo2", 67},
-            {"d_prisl4", 75},         {"d_prisl6", 77}};
+    return {{"d_napo45", 18},         {"d_napo45_2", 19},        {"d_napo90", 20},
+            {"d_napo90_2", 21},       {"d_izo_z45", 55},         {"d_izo_z452", 56},
+            {"d_izo_z90", 57},        {"d_izo_z902", 58},        {"d_dvierkovy_diel", 23},
+            {"d_dvierka", 27},        {"d_dvierkovy_diel2", 24}, {"d_dvierka2", 28},
+            {"d_predlz3", 29},        {"d_predlz4", 30},         {"d_dvierka3", 31},
+            {"dFlavtesnenie", 32},    {"dFlavUzaver", 33},       {"d_miska1", 25},
+            {"d_miska_2", 26},        {"d_konzola", 13},         {"d_vynasaci_diel", 14},
+            {"d_jimkaflav", 22},      {"dRura_500mm", 15},       {"d_rura2", 16},
+            {"d_kominove_ustie", 36}, {"d_kominove_ustie2", 37}, {"d_uzaver_izo1", 70},
+            {"d_uzaver_izo2", 67},    {"d_prisl4", 75},          {"d_prisl6", 77}};
 }
 
 Rows block_rows(int s) {
     Rows r = connection_rows();
-    Rows own = {{"dRura_250mm", 6 + s}, {"dRura_1000mm", 9},     {"d_izo2", 10},
-                {"d_tvarXX", 6 + s},    {"d_Meidinger", 34},     {"d_Meidinger2", 35},
-                {"d_protidazdova_manzeta", 40 + s}, {"d_rura_nastavitelna", 71},
-                {"d_rura1000meranie", 68}, {"d_prisl8", 63},     {"d_prisl1", 72},
-                {"d_prisl2", 78 + 3 * s}, {"d_prisl3", 79 + 3 * s}, {"d_prisl7", 80 + 3 * s},
+    Rows own = {{"dRura_250mm", 6 + s},
+                {"dRura_1000mm", 9},
+                {"d_izo2", 10},
+                {"d_tvarXX", 6 + s},
+                {"d_Meidinger", 34},
+                {"d_Meidinger2", 35},
+                {"d_protidazdova_manzeta", 40 + s},
+                {"d_rura_nastavitelna", 71},
+                {"d_rura1000meranie", 68},
+                {"d_prisl8", 63},
+                {"d_prisl1", 72},
+                {"d_prisl2", 78 + 3 * s},
+                {"d_prisl3", 79 + 3 * s},
+                {"d_prisl7", 80 + 3 * s},
                 {"d_prisl5", 76}};
     r.insert(own.begin(), own.end());
     return r;
@@ -43,17 +53,29 @@ Rows block_rows(int s) {
 // KAMIR; r250, izo and r1000 are the rows of the running-metre pieces.
 Rows kamir_rows(int s, int r250, int izo, int r1000) {
     Rows r = connection_rows();
-    Rows own = {{"dRura_250mm", r250}, {"d_izo2", izo}, {"dRura_1000mm", r1000},
-                {"d_tvarXX", 17},      {"d_Meidinger", 34 + s}, {"d_protidazdova_manzeta", 40 + s},
-                {"d_rura_nastavitelna", 94}, {"d_rura1000meranie", 95}, {"d_prisl8", 76},
-                {"d_prisl1", 74},      {"d_prisl2", 71}, {"d_prisl3", 72}, {"drr1", 33},
-                {"drr2", 33},          {"drr3", 92},     {"drr4", 93},     {"d_prisl7", 63}};
+    Rows own = {{"dRura_250mm", r250},
+                {"d_izo2", izo},
+                {"dRura_1000mm", r1000},
+                {"d_tvarXX", 17},
+                {"d_Meidinger", 34 + s},
+                {"d_protidazdova_manzeta", 40 + s},
+                {"d_rura_nastavitelna", 94},
+                {"d_rura1000meranie", 95},
+                {"d_prisl8", 76},
+                {"d_prisl1", 74},
+                {"d_prisl2", 71},
+                {"d_prisl3", 72},
+                {"drr1", 33},
+                {"drr2", 33},
+                {"drr3", 92},
+                {"drr4", 93},
+                {"d_prisl7", 63}};
     r.insert(own.begin(), own.end());
     return r;
 }
 
 class CeramicTest : public ConfigTest {
-protected:
+  protected:
     void open(Control& button, const std::string& dn) {
         if (&button == &w.TL_KOMBI) dn_list("ZENTA-FLAV", {"160100", dn});
         w.v_sys_RVQFClick(button);
@@ -76,9 +98,9 @@ protected:
 };
 
 TEST_F(CeramicTest, EveryLineOffersTheElementsOfItsRows) {
-    const std::set<std::string> groups = {"MASKA_panel_nerez_ukoncenie", "MASKA_panel_nerez_napojenie",
-                                          "MASKA_panel_nerez_zalozenie", "MASKA_panel_nerez_rozne",
-                                          "MASKA_Panel_bm_nerez"};
+    const std::set<std::string> groups = {
+        "MASKA_panel_nerez_ukoncenie", "MASKA_panel_nerez_napojenie", "MASKA_panel_nerez_zalozenie",
+        "MASKA_panel_nerez_rozne", "MASKA_Panel_bm_nerez"};
     struct Case {
         Control& button;
         const char* dn;
@@ -138,7 +160,8 @@ TEST_F(CeramicTest, RunningMetrePiecesAreTracedInTheErrorLog) {
     w.SPC_aktivuj_prvky();
     const auto log = error_log();
     ASSERT_GE(log.size(), 4u);
-    EXPECT_EQ(log[3], kod(6, 10) + "*" + kod(15, 10) + "*" + kod(16, 10) + "*" + kod(9, 10) + "*" + kod(10, 10));
+    EXPECT_EQ(log[3], kod(6, 10) + "*" + kod(15, 10) + "*" + kod(16, 10) + "*" + kod(9, 10) + "*" +
+                          kod(10, 10));
 }
 
 TEST_F(CeramicTest, ShaftTicksTheAdjustablePipesOfZenta) {
@@ -162,9 +185,9 @@ TEST_F(CeramicTest, GroupBoxesFollowTheCompleteAssemblyOnTheFirstBlockLinesOnly)
         bool follows;      // Založenie, Napojenie and Ústie komína
         bool accessories;  // Príslušenstvo ku komínu
     } cases[] = {
-        {w.TL_ZENTA, "160", 10, true, true},      {w.TL_ZENTALUXA, "180", 11, true, true},
-        {w.TL_BRIO, "160", 9, true, false},       {w.TL_BRIOVELOR, "180", 10, true, false},
-        {w.TL_FLAV, "140", 9, false, false},      {w.TL_KOMBI, "160140", 13, false, false},
+        {w.TL_ZENTA, "160", 10, true, true},     {w.TL_ZENTALUXA, "180", 11, true, true},
+        {w.TL_BRIO, "160", 9, true, false},      {w.TL_BRIOVELOR, "180", 10, true, false},
+        {w.TL_FLAV, "140", 9, false, false},     {w.TL_KOMBI, "160140", 13, false, false},
         {w.TL_KAMIR, "160/160", 10, true, true},
     };
     w.CHB_kompl_dozstava.Checked = false;
@@ -173,7 +196,8 @@ TEST_F(CeramicTest, GroupBoxesFollowTheCompleteAssemblyOnTheFirstBlockLinesOnly)
         install(w.line_button(k.button)->line, full(k.col));
         open(k.button, k.dn);
         activate();
-        for (Control* box : {&w.d_zalozenie, &w.d_napojenie, &w.d_ukoncenie}) EXPECT_EQ(box->Checked, !k.follows) << box->Name;
+        for (Control* box : {&w.d_zalozenie, &w.d_napojenie, &w.d_ukoncenie})
+            EXPECT_EQ(box->Checked, !k.follows) << box->Name;
         EXPECT_EQ(w.d_prislusenstvo.Checked, !k.accessories);
     }
 }
@@ -255,8 +279,8 @@ TEST_F(CeramicTest, ZentaConsumptionCounts) {
     install("ZENTA", m);
     open(w.TL_ZENTA, "160");
     activate("8");
-    EXPECT_EQ(w.dCB_uz1.Text, "6");   // 2 × 8 ÷ 3 + 0,499 = 5.832
-    EXPECT_EQ(w.dCB_uz2.Text, "7");   // (160 + 0,499) ÷ 25 = 6.42 → 6 + 1
+    EXPECT_EQ(w.dCB_uz1.Text, "6");  // 2 × 8 ÷ 3 + 0,499 = 5.832
+    EXPECT_EQ(w.dCB_uz2.Text, "7");  // (160 + 0,499) ÷ 25 = 6.42 → 6 + 1
     EXPECT_EQ(w.dCB_pris8.Text, "7");
     EXPECT_EQ(w.dCB_pris6.Text, "4");  // 5 × 8 ÷ 10
     EXPECT_EQ(w.dCB_uz1.Hint, "Prvok E70-10 (3kg) Pri 8m  2 kg na meter = 6 ks");
@@ -328,7 +352,8 @@ TEST_F(CeramicTest, KamirHeightDependentCounts) {
     EXPECT_EQ(w.dCB_uz1.Hint, "Prvok E70-10 (3,5 kg) Pri 8m  2 kg na meter = 5 ks");
     EXPECT_EQ(w.dCB_pris2.Hint, "Prvok E70-10 ( 5 kg) Pri 8m  2 kg na meter = 4 ks");
     EXPECT_EQ(w.dCB_pris3.Hint, "Prvok E70-10 ( 25 kg) Pri 8m  2 kg na meter = 1 ks");
-    for (Control* box : {&w.CB_nadstresna1, &w.CB_nadstresna2, &w.CB_nadstresna3}) EXPECT_FALSE(box->Visible);
+    for (Control* box : {&w.CB_nadstresna1, &w.CB_nadstresna2, &w.CB_nadstresna3})
+        EXPECT_FALSE(box->Visible);
 }
 
 TEST_F(CeramicTest, KamirCondensateSolutions) {
@@ -340,7 +365,9 @@ TEST_F(CeramicTest, KamirCondensateSolutions) {
     struct Case {
         Control& choice;
         bool jimka, tvar, drr1;
-    } cases[] = {{w.rb_zal1, false, false, false}, {w.rb_zal2, true, false, true}, {w.rb_zal3, false, true, true}};
+    } cases[] = {{w.rb_zal1, false, false, false},
+                 {w.rb_zal2, true, false, true},
+                 {w.rb_zal3, false, true, true}};
     for (auto& k : cases) {
         SCOPED_TRACE(k.choice.Name);
         open(w.TL_KAMIR, "160/160");
@@ -361,10 +388,14 @@ TEST_F(CeramicTest, KamirBlockTypeChoosesTheRunningMetrePieces) {
         Control& type;
         int r250, izo, r1000;
     } cases[] = {
-        {w.TL_KAMIR, "160/160", 10, w.rb_t1, 6, 8, 8},     {w.TL_KAMIR, "180/180", 11, w.rb_t1, 6, 8, 8},
-        {w.TL_KAMIR, "140/140", 9, w.rb_t1, 6, 10, 9},     {w.TL_KAMIR, "140/140", 9, w.rb_t2, 100, 106, 9},
-        {w.TL_KAMIR, "140/140", 9, w.rb_t3, 101, 107, 9},  {w.TL_KAMIR, "140/140", 9, w.rb_t4, 102, 108, 9},
-        {w.TL_KAMIR, "140/140", 9, w.rb_t5, 103, 109, 9},  {w.TL_KAMIR, "140/140", 9, w.rb_t6, 104, 110, 9},
+        {w.TL_KAMIR, "160/160", 10, w.rb_t1, 6, 8, 8},
+        {w.TL_KAMIR, "180/180", 11, w.rb_t1, 6, 8, 8},
+        {w.TL_KAMIR, "140/140", 9, w.rb_t1, 6, 10, 9},
+        {w.TL_KAMIR, "140/140", 9, w.rb_t2, 100, 106, 9},
+        {w.TL_KAMIR, "140/140", 9, w.rb_t3, 101, 107, 9},
+        {w.TL_KAMIR, "140/140", 9, w.rb_t4, 102, 108, 9},
+        {w.TL_KAMIR, "140/140", 9, w.rb_t5, 103, 109, 9},
+        {w.TL_KAMIR, "140/140", 9, w.rb_t6, 104, 110, 9},
         {w.TL_KAMIR_SACHTA, "140/140", 9, w.rb_t3, 7, 105, 9},
         {w.TL_KAMIR_DVOJ, "140/140-180/180", 21, w.rb_t4, 6, 10, 9},
     };
@@ -402,8 +433,8 @@ TEST_F(CeramicTest, PlacingOfTheConnectionAndAccessoryGroups) {
     // Connections, with 3 more pixels before each second-flue block.
     tops({&w.d_napo90, &w.d_izo_z90, &w.d_napo45, &w.d_izo_z45}, 19, 3);
     tops({&w.d_napo90_2, &w.dFlavtesnenie, &w.d_izo_z902}, 19 + 4 * h + 3, 3);
-    tops({&w.d_napo45_2, &w.d_izo_z452, &w.d_dvierkovy_diel, &w.d_dvierka, &w.d_dvierkovy_diel2, &w.d_dvierka2,
-          &w.d_dvierka3, &w.dFlavUzaver},
+    tops({&w.d_napo45_2, &w.d_izo_z452, &w.d_dvierkovy_diel, &w.d_dvierka, &w.d_dvierkovy_diel2,
+          &w.d_dvierka2, &w.d_dvierka3, &w.dFlavUzaver},
          19 + 7 * h + 6, 3);
     tops({&w.d_predlz3, &w.d_predlz4}, 19 + 15 * h + 6, 3);
     EXPECT_EQ(w.LA_m_napojenie.Caption, std::to_string(19 + 17 * h + 6 + 5));
@@ -411,8 +442,9 @@ TEST_F(CeramicTest, PlacingOfTheConnectionAndAccessoryGroups) {
     EXPECT_EQ(w.dCB_dvierka2.Top, w.d_dvierkovy_diel2.Top);
 
     // Accessories: gap 10; the first four count boxes one pixel higher.
-    tops({&w.d_rura_nastavitelna, &w.d_rura1000meranie, &w.d_uzaver_izo1, &w.d_prisl6, &w.d_uzaver_izo2,
-          &w.d_prisl8, &w.d_prisl1, &w.d_prisl2, &w.d_prisl3, &w.d_prisl4, &w.d_prisl5, &w.d_prisl7},
+    tops({&w.d_rura_nastavitelna, &w.d_rura1000meranie, &w.d_uzaver_izo1, &w.d_prisl6,
+          &w.d_uzaver_izo2, &w.d_prisl8, &w.d_prisl1, &w.d_prisl2, &w.d_prisl3, &w.d_prisl4,
+          &w.d_prisl5, &w.d_prisl7},
          20, 10);
     EXPECT_EQ(w.LA_m_prisl.Caption, std::to_string(20 + 12 * h + 5));
     EXPECT_EQ(w.dCB_r_nast.Top, w.d_rura_nastavitelna.Top - 1);
@@ -422,25 +454,29 @@ TEST_F(CeramicTest, PlacingOfTheConnectionAndAccessoryGroups) {
     EXPECT_EQ(w.CB_nadstresna1.Top, w.d_prisl3.Top - 1);
     EXPECT_EQ(w.CB_nadstresna3.Top, w.d_prisl7.Top - 1);
 
-    tops({&w.d_miska1, &w.d_miska_2, &w.d_konzola, &w.d_vynasaci_diel, &w.d_jimkaflav, &w.d_tvarXX}, 19, 3);
+    tops({&w.d_miska1, &w.d_miska_2, &w.d_konzola, &w.d_vynasaci_diel, &w.d_jimkaflav, &w.d_tvarXX},
+         19, 3);
     EXPECT_EQ(w.LA_m_zalozenie.Caption, std::to_string(19 + 6 * h + 5));
-    tops({&w.d_Meidinger, &w.d_Meidinger2, &w.d_kominove_ustie, &w.d_kominove_ustie2, &w.d_protidazdova_manzeta},
+    tops({&w.d_Meidinger, &w.d_Meidinger2, &w.d_kominove_ustie, &w.d_kominove_ustie2,
+          &w.d_protidazdova_manzeta},
          20, 3);
 
     // KAMIR: gap 8, and 10 before the second closing material.
     install("KAMIR", full(10));
     open(w.TL_KAMIR, "160/160");
     activate();
-    std::vector<Control*> kamir = {&w.d_rura_nastavitelna, &w.d_rura1000meranie, &w.d_uzaver_izo1, &w.d_prisl6,
-                                   &w.d_uzaver_izo2};
+    std::vector<Control*> kamir = {&w.d_rura_nastavitelna, &w.d_rura1000meranie, &w.d_uzaver_izo1,
+                                   &w.d_prisl6, &w.d_uzaver_izo2};
     tops(kamir, 20, 8);
     EXPECT_EQ(w.d_prisl8.Top, 20 + 5 * h + 10);
-    tops({&w.d_prisl1, &w.d_prisl2, &w.d_prisl3, &w.d_prisl4, &w.d_prisl7, &w.drr1, &w.drr2, &w.drr3, &w.drr4},
+    tops({&w.d_prisl1, &w.d_prisl2, &w.d_prisl3, &w.d_prisl4, &w.d_prisl7, &w.drr1, &w.drr2,
+          &w.drr3, &w.drr4},
          20 + 6 * h, 8);
     EXPECT_EQ(w.LA_m_prisl.Caption, std::to_string(20 + 15 * h + 5));
     EXPECT_EQ(w.dCB_pris7.Top, w.d_prisl7.Top);
     EXPECT_EQ(w.dCB_pris8.Top, w.d_prisl8.Top);
-    tops({&w.d_Meidinger, &w.d_kominove_ustie, &w.d_kominove_ustie2, &w.d_protidazdova_manzeta}, 20, 3);
+    tops({&w.d_Meidinger, &w.d_kominove_ustie, &w.d_kominove_ustie2, &w.d_protidazdova_manzeta}, 20,
+         3);
 }
 
 }  // namespace

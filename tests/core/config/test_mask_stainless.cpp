@@ -7,11 +7,10 @@ namespace duno::testing {
 namespace {
 
 // Option rows of a stainless module file.
-const std::vector<int> kStainlessRows = {6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18, 19, 20, 24, 25,
-                                         26, 27, 28, 35, 37, 39, 40, 41, 43, 45, 46, 47, 48, 49, 50,
-                                         52, 55, 56, 57, 58, 60, 61, 62, 63, 64, 65, 67, 68, 70, 71,
-                                         72, 73, 74, 75, 76, 77, 92, 93, 94, 95, 96, 97, 98, 102, 107,
-                                         108, 109, 110, 111, 112, 113};
+const std::vector<int> kStainlessRows = {
+    6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18, 19, 20, 24, 25,  26,  27,  28,  35,  37,  39,  40,
+    41, 43, 45, 46, 47, 48, 49, 50, 52, 55, 56, 57, 58, 60, 61,  62,  63,  64,  65,  67,  68,  70,
+    71, 72, 73, 74, 75, 76, 77, 92, 93, 94, 95, 96, 97, 98, 102, 107, 108, 109, 110, 111, 112, 113};
 
 using Rows = std::map<std::string, int>;
 
@@ -62,15 +61,21 @@ Rows common_rows() {
             {"d_red6", 97},
             {"d_red7", 98}};
 }
-const Rows kClamps = {{"d_spona90", 35},          {"d_spona50", 37},
-                      {"d_spona74", 40},          {"d_spona250", 39},
-                      {"d_objimka_kotviaca", 43}, {"d_objimka_prestavitelna", 41},
+const Rows kClamps = {{"d_spona90", 35},
+                      {"d_spona50", 37},
+                      {"d_spona74", 40},
+                      {"d_spona250", 39},
+                      {"d_objimka_kotviaca", 43},
+                      {"d_objimka_prestavitelna", 41},
                       {"d_objimka_prestavitelna2", 52}};
 const Rows kBqxOnly = {{"d_konzola2", 20}, {"d_jimkaflav", 102}, {"d_miska_2", 107}};
 const Rows kRoof = {{"d_prestup20", 45},  {"d_prestup35", 46},  {"d_prestup50", 47},
                     {"d_prestup20o", 48}, {"d_prestup35o", 49}, {"d_prestup50o", 50}};
-const Rows kRvqf = {{"d_prisl_rvqf_1", 107}, {"d_prisl_rvqf_2", 108}, {"d_prisl_rvqf_3", 109},
-                    {"d_prisl_rvqf_6", 112}, {"d_prisl_rvqf_7", 113}};
+const Rows kRvqf = {{"d_prisl_rvqf_1", 107},
+                    {"d_prisl_rvqf_2", 108},
+                    {"d_prisl_rvqf_3", 109},
+                    {"d_prisl_rvqf_6", 112},
+                    {"d_prisl_rvqf_7", 113}};
 
 Rows with(Rows base, std::initializer_list<const Rows*> more) {
     for (const Rows* m : more) base.insert(m->begin(), m->end());
@@ -78,7 +83,7 @@ Rows with(Rows base, std::initializer_list<const Rows*> more) {
 }
 
 class StainlessTest : public ConfigTest {
-protected:
+  protected:
     void open(Control& button, const std::string& dn) {
         w.v_sys_RVQFClick(button);
         choose_dn(dn);
@@ -87,9 +92,9 @@ protected:
 };
 
 TEST_F(StainlessTest, EveryLineOffersTheElementsOfItsRows) {
-    const std::set<std::string> always = {"MASKA_panel_nerez_ukoncenie", "MASKA_panel_nerez_napojenie",
-                                          "MASKA_panel_nerez_zalozenie", "MASKA_panel_nerez_kolena",
-                                          "MASKA_panel_nerez_redukcie", "MASKA_Panel_bm_nerez"};
+    const std::set<std::string> always = {
+        "MASKA_panel_nerez_ukoncenie", "MASKA_panel_nerez_napojenie", "MASKA_panel_nerez_zalozenie",
+        "MASKA_panel_nerez_kolena",    "MASKA_panel_nerez_redukcie",  "MASKA_Panel_bm_nerez"};
     auto plus = [&](std::initializer_list<const char*> extra) {
         std::set<std::string> s = always;
         for (const char* e : extra) s.insert(e);
@@ -103,19 +108,23 @@ TEST_F(StainlessTest, EveryLineOffersTheElementsOfItsRows) {
         std::set<std::string> groups;
     } cases[] = {
         {w.TL_bqx, "160", 14, with(common_rows(), {&kClamps, &kBqxOnly, &kRoof}),
-         plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_prestupy", "MASKA_panel_nerez_rozne"})},
+         plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_prestupy",
+               "MASKA_panel_nerez_rozne"})},
         {w.TL_bqxRAL, "180", 9, with(common_rows(), {&kClamps, &kBqxOnly, &kRoof}),
-         plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_prestupy", "MASKA_panel_nerez_rozne"})},
+         plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_prestupy",
+               "MASKA_panel_nerez_rozne"})},
         {w.TL_rvq, "160", 15, with(common_rows(), {&kClamps}),
          plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_rozne"})},
         {w.TL_GMQ, "160", 16, with(common_rows(), {&kClamps}),
          plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_rozne"})},
         {w.TL_GMQV, "100/150", 10, with(common_rows(), {&kClamps, &kRoof}),
-         plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_prestupy", "MASKA_panel_nerez_rozne"})},
+         plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_prestupy",
+               "MASKA_panel_nerez_rozne"})},
         // RVQM: no clamps; its accessories are configured but their panel is hidden.
         {w.TL_rvqm, "120/200", 10, common_rows(), always},
         {w.TL_rvqf, "160", 15, with(common_rows(), {&kClamps, &kRvqf}),
-         plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_rozne", "MASKA_panel_nerez_prisl_RVQF"})},
+         plus({"MASKA_panel_nerez_ukotvenie", "MASKA_panel_nerez_rozne",
+               "MASKA_panel_nerez_prisl_RVQF"})},
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.button.Name);
@@ -186,8 +195,7 @@ TEST_F(StainlessTest, LoadBearingPartsFromTheDistanceBetweenThem) {
         {"2,5", "7,5", "1", "3", true},  // exactly 3
         {"2,5", "2", "4", "1", false},   // 0 pieces: not a positive count
         {"", "8", "5", "5", false},      // no distance: the count stays
-        {"", "8", "0", "1", false},
-        {"", "8", "x", "1", false},
+        {"", "8", "0", "1", false},     {"", "8", "x", "1", false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.d) + " " + k.height);
@@ -309,34 +317,61 @@ TEST_F(StainlessTest, OptionsArePlacedOneUnderAnotherAndGroupHeightsFollow) {
         int margin;
     } groups[] = {
         {{&w.dRura_250mm, &w.dRura_500mm, &w.dRura_1000mm}, 20, 3, w.LA_m_bm, 5},
-        {{&w.d_miska1, &w.d_konzola, &w.d_konzola2, &w.d_vynasaci_diel, &w.d_jimkaflav, &w.d_miska_2},
-         19, 3, w.LA_m_zalozenie, 2},
+        {{&w.d_miska1, &w.d_konzola, &w.d_konzola2, &w.d_vynasaci_diel, &w.d_jimkaflav,
+          &w.d_miska_2},
+         19,
+         3,
+         w.LA_m_zalozenie,
+         2},
         {{&w.d_napo90, &w.d_dvierkovy_diel, &w.d_dvierka, &w.D_dvierka_zadna_cast,
           &w.d_prechod_jednoplast1, &w.d_prechod_jednoplast2, &w.d_predlz3},
-         18, 3, w.LA_m_napojenie, 5},
+         18,
+         3,
+         w.LA_m_napojenie,
+         5},
         {{&w.d_spona90, &w.d_spona50, &w.d_spona74, &w.d_spona250, &w.d_objimka_kotviaca,
           &w.d_objimka_prestavitelna, &w.d_objimka_prestavitelna2},
-         20, 3, w.LA_m_spony, 5},
-        {{&w.d_prestup20, &w.d_prestup35, &w.d_prestup50, &w.d_prestup20o, &w.d_prestup35o, &w.d_prestup50o},
-         20, 3, w.LA_m_prestupi, 5},
-        {{&w.d_Meidinger, &w.d_Meidinger2, &w.d_kominove_ustie, &w.d_protidazdova_manzeta}, 20, 3,
-         w.LA_m_ukoncenie, 5},
-        {{&w.d_koleno90, &w.d_koleno45, &w.d_koleno30, &w.d_koleno90sko, &w.d_koleno90n, &w.d_koleno30n},
-         20, 3, w.LA_m_kolena, 5},
-        {{&w.d_rura_nastavitelna, &w.d_rura1000meranie, &w.d_uzaver_izo1, &w.d_uzaver_izo2, &w.d_prisl1,
-          &w.d_prisl2, &w.d_prisl3, &w.d_prisl4, &w.d_prisl5, &w.d_prisl6, &w.drr1, &w.drr2, &w.drr3},
-         20, 3, w.LA_m_prisl, 5},
+         20,
+         3,
+         w.LA_m_spony,
+         5},
+        {{&w.d_prestup20, &w.d_prestup35, &w.d_prestup50, &w.d_prestup20o, &w.d_prestup35o,
+          &w.d_prestup50o},
+         20,
+         3,
+         w.LA_m_prestupi,
+         5},
+        {{&w.d_Meidinger, &w.d_Meidinger2, &w.d_kominove_ustie, &w.d_protidazdova_manzeta},
+         20,
+         3,
+         w.LA_m_ukoncenie,
+         5},
+        {{&w.d_koleno90, &w.d_koleno45, &w.d_koleno30, &w.d_koleno90sko, &w.d_koleno90n,
+          &w.d_koleno30n},
+         20,
+         3,
+         w.LA_m_kolena,
+         5},
+        {{&w.d_rura_nastavitelna, &w.d_rura1000meranie, &w.d_uzaver_izo1, &w.d_uzaver_izo2,
+          &w.d_prisl1, &w.d_prisl2, &w.d_prisl3, &w.d_prisl4, &w.d_prisl5, &w.d_prisl6, &w.drr1,
+          &w.drr2, &w.drr3},
+         20,
+         3,
+         w.LA_m_prisl,
+         5},
     };
     for (const auto& g : groups) {
         SCOPED_TRACE(g.label.Name);
         for (size_t i = 0; i < g.options.size(); ++i) {
-            EXPECT_EQ(g.options[i]->Top, g.start + g.gap + static_cast<int>(i) * h) << g.options[i]->Name;
+            EXPECT_EQ(g.options[i]->Top, g.start + g.gap + static_cast<int>(i) * h)
+                << g.options[i]->Name;
             EXPECT_EQ(g.options[i]->Left, 15);
             if (Control* box = w.count_box_of(*g.options[i])) {
                 EXPECT_EQ(box->Top, g.options[i]->Top) << box->Name;
             }
         }
-        EXPECT_EQ(g.label.Caption, std::to_string(g.start + static_cast<int>(g.options.size()) * h + g.margin));
+        EXPECT_EQ(g.label.Caption,
+                  std::to_string(g.start + static_cast<int>(g.options.size()) * h + g.margin));
     }
     EXPECT_EQ(w.LA_zalozeni_t1.Top, w.d_miska_2.Top + 12);
 }

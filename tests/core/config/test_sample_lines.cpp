@@ -8,7 +8,7 @@ namespace {
 // The sample installation that ships with the program: every offered line opens its base
 // settings and gives a mask to work on.
 class SampleLinesTest : public ConfigTest {
-protected:
+  protected:
     bool copy_sample() {
         const char* env = std::getenv("DUNO_SAMPLE_DIR");
         const std::filesystem::path sample = env ? env : DUNO_SAMPLE_DIR;
