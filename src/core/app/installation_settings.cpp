@@ -27,4 +27,17 @@ std::string InstallationSettings::get(const std::string& key, const std::string&
     return it == values_.end() ? fallback : it->second;
 }
 
+std::vector<std::string> InstallationSettings::get_list(const std::string& key) const {
+    std::vector<std::string> items;
+    const std::string value = get(key);
+    size_t start = 0;
+    while (start <= value.size()) {
+        size_t semi = value.find(';', start);
+        if (semi == std::string::npos) semi = value.size();
+        if (semi > start) items.push_back(value.substr(start, semi - start));
+        start = semi + 1;
+    }
+    return items;
+}
+
 }  // namespace duno

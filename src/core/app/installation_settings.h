@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace duno {
 
@@ -17,6 +18,9 @@ public:
     void load_from(const std::string& fullPath);
 
     std::string get(const std::string& key, const std::string& fallback = {}) const;
+    // A value that lists several codes, separated by ";" (codes never hold one); empty parts
+    // are dropped.
+    std::vector<std::string> get_list(const std::string& key) const;
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     void set(const std::string& key, const std::string& value) { values_[key] = value; }
 
