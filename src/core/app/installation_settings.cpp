@@ -28,3 +28,23 @@ std::string InstallationSettings::get(const std::string& key, const std::string&
 }
 
 }  // namespace duno
+
+namespace duno {
+
+std::vector<std::string> InstallationSettings::list(const std::string& key) const {
+    std::vector<std::string> out;
+    const std::string v = get(key);
+    size_t start = 0;
+    while (start <= v.size()) {
+        size_t end = v.find_first_of(",;", start);
+        if (end == std::string::npos) end = v.size();
+        std::string item = v.substr(start, end - start);
+        size_t a = item.find_first_not_of(" \t");
+        size_t b = item.find_last_not_of(" \t");
+        if (a != std::string::npos) out.push_back(item.substr(a, b - a + 1));
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace duno

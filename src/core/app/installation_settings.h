@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace duno {
 
@@ -18,6 +19,8 @@ public:
 
     std::string get(const std::string& key, const std::string& fallback = {}) const;
     bool has(const std::string& key) const { return values_.count(key) != 0; }
+    // A value holding several codes, separated by "," or ";" (blanks around them ignored).
+    std::vector<std::string> list(const std::string& key) const;
     void set(const std::string& key, const std::string& value) { values_[key] = value; }
 
     // Keys in use.
