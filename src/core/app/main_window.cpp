@@ -24,6 +24,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
       program_(program) {
     Self.Caption = "Kalkulačný program komínových systémov DUNO";
     wire_events();
+    wire_spec_events();
 }
 
 void TDUNO_systems::wire_events() {

@@ -42,7 +42,6 @@ public:
     std::string cesta_ponuky;
     std::string TypUzivatela = "-";
     bool admin_mode = false;
-    bool VlastnaCena = false;
     bool zobr_maloVelkoObchod = false;
     std::string nazov_cenovej_ponuky;
     std::string nazov_cenovej_ponuky_vygenerovany;
@@ -76,9 +75,37 @@ public:
     void CP_vynulovat();
     void CP_ulozit();
 
+    // BOM grid and totals (spec/bom_grid.cpp).
+    void Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code, const std::string& count);
+    void Doplnit_riadok_z_databazy(BomGrid& grid, const std::string& code, const std::string& count, int stlpec);
+    void SPC_prepocitaj_tabulku();
+    void Utriedit_tabulku_specifikacie();
+    void Stlpce_zobraz_skry();
+    void TL_prepocitajClick();
+    void Editovatabuku1Click();
+    void Doplniprzdyriadokdozoznamu1Click();
+    void ZobraziSkrystpce1Click();
+    void tl_m_ppClick();
+    void tl_m_poClick();
+    void TL_zmaz_riadokClick();
+    void CH_BM_autoClick();
+    void LA_maloobchodChange();
+    void Tabulka_specifikacieDblClick();
+    void Tabulka_specifikacieFixedCellClick(int column);
+    // Before a cell is edited: whether it takes only number keys.
+    void Tabulka_specifikacieSelectCell(int column, int row);
+    bool Tabulka_specifikacieKeyPress(char32_t key);  // false: the key is dropped
+    void Tabulka_specifikacieKeyUp();
+    void ZA_ED_cena_materialChange();
+    void ZA_ED_cena_materialDblClick();
+    void SKONTO_ED_vyskaDblClick();
+    static bool ZA_ED_KeyPress(char32_t key);  // false: the key is dropped
+
 private:
     bool role_login();
     void wire_events();
+    void wire_spec_events();
+    void run_running_metres();
     Program& program_;
 };
 

@@ -15,6 +15,7 @@
 #include "app/funkcie.h"
 #include "app/program.h"
 #include "gui/app/qt_platform.h"
+#include "gui/spec/spec_panel.h"
 
 namespace duno::gui {
 
@@ -27,6 +28,7 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     buildPanels();
     buildStartPanel();
     buildStatusBar();
+    install_spec_panels(*this);
 }
 
 QWidget* MainWindow::panel(const std::string& name) const {
