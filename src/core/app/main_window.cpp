@@ -15,8 +15,10 @@ constexpr const char* kRememberedLogin = "settings\\u1.dhl";
 
 TDUNO_systems::TDUNO_systems(Program& program)
     : ShellPart(registry),
-      LineChoicePart(registry),
-      MaskPart(registry),
+      LineChoicePart(registry, Panel_volba_systemu),
+      BaseSettingsPart(registry, Panel_zakladne_nastavenia),
+      AssemblyHeaderPart(registry, Panel_hlavicka, Panel_specifikacia),
+      MaskPart(registry, Panel_specifikacia),
       RunningMetresPart(registry),
       SpecPart(registry),
       SummaryPart(registry),
@@ -25,6 +27,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
     Self.Caption = "Kalkulačný program komínových systémov DUNO";
     wire_events();
     wire_spec_events();
+    wire_config_events();
 }
 
 void TDUNO_systems::wire_events() {
