@@ -12,13 +12,14 @@ struct AssemblyHeaderPart {
     AssemblyHeaderPart(ControlRegistry& r, Control& header, Control& bomArea);
 
     Control SPC_nazov;
+    Control SPC_meno_specifikacie;  // name of the assembly, rewritten by every rebuild
+    Control I_logo_systemu2;        // line logo of the header (Text: picture path)
     Control SPC_DN1;
     Control SPC_DN2;
     Control Paneldn;
     Control DN_KAMIR;
     Control SPC_la_charakteristika;
     Control SPC_vyska_pozadovana;  // required height in metres (Caption)
-    Control SPC_vyska;             // height the stacked elements reach (Caption)
     Control HL_LA_Orientacna_ponuka;
     Control MASKA_ScrollBox1;  // the BOM grid area beside the mask
     Control CB_zoznam_SYSTEM;

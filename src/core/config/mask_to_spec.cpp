@@ -15,8 +15,7 @@ bool is_stainless_family(const std::string& line) {
 
 void TDUNO_systems::Pridaj_volbu_do_specifikacie(const Control& option, const std::string& count) {
     if (option.Checked && option.Visible)
-        Pridaj_prvok_do_specifikacie(Tabulka_specifikacie, program_.Databaza1,
-                                     program_.platform.dialogs, option.Hint, count);
+        Pridaj_prvok_do_specifikacie(Tabulka_specifikacie, option.Hint, count);
 }
 
 void TDUNO_systems::MASKA_TL_vygenerovat_zostavuClick() {
@@ -42,9 +41,9 @@ void TDUNO_systems::MASKA_TL_vygenerovat_zostavuClick() {
     }
     SPC_prepocitaj_tabulku();
     SPC_prepocitaj_tabulku();
-    Utriedit_tabulku_specifikacie(Tabulka_specifikacie);
+    Utriedit_tabulku_specifikacie();
     SPC_prepocitaj_tabulku();
-    Utriedit_tabulku_specifikacie(Tabulka_specifikacie);
+    Utriedit_tabulku_specifikacie();
     CP_Spocitaj();
     SPC_SC_sucasti_nerez.Tag = 0;  // scrolled to the top
 }
@@ -56,7 +55,7 @@ void TDUNO_systems::spc_MaskaToSPEC() {
         Pridaj_volbu_do_specifikacie(option, count);
     };
     auto addCode = [this, &g](const std::string& code) {
-        Pridaj_prvok_do_specifikacie(g, program_.Databaza1, program_.platform.dialogs, code, "1");
+        Pridaj_prvok_do_specifikacie(g, code, "1");
     };
 
     // Group heights: a ticked group takes the height its rules computed.
@@ -316,7 +315,7 @@ void TDUNO_systems::d_MeidingerClick(Control& sender) {
     d_izo_z452.SetChecked(d_napo45_2.Checked);
     spc_MaskaToSPEC();
     SPC_prepocitaj_tabulku();
-    Utriedit_tabulku_specifikacie(Tabulka_specifikacie);
+    Utriedit_tabulku_specifikacie();
 }
 
 }  // namespace duno

@@ -82,7 +82,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
     Dialogs& dialogs = program_.platform.dialogs;
 
     auto add = [&](const std::string& code, int n) {
-        Pridaj_prvok_do_specifikacie(g, program_.Databaza1, dialogs, code, std::to_string(n));
+        Pridaj_prvok_do_specifikacie(g, code, std::to_string(n));
     };
     auto set = [&](const std::string& code, int n) { Nastav_pocet_prvku(g, code, std::to_string(n)); };
     auto reset = [&](const Control& slot) {
