@@ -59,26 +59,8 @@ void TDUNO_systems::spc_MaskaToSPEC() {
     };
 
     // Group heights: a ticked group takes the height its rules computed.
-    struct Group {
-        Control& box;
-        Control& panel;
-        Control& height;
-        int collapsed;
-    };
-    const Group groups[] = {
-        {d_ukoncenie, MASKA_panel_nerez_ukoncenie, LA_m_ukoncenie, 19},
-        {d_prestupy, MASKA_panel_nerez_prestupy, LA_m_prestupi, 19},
-        {d_spony, MASKA_panel_nerez_ukotvenie, LA_m_spony, 19},
-        {d_napojenie, MASKA_panel_nerez_napojenie, LA_m_napojenie, 19},
-        {d_zalozenie, MASKA_panel_nerez_zalozenie, LA_m_zalozenie, 19},
-        {d_Kolena, MASKA_panel_nerez_kolena, LA_m_kolena, 19},
-        {d_prislusenstvo_RVQF, MASKA_panel_nerez_prisl_RVQF, LA_m_prisl_RVQF, 19},
-        {d_prislusenstvo, MASKA_panel_nerez_rozne, LA_m_prisl, 19},
-        {d_Redukcie, MASKA_panel_nerez_redukcie, LA_m_redukcie, 19},
-        {d_bezne_metre, MASKA_Panel_bm_nerez, LA_m_bm, 20},
-    };
-    for (const Group& gr : groups)
-        gr.panel.Height = gr.box.Checked ? Text_na_cele_cislo(gr.height.Caption) : gr.collapsed;
+    for (const MaskGroup& gr : mask_groups())
+        gr.panel->Height = group_height(gr);
 
     // 1.
     vycisti_tabulku(g);
