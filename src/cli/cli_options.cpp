@@ -9,6 +9,7 @@
 #include "app/funkcie.h"
 #include "app/installation_settings.h"
 #include "app/login.h"
+#include "cli/assembly_command.h"
 
 namespace duno::cli {
 namespace {
@@ -18,7 +19,8 @@ const char* kUsage =
     "  --cesta PRIEČINOK   priečinok inštalácie (predvolený: priečinok programu)\n"
     "  --version           verzia programu a dát inštalácie\n"
     "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadok overovača\n"
-    "                      pre settings\\instalacia.txt\n";
+    "                      pre settings\\instalacia.txt\n"
+    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n";
 
 // Reads one line; without echo when the input is a terminal.
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
@@ -114,6 +116,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     const std::string cmd = rest[0];
     std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
     if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
+    if (cmd == "zostava") return command_zostava(cmdArgs, out, err);
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }

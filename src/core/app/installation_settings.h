@@ -21,6 +21,8 @@ public:
     // A value that lists several codes, separated by ";" (codes never hold one); empty parts
     // are dropped.
     std::vector<std::string> get_list(const std::string& key) const;
+    // From a list of "name:value" items, the value of the given name (empty when absent).
+    std::string list_value(const std::string& key, const std::string& name) const;
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     void set(const std::string& key, const std::string& value) { values_[key] = value; }
 

@@ -20,14 +20,24 @@ TDUNO_systems::TDUNO_systems(Program& program)
       AssemblyHeaderPart(registry, Panel_hlavicka, Panel_specifikacia),
       MaskPart(registry, Panel_specifikacia),
       RunningMetresPart(registry),
+      QuotationHeaderPart(registry, Panel_hlavicka),
       SpecPart(registry),
       SummaryPart(registry),
       Self(registry, "DUNO_systems", ControlKind::Window),
       program_(program) {
     Self.Caption = "Kalkulačný program komínových systémov DUNO";
     wire_events();
-    wire_config_events();
     wire_spec_events();
+    wire_config_events();
+    on_running_metres = [this] { Prepocet_bezne_metre(); };
+    MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) { MASKA_TL_vygenerovat_zostavuClick(); };
+    TL_CP_vytvorit.OnClick = [this](Control&) { TL_CP_vytvoritClick(); };
+    TL_m_vytvorit.OnClick = [this](Control&) {
+        if (!nazov_cenovej_ponuky.empty()) CP_ulozit();
+        CP_zavriet();
+        CP_vytvorit();
+    };
+    Button10.OnClick = [this](Control&) { Prepocet_bezne_metre(); };
 }
 
 void TDUNO_systems::wire_events() {

@@ -10,6 +10,7 @@
 #include "config/assembly_header_part.h"
 #include "config/base_settings_part.h"
 #include "config/line_choice_part.h"
+#include "document/quotation_header_part.h"
 #include "config/line_state.h"
 #include "config/mask_part.h"
 #include "config/running_metres_part.h"
@@ -35,6 +36,7 @@ class TDUNO_systems : public MainWindowRegistry,
                       public LineState,
                       public MaskPart,
                       public RunningMetresPart,
+                      public QuotationHeaderPart,
                       public SpecPart,
                       public SummaryPart {
 public:
@@ -77,6 +79,8 @@ public:
 
     // Quotation lifecycle calls of the shell.
     void CP_vynulovat();
+    void CP_vytvorit();
+    void TL_CP_vytvoritClick();
     void CP_ulozit();
     void CP_zavriet();
     bool ponuka_ulozena = false;
@@ -97,6 +101,14 @@ public:
     void Button11Click();
     void Button1Click();
     void d_MeidingerClick(Control& Sender);
+
+    // Mask to BOM grid and running metres (config/mask_to_spec.cpp, config/running_metres.cpp).
+    void MASKA_TL_vygenerovat_zostavuClick();
+    void spc_MaskaToSPEC();
+    void Pridaj_volbu_do_specifikacie(const Control& option, const std::string& count);
+    void Prepocet_bezne_metre();
+    void Rozdel_vysky_dvoch_prieduchov(const std::string& dn1, const std::string& dn2);
+    void Rozdel_vysky_kombinovaneho_komina(const std::string& dn1, const std::string& dn2);
 
     // BOM grid and totals (spec/bom_grid.cpp).
     void Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code, const std::string& count);
@@ -127,9 +139,10 @@ public:
 private:
     bool role_login();
     void wire_events();
-    void wire_config_events();
     void wire_spec_events();
     void run_running_metres();
+    void apply_mask_exclusions(Control& sender);
+    void wire_config_events();
     Program& program_;
 };
 

@@ -7,6 +7,8 @@ using K = ControlKind;
 
 AssemblyHeaderPart::AssemblyHeaderPart(ControlRegistry& r, Control& header, Control& bomArea)
     : SPC_nazov(r, "SPC_nazov", K::Label, &header),
+      SPC_meno_specifikacie(r, "SPC_meno_specifikacie", K::Edit, &header),
+      I_logo_systemu2(r, "I_logo_systemu2", K::Image, &header),
       SPC_DN1(r, "SPC_DN1", K::Label, &header),
       SPC_DN2(r, "SPC_DN2", K::Label, &header),
       Paneldn(r, "Paneldn", K::Panel, &header),
@@ -18,6 +20,8 @@ AssemblyHeaderPart::AssemblyHeaderPart(ControlRegistry& r, Control& header, Cont
       CB_zoznam_SYSTEM(r, "CB_zoznam_SYSTEM", K::ComboBox, &bomArea),
       CB_zoznam_DN1(r, "CB_zoznam_DN1", K::ComboBox, &bomArea) {
     Paneldn.Visible = false;
+    SPC_meno_specifikacie.Text = "Komin cislo 1";
+    SPC_meno_specifikacie.Hint = "Názov komínového zostavy";
     HL_LA_Orientacna_ponuka.Caption = "Cenová ponuka komínového systému";
     MASKA_ScrollBox1.Width = 580;
 }

@@ -12,6 +12,8 @@ struct AssemblyHeaderPart {
     AssemblyHeaderPart(ControlRegistry& r, Control& header, Control& bomArea);
 
     Control SPC_nazov;
+    Control SPC_meno_specifikacie;  // name of the assembly, rewritten by every rebuild
+    Control I_logo_systemu2;        // line logo of the header (Text: picture path)
     Control SPC_DN1;
     Control SPC_DN2;
     Control Paneldn;

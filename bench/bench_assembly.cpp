@@ -1,0 +1,63 @@
+// Builds every visible product line with every diameter it offers at four heights through
+// the full generation pipeline on the sample installation, as a user's clicks would.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "app/funkcie.h"
+#include "app/program.h"
+#include "app/user_input.h"
+#include "cli/headless_platform.h"
+
+namespace {
+
+using namespace duno;
+
+struct Case {
+    std::string button, dn, height;
+};
+
+std::vector<Case> all_cases(TDUNO_systems& m) {
+    std::vector<Case> cases;
+    for (Control* c : m.registry.all()) {
+        if (c->Kind != ControlKind::Button || c->Parent != &m.Panel_volba_systemu || !c->Visible) continue;
+        user_click(*c);
+        for (const std::string& dn : m.SPC_CB_din.Items)
+            for (const char* h : {"5", "8", "12,5", "20"}) cases.push_back({c->Name, dn, h});
+    }
+    return cases;
+}
+
+void build(TDUNO_systems& m, const Case& c) {
+    user_click(*m.registry.find(c.button));
+    user_set_text(m.SPC_CB_din, c.dn);
+    user_set_text(m.SPC_CB_vyska, c.height);
+    user_click(m.MASKA_TL_vygenerovat_zostavu);
+}
+
+void BM_FullAssembly(benchmark::State& state) {
+    cli::HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(DUNO_SAMPLE_DIR, {}, "");
+    m.TypUzivatela = "1";
+    m.inicializacia_DUNO();
+    user_click(m.TL_CP_vytvorit);
+    const std::vector<Case> cases = all_cases(m);
+    size_t i = 0, rows = 0;
+    for (auto _ : state) {
+        build(m, cases[i++ % cases.size()]);
+        rows += static_cast<size_t>(m.Tabulka_specifikacie.RowCount());
+        hp.dialogs.shown.clear();
+    }
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    state.counters["assemblies"] = static_cast<double>(cases.size());
+    state.counters["rows_per_assembly"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+    state.counters["peak_rss_MiB"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_FullAssembly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include "cli/assembly_command.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <optional>
+
+#include "app/funkcie.h"
+#include "app/program.h"
+#include "app/user_input.h"
+#include "cli/cli_options.h"
+#include "cli/headless_platform.h"
+
+namespace duno::cli {
+namespace {
+
+using nlohmann::ordered_json;
+
+struct Action {
+    bool click;  // --klik NAME, else --text NAME=VALUE
+    std::string name;
+    std::string value;
+};
+
+struct Options {
+    std::string tlacidlo, dn, dnZenta, dnFlav, vyska, ral, pocetNapojeni, mnozstvo;
+    std::string napojenie, napojenie2, kompletna, rola = "0";
+    std::vector<Action> actions;
+};
+
+const char* kHelp =
+    "Použitie: duno-cli [--cesta PRIEČINOK] zostava --tlacidlo TL_... [voľby] [akcie]\n"
+    "  --tlacidlo NAME       tlačidlo produktového radu (napr. TL_ZENTA_dvoj)\n"
+    "  --dn TEXT             svetlosť prieduchu (SPC_CB_din)\n"
+    "  --dn-zenta TEXT       svetlosť ZENTA pri ZENTA-FLAV\n"
+    "  --dn-flav TEXT        svetlosť FLAV pri ZENTA-FLAV\n"
+    "  --vyska TEXT          výška komína v m (napr. 8 alebo 12,5)\n"
+    "  --napojenie 90|45     uhol prvého napojenia\n"
+    "  --napojenie2 90|45    uhol druhého napojenia\n"
+    "  --pocet-napojeni N    počet napojení\n"
+    "  --ral TEXT            farba RAL\n"
+    "  --kompletna 0|1       kompletná zostava komína\n"
+    "  --mnozstvo N          počet zostáv\n"
+    "  --rola 0|1            rola používateľa (0 predajca, 1 DUNO)\n"
+    "akcie po vytvorení zostavy, v poradí príkazového riadka:\n"
+    "  --klik NAME           klik na ovládací prvok hlavného okna\n"
+    "  --text NAME=VALUE     zadanie textu do ovládacieho prvku\n";
+
+bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) {
+    auto need = [&](size_t& i) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            err << "Chyba: " << args[i] << " potrebuje hodnotu.\n";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string* field = nullptr;
+        if (a == "--tlacidlo") field = &o.tlacidlo;
+        else if (a == "--dn") field = &o.dn;
+        else if (a == "--dn-zenta") field = &o.dnZenta;
+        else if (a == "--dn-flav") field = &o.dnFlav;
+        else if (a == "--vyska") field = &o.vyska;
+        else if (a == "--ral") field = &o.ral;
+        else if (a == "--pocet-napojeni") field = &o.pocetNapojeni;
+        else if (a == "--mnozstvo") field = &o.mnozstvo;
+        else if (a == "--napojenie") field = &o.napojenie;
+        else if (a == "--napojenie2") field = &o.napojenie2;
+        else if (a == "--kompletna") field = &o.kompletna;
+        else if (a == "--rola") field = &o.rola;
+        if (field) {
+            auto v = need(i);
+            if (!v) return false;
+            *field = *v;
+            continue;
+        }
+        if (a == "--klik" || a == "--text") {
+            auto v = need(i);
+            if (!v) return false;
+            Action act{a == "--klik", *v, ""};
+            if (!act.click) {
+                size_t eq = v->find('=');
+                if (eq == std::string::npos || eq == 0) {
+                    err << "Chyba: --text potrebuje tvar NAME=VALUE: " << *v << "\n";
+                    return false;
+                }
+                act.name = v->substr(0, eq);
+                act.value = v->substr(eq + 1);
+            }
+            o.actions.push_back(act);
+            continue;
+        }
+        err << "Chyba: neznáma voľba príkazu zostava: " << a << "\n";
+        return false;
+    }
+    if (o.tlacidlo.empty()) {
+        err << "Chyba: chýba --tlacidlo.\n";
+        return false;
+    }
+    for (const std::string* angle : {&o.napojenie, &o.napojenie2})
+        if (!angle->empty() && *angle != "90" && *angle != "45") {
+            err << "Chyba: uhol napojenia musí byť 90 alebo 45: " << *angle << "\n";
+            return false;
+        }
+    if (!o.kompletna.empty() && o.kompletna != "0" && o.kompletna != "1") {
+        err << "Chyba: --kompletna musí byť 0 alebo 1.\n";
+        return false;
+    }
+    if (o.rola != "0" && o.rola != "1") {
+        err << "Chyba: --rola musí byť 0 alebo 1.\n";
+        return false;
+    }
+    return true;
+}
+
+ordered_json grid_rows(const StringGrid& g) {
+    ordered_json rows = ordered_json::array();
+    for (int r = 0; r < g.RowCount(); ++r) {
+        ordered_json row = ordered_json::array();
+        for (int c = 0; c < g.ColCount(); ++c) row.push_back(g.Cell(c, r));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+ordered_json control_json(const Control& c) {
+    ordered_json j;
+    j["Visible"] = c.Visible;
+    j["Enabled"] = c.Enabled;
+    switch (c.Kind) {
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::MenuItem:
+            j["Checked"] = c.Checked;
+            j["Caption"] = c.Caption;
+            break;
+        case ControlKind::GroupBox:
+            j["Checked"] = c.Checked;
+            j["Caption"] = c.Caption;
+            break;
+        case ControlKind::Edit:
+        case ControlKind::DatePicker:
+            j["Text"] = c.Text;
+            break;
+        case ControlKind::ComboBox:
+            j["Text"] = c.Text;
+            j["Items"] = c.Items;
+            j["ItemIndex"] = c.ItemIndex;
+            break;
+        case ControlKind::Other:
+            if (!c.Items.empty()) j["Items"] = c.Items;
+            if (!c.Caption.empty()) j["Caption"] = c.Caption;
+            if (!c.Text.empty()) j["Text"] = c.Text;
+            break;
+        default:
+            j["Caption"] = c.Caption;
+            break;
+    }
+    j["Hint"] = c.Hint;
+    j["Top"] = c.Top;
+    j["Height"] = c.Height;
+    return j;
+}
+
+}  // namespace
+
+int command_zostava(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        out << kHelp;
+        return kExitOk;
+    }
+    Options o;
+    if (!parse(args, o, err)) {
+        err << kHelp;
+        return kExitUsage;
+    }
+
+    HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(cesta(), {}, "");
+    m.TypUzivatela = o.rola;
+    m.inicializacia_DUNO();
+
+    auto control = [&](const std::string& name) -> Control* {
+        Control* c = m.registry.find(name);
+        if (!c) err << "Chyba: hlavné okno nemá ovládací prvok " << name << ".\n";
+        return c;
+    };
+    auto click = [&](const std::string& name) {
+        Control* c = control(name);
+        if (c) user_click(*c);
+        return c != nullptr;
+    };
+    auto set_text = [&](const std::string& name, const std::string& value) {
+        Control* c = control(name);
+        if (c) user_set_text(*c, value);
+        return c != nullptr;
+    };
+
+    Control* line = m.registry.find(o.tlacidlo);
+    if (!line || line->Kind != ControlKind::Button || line->Parent != &m.Panel_volba_systemu) {
+        err << "Chyba: neznáme tlačidlo produktového radu: " << o.tlacidlo << "\n" << kHelp;
+        return kExitUsage;
+    }
+    // Every control the run needs must exist before anything runs, so bad names cost nothing.
+    for (const Action& a : o.actions)
+        if (!m.registry.find(a.name)) {
+            err << "Chyba: hlavné okno nemá ovládací prvok " << a.name << ".\n";
+            return kExitUsage;
+        }
+
+    bool ok = click("TL_CP_vytvorit");
+    ok = ok && click(o.tlacidlo);
+    if (ok && !o.dn.empty()) ok = set_text("SPC_CB_din", o.dn);
+    if (ok && !o.dnZenta.empty()) ok = set_text("SPC_CB_dinZENTA", o.dnZenta);
+    if (ok && !o.dnFlav.empty()) ok = set_text("SPC_CB_dinFLAV", o.dnFlav);
+    if (ok && !o.vyska.empty()) ok = set_text("SPC_CB_vyska", o.vyska);
+    if (ok && !o.napojenie.empty()) ok = click(o.napojenie == "45" ? "PP_1rb45" : "PP_1rb90");
+    if (ok && !o.napojenie2.empty()) ok = click(o.napojenie2 == "45" ? "PP_2rb45" : "PP_2rb90");
+    if (ok && !o.pocetNapojeni.empty()) ok = set_text("PP_pocet_napojeni", o.pocetNapojeni);
+    if (ok && !o.ral.empty()) ok = set_text("SPC_CB_farbaRAL", o.ral);
+    if (ok && !o.kompletna.empty()) {
+        Control* c = control("CHB_kompl_dozstava");
+        ok = c != nullptr;
+        if (ok && c->Checked != (o.kompletna == "1")) user_click(*c);
+    }
+    if (ok && !o.mnozstvo.empty()) ok = set_text("SPC_CB_mnozstvo", o.mnozstvo);
+    if (ok) ok = click("MASKA_TL_vygenerovat_zostavu");
+    for (const Action& a : o.actions) {
+        if (!ok) break;
+        ok = a.click ? click(a.name) : set_text(a.name, a.value);
+    }
+    if (!ok) return kExitUsage;
+
+    ordered_json result;
+    result["specifikacia"] = grid_rows(m.Tabulka_specifikacie);
+    ordered_json controls = ordered_json::object();
+    for (const Control* c : m.registry.all()) controls[c->Name] = control_json(*c);
+    result["ovladace"] = controls;
+    result["hlasenia"] = hp.dialogs.shown;
+    out << result.dump(1) << "\n";
+    return kExitOk;
+}
+
+}  // namespace duno::cli

@@ -1,0 +1,301 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/funkcie.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "config/piece_counts.h"
+#include "spec/bom_rows.h"
+
+namespace duno {
+namespace {
+
+bool is_stainless(const std::string& line) {
+    return line == "BQX" || line == "BQX-RAL" || line == "RVQM" || line == "GMQ" ||
+           line == "GMQV" || line == "RVQ" || line == "RVQF";
+}
+
+bool is_ceramic(const std::string& line) {
+    return line == "ZENTA LUXA" || line == "ZENTA" || line == "BRIO" || line == "BRIO VELOR" ||
+           line == "FLAV" || line == "ZENTA-FLAV";
+}
+
+// A piece length read as a strict integer: anything else stops the recalculation.
+struct NotAnInteger : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+int strict_int(const std::string& text) {
+    int v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+        throw NotAnInteger("'" + text + "' nie je platné celé číslo.");
+    return v;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& code) {
+    return std::find(list.begin(), list.end(), code) != list.end();
+}
+
+}  // namespace
+
+// Gives every element its height in the stack of the flue whose diameter it carries.
+void TDUNO_systems::Rozdel_vysky_dvoch_prieduchov(const std::string& dn1, const std::string& dn2) {
+    const InstallationSettings& s = program_.nastavenia_instalacie;
+    const auto shared = s.get_list("dvojprieduch_prvky_AB");
+    const std::string shared250 = s.get("dvojprieduch_prvok_AB_250");
+    StringGrid& g = Tabulka_specifikacie;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        const std::string& code = g.Cell(bom::kKod, r);
+        if (!code.empty() && contains(shared, code)) {
+            if (dn2.empty()) continue;
+            const char* v = dn1 == dn2 ? "150" : (code == shared250 ? "250" : "75");
+            g.SetCell(bom::kDlzka, r, v);
+            g.SetCell(bom::kAB, r, v);
+            continue;
+        }
+        if (g.Cell(14, r) != dn1) g.SetCell(bom::kDlzka, r, "0");
+        if (g.Cell(15, r) != dn2) g.SetCell(bom::kAB, r, "0");
+    }
+}
+
+void TDUNO_systems::Rozdel_vysky_kombinovaneho_komina(const std::string& dn1, const std::string& dn2) {
+    const auto second = program_.nastavenia_instalacie.get_list("kombinovany_prvky_prieduchu_B");
+    StringGrid& g = Tabulka_specifikacie;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        const std::string& code = g.Cell(bom::kKod, r);
+        if (!code.empty() && contains(second, code)) {
+            g.SetCell(bom::kDlzka, r, "0");
+            if (g.Cell(15, r) != dn2) g.SetCell(bom::kAB, r, "0");
+        } else {
+            if (g.Cell(14, r) != dn1) g.SetCell(bom::kDlzka, r, "0");
+            g.SetCell(bom::kAB, r, "0");
+        }
+    }
+}
+
+void TDUNO_systems::Prepocet_bezne_metre() {
+    StringGrid& g = Tabulka_specifikacie;
+    g.SetFixedRows(1);
+    const std::string& line = otvoreny_system;
+    Dialogs& dialogs = program_.platform.dialogs;
+
+    auto add = [&](const std::string& code, int n) {
+        Pridaj_prvok_do_specifikacie(g, code, std::to_string(n));
+    };
+    auto set = [&](const std::string& code, int n) { Nastav_pocet_prvku(g, code, std::to_string(n)); };
+    auto reset = [&](const Control& slot) {
+        if (!slot.Text.empty()) Nastav_pocet_prvku(g, slot.Text, "0");
+    };
+    auto S = [&](int column) { return Sucet_sucinov_stlpcov(g, column, bom::kPocet); };
+    auto clear_if_empty = [&](const Control& slot) {
+        if (slot.Text.empty()) return;
+        int r = Riadok_prvku(g, slot.Text);
+        if (r > 0 && Pocet_prvku(g, slot.Text) < 1)
+            for (int c = 0; c < g.ColCount(); ++c) g.SetCell(c, r, "");
+    };
+    Control* pipes[] = {&BM_p1, &BM_p2, &BM_p3};
+    Control* lengths[] = {&BM_dlzka1, &BM_dlzka2, &BM_dlzka3};
+
+    try {
+        if (is_stainless(line)) {
+            if (!CH_BM_auto.Checked) return;
+            const float hc = Text_na_cislo(SPC_CB_vyska.Text);
+            for (int i = 0; i < 3; ++i) {
+                if (pipes[i]->Text.empty()) continue;
+                const int p = round_half_even(static_cast<double>(hc) * 1000) - S(bom::kDlzka);
+                add(pipes[i]->Text, kusy_06(p, strict_int(lengths[i]->Text)));
+            }
+            for (Control* slot : pipes) clear_if_empty(*slot);
+            if (!BM_p4.Text.empty()) {
+                int n = 0;
+                for (int r = 1; r < g.RowCount(); ++r) {
+                    const std::string& cls = g.Cell(bom::kTrieda, r);
+                    if (cls != "s" && cls != "o") continue;
+                    int k = round_half_even(Text_na_cislo(g.Cell(bom::kPocet, r)));
+                    n += cls == "s" ? k : -k;
+                }
+                if (line == "RVQF") n += 1;
+                if (line == "BQX" || line == "BQX-RAL") {
+                    n -= 2;
+                    const std::string extra = d_spona50.Hint;
+                    if (Riadok_prvku(g, extra) > 0) set(extra, 0);
+                    add(extra, 2);
+                }
+                if (n > 0) {
+                    if (Riadok_prvku(g, BM_p4.Text) > 0) set(BM_p4.Text, 0);
+                    add(BM_p4.Text, n);
+                }
+            }
+            return;
+        }
+
+        const float H = Text_na_cislo(SPC_vyska_pozadovana.Caption);
+        const std::string dn1 = SPC_DN1.Caption;
+        const std::string dn2 = SPC_DN2.Caption;
+        const double h1000 = static_cast<double>(H) * 1000;
+
+        if (is_ceramic(line)) {
+            const int q = d_tvarXX.Checked ? 1 : 0;
+            if (!BM_p3.Text.empty()) {
+                reset(BM_p3);
+                const int p = round_half_even(h1000 - S(bom::kBC));
+                const std::string& blocks = BM_p3.Text;
+                const double twice = static_cast<double>(H) * 2;
+                if (line == "ZENTA LUXA" || dn1 == "300") {
+                    if (dn1 == "300") add(blocks, podiel_orezany(p, 240) + q);
+                    if (line == "ZENTA LUXA") add(blocks, podiel_zaokruhleny(p, 250) + q);
+                } else if (d_prisl2.Checked || d_prisl3.Checked || d_prisl7.Checked) {
+                    add(blocks, podiel_zaokruhleny(p, 343) + q);
+                } else if (twice == std::floor(twice) && twice >= 8 && twice <= 50) {
+                    // Whole and half metres from 4 to 25 m: three blocks per metre.
+                    add(blocks, static_cast<int>(std::floor(3 * static_cast<double>(H))) + q);
+                } else {
+                    add(blocks, podiel_zaokruhleny(p, 335) + q);
+                }
+            }
+            if (line == "ZENTA-FLAV" && dn1 == dn2)
+                Rozdel_vysky_kombinovaneho_komina(dn1, dn2);
+            else
+                Rozdel_vysky_dvoch_prieduchov(dn1, dn2);
+
+            bool haveA = false, haveB = false;
+            int A = 0, B = 0;
+            const bool equal = dn1 == dn2;
+            if (line != "ZENTA-FLAV") {
+                if (!BM_p2.Text.empty()) {
+                    reset(BM_p2);
+                    if (line == "BRIO VELOR") {
+                        const std::string x =
+                            program_.nastavenia_instalacie.list_value("prvok_BRIO_VELOR_podla_DN", dn1);
+                        if (!x.empty()) {
+                            if (Riadok_prvku(g, x) > 0) set(x, 0);
+                            add(x, 1);
+                        }
+                        int p = round_half_even(h1000) - S(bom::kDlzka);
+                        add(BM_p2.Text, kusy_06(p, 950));
+                        p = round_half_even(h1000) - S(bom::kDlzka);
+                        if (!x.empty()) add(x, kusy_04(p, 441));
+                    } else {
+                        const int m = line == "ZENTA" && equal ? 2 : 1;
+                        int p = m * round_half_even(h1000) - S(bom::kDlzka);
+                        if (m == 2) p /= 2;
+                        add(BM_p2.Text, m * kusy_120(p, Text_na_cele_cislo(BM_dlzka2.Text)));
+                    }
+                    A = S(bom::kDlzka);
+                    haveA = true;
+                }
+                if (!BM_p4.Text.empty()) {
+                    if (line == "ZENTA" && !equal) reset(BM_p4);
+                    const int p = round_half_even(h1000 - S(bom::kAB));
+                    add(BM_p4.Text, kusy_120(p, Text_na_cele_cislo(BM_dlzka4.Text)));
+                    B = S(bom::kAB);
+                    haveB = true;
+                }
+            } else {
+                if (!BM_p2.Text.empty()) {
+                    reset(BM_p2);
+                    const int p = round_half_even(h1000) - S(bom::kDlzka);
+                    add(BM_p2.Text, kusy_120(p, Text_na_cele_cislo(BM_dlzka2.Text)));
+                    A = S(bom::kDlzka);
+                    haveA = true;
+                }
+                if (!BM_p4.Text.empty()) {
+                    reset(BM_p4);
+                    const int p = round_half_even(h1000 - S(bom::kAB));
+                    add(BM_p4.Text, kusy_120(p, Text_na_cele_cislo(BM_dlzka4.Text)));
+                    B = S(bom::kAB);
+                    haveB = true;
+                }
+            }
+            if (!haveA) A = 0;
+            if (!haveB) B = 0;
+
+            if (line == "BRIO VELOR" && !BM_p1.Text.empty())
+                set(BM_p1.Text, 2 * Pocet_prvku(g, BM_p3.Text) - 2);
+            if (line == "ZENTA LUXA" && !BM_p1.Text.empty())
+                set(BM_p1.Text, round_half_even(h1000) / 1020 + 1);
+            if (line == "ZENTA" || line == "BRIO" || line == "ZENTA-FLAV") {
+                if (!BM_p1.Text.empty()) {
+                    const int p = A;
+                    int x;
+                    if (dn1 == "300") {
+                        // The value passes through its text form before it is rounded.
+                        const float v = static_cast<float>(p / 10.0 - 15);
+                        x = round_half_even(Text_na_cislo(Cislo_na_text(v)));
+                    } else if (equal) {
+                        const int e = (p < 11700 || (p > 20000 && p < 24000)) ? 2 : 4;
+                        x = 2 * pary_333_plus(p / 2) - e;
+                    } else {
+                        x = pary_333(p);
+                    }
+                    set(BM_p1.Text, x);
+                }
+                if (!BM_p5.Text.empty()) {
+                    const int p = B;
+                    if (line == "ZENTA-FLAV") {
+                        set(BM_p5.Text, kusy_06(p, strict_int(BM_dlzka5.Text)));
+                    } else if (!equal) {
+                        set(BM_p5.Text, pary_333(p));
+                    }
+                }
+            }
+            if (line == "FLAV" && !BM_p1.Text.empty()) {
+                const int x = kusy_06(round_half_even(h1000), Text_na_cele_cislo(BM_dlzka1.Text));
+                if (Riadok_prvku(g, BM_p1.Text) > 0) set(BM_p1.Text, 0);
+                add(BM_p1.Text, x);
+            }
+            try {
+                for (Control* slot : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5}) clear_if_empty(*slot);
+            } catch (const std::exception&) {
+                zapis_chybu("Chyba nulovania");
+            }
+            return;
+        }
+
+        if (line == "KAMIR") {
+            if (!BM_p3.Text.empty()) {
+                reset(BM_p3);
+                add(BM_p3.Text, podiel_zaokruhleny(round_half_even(h1000 - S(bom::kBC)), 330));
+            }
+            Rozdel_vysky_dvoch_prieduchov(dn1, dn2);
+            if (!BM_p2.Text.empty()) {
+                reset(BM_p2);
+                const int p = round_half_even(h1000) - S(bom::kDlzka);
+                add(BM_p2.Text, kusy_160(p, Text_na_cele_cislo(BM_dlzka2.Text)));
+            }
+            if (!BM_p4.Text.empty()) {
+                int p = 0;
+                try {
+                    reset(BM_p4);
+                } catch (const std::exception&) {
+                    dialogs.message("Chyba 547");
+                }
+                try {
+                    p = round_half_even(h1000 - S(bom::kAB));
+                } catch (const std::exception&) {
+                    dialogs.message("Chyba 548");
+                }
+                try {
+                    add(BM_p4.Text, kusy_120(p, Text_na_cele_cislo(BM_dlzka4.Text)));
+                } catch (const std::exception&) {
+                    dialogs.message("Chyba 549");
+                }
+            }
+            // Halves go to the even neighbour, but 5,5 m counts as 5.
+            const int x = SPC_vyska_pozadovana.Caption == "5,5" ? 5 : round_half_even(H);
+            if (!BM_p1.Text.empty()) set(BM_p1.Text, x);
+            if (!BM_p5.Text.empty()) set(BM_p5.Text, x);
+            try {
+                for (Control* slot : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5}) clear_if_empty(*slot);
+            } catch (const std::exception&) {
+                zapis_chybu("Chyba nulovania");
+            }
+        }
+    } catch (const NotAnInteger& e) {
+        dialogs.message(e.what());
+    }
+}
+
+}  // namespace duno
