@@ -30,8 +30,13 @@ std::vector<Case> all_cases(TDUNO_systems& m) {
     return cases;
 }
 
-void build(TDUNO_systems& m, const Case& c) {
-    user_click(*m.registry.find(c.button));
+// The line button (which reloads the catalogue and the module file) is pressed only when the
+// line changes; the diameter, height and generation run for every assembly.
+void build(TDUNO_systems& m, const Case& c, std::string& lastButton) {
+    if (c.button != lastButton) {
+        user_click(*m.registry.find(c.button));
+        lastButton = c.button;
+    }
     user_set_text(m.SPC_CB_din, c.dn);
     user_set_text(m.SPC_CB_vyska, c.height);
     user_click(m.MASKA_TL_vygenerovat_zostavu);
@@ -47,8 +52,9 @@ void BM_FullAssembly(benchmark::State& state) {
     user_click(m.TL_CP_vytvorit);
     const std::vector<Case> cases = all_cases(m);
     size_t i = 0, rows = 0;
+    std::string lastButton;
     for (auto _ : state) {
-        build(m, cases[i++ % cases.size()]);
+        build(m, cases[i++ % cases.size()], lastButton);
         rows += static_cast<size_t>(m.Tabulka_specifikacie.RowCount());
         hp.dialogs.shown.clear();
     }

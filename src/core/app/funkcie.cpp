@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -163,6 +164,21 @@ std::string Cislo_na_text(float value) {
     if (v != v) return "NAN";
     if (v == std::numeric_limits<double>::infinity()) return "INF";
     if (v == -std::numeric_limits<double>::infinity()) return "-INF";
+    const double mag = v < 0 ? -v : v;
+    if (mag < 1e13) {
+        // A float times 100 is exact in double, and so is adding the half: rounding half away
+        // from zero on the exact value without printing it.
+        const auto cents = static_cast<unsigned long long>(std::floor(mag * 100.0 + 0.5));
+        std::string out = std::to_string(cents / 100);
+        const unsigned frac = static_cast<unsigned>(cents % 100);
+        if (frac != 0) {
+            out += ',';
+            out += static_cast<char>('0' + frac / 10);
+            if (frac % 10 != 0) out += static_cast<char>('0' + frac % 10);
+        }
+        if (v < 0 && out != "0") out.insert(0, "-");
+        return out;
+    }
     char buf[512];
     // Enough fraction digits that the first three are the exact binary value's digits.
     std::snprintf(buf, sizeof buf, "%.80f", std::fabs(v));  // also drops the sign of -0

@@ -196,3 +196,42 @@ TEST_F(FunkcieTest, CsvLoadStoresTerminatedFieldsAndGrowsButNeverShrinks) {
 
 }  // namespace
 }  // namespace duno
+
+namespace duno {
+namespace {
+
+// An independent reference: the exact decimal expansion, rounded by hand.
+std::string reference_text(float value) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.80f", std::fabs(static_cast<double>(value)));
+    std::string s(buf);
+    const size_t dot = s.find('.');
+    std::string digits = s.substr(0, dot) + s.substr(dot + 1, 2);
+    if (s[dot + 3] >= '5') {
+        int k = static_cast<int>(digits.size()) - 1;
+        for (; k >= 0 && digits[static_cast<size_t>(k)] == '9'; --k) digits[static_cast<size_t>(k)] = '0';
+        if (k < 0) digits.insert(0, "1");
+        else ++digits[static_cast<size_t>(k)];
+    }
+    std::string ip = digits.substr(0, digits.size() - 2), fp = digits.substr(digits.size() - 2);
+    while (!ip.empty() && ip.size() > 1 && ip[0] == '0') ip.erase(0, 1);
+    while (!fp.empty() && fp.back() == '0') fp.pop_back();
+    std::string out = ip + (fp.empty() ? "" : "," + fp);
+    return value < 0 && out != "0" ? "-" + out : out;
+}
+
+TEST(CisloNaText, AgreesWithTheExactExpansionOverManyValues) {
+    unsigned state = 12345;
+    auto next = [&] { return state = state * 1103515245u + 12345u; };
+    for (int i = 0; i < 200000; ++i) {
+        const int scale = static_cast<int>(next() % 7);
+        const float v = static_cast<float>(static_cast<int>(next() % 2000001) - 1000000) /
+                        static_cast<float>(std::pow(10.0, scale));
+        ASSERT_EQ(Cislo_na_text(v), reference_text(v)) << v;
+    }
+    for (float v : {0.005f, 0.015f, 0.125f, 2.675f, 1e12f, 9.99e12f, 1.2e13f, 3.4e38f, -7e20f})
+        EXPECT_EQ(Cislo_na_text(v), reference_text(v)) << v;
+}
+
+}  // namespace
+}  // namespace duno
