@@ -392,5 +392,41 @@ TEST_F(SampleData, FilesSurviveTheCodePageRoundTrip) {
     EXPECT_TRUE(sawDiacritics) << "Slovak letters are read as UTF-8";
 }
 
+// Pictures: element pictures named by the catalogue, the line logos and buttons, the assembly
+// drawings of the base settings and of the line buttons, and the other named pictures.
+TEST_F(SampleData, EveryNamedPictureExists) {
+    std::set<std::string> names;
+    const int rows = catalogue->TAB1.RowCount();
+    for (int r = 2; r < rows; ++r)
+        if (!catalogue->TAB1.Cell(3, r).empty()) names.insert(catalogue->TAB1.Cell(19, r));
+    // Line identifier + variant, as the logos and the base-settings drawings are named.
+    const std::vector<std::string> variants = {
+        "BQX", "BQX-RAL", "RVQ", "GMQ", "GMQV", "RVQM", "RVQF", "ZENTA", "ZENTA LUXA", "ZENTA IS", "ZENTA II",
+        "BRIO", "BRIO VELOR", "KAMIR", "KAMIR IS", "KAMIR II", "FLAV", "FLAV IS", "ZENTA-FLAV"};
+    for (const auto& v : variants) {
+        names.insert("DUNO " + v + " v1.bmp");
+        names.insert("rozt_" + v + ".jpg");
+    }
+    // Button pictures and hover drawings with names of their own.
+    for (const char* button : {"ZENTA I", "ZENTA LUXA I", "BRIO I", "BRIO VELOR I", "FLAV I"})
+        names.insert(std::string("DUNO ") + button + " v1.bmp");
+    for (const char* hover : {"ZENTA I", "ZENTA LUXA I", "ZENTA IS I", "ZENTA II I", "FLAV I", "FLAV IS I",
+                              "ZENTA-FLAV I"})
+        names.insert(std::string("rozt_") + hover + ".jpg");
+    for (const char* other : {"BQX red 1.jpg", "RVQ red 2.jpg", "iDunoOtvorVytvor.jpg", "o_programe.jpg"})
+        names.insert(other);
+
+    std::vector<std::string> problems;
+    auto check = [&](const std::string& relative) {
+        const std::string bytes = raw_bytes(kSample + relative);
+        const bool bmp = relative.size() > 4 && relative.compare(relative.size() - 4, 4, ".bmp") == 0;
+        const std::string magic = bmp ? "BM" : "\xFF\xD8";
+        if (bytes.compare(0, magic.size(), magic) != 0) problems.push_back(relative);
+    };
+    for (const auto& name : names) check("obr\\" + name);
+    check(settings.get("logo_tlace"));
+    EXPECT_TRUE(problems.empty()) << "missing or not a picture:" << report(problems);
+}
+
 }  // namespace
 }  // namespace duno
