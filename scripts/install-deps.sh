@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libicu-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do

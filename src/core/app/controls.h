@@ -49,6 +49,7 @@ struct Control {
     int ItemIndex = -1;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     int Tag = 0;
+    int Color = -1;  // background as 0xRRGGBB; -1 is the default colour
 
     // Ticks the control; a radio button clears the other radio buttons of its parent.
     void SetChecked(bool value);

@@ -1,6 +1,7 @@
 #include "app/funkcie.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -164,7 +165,7 @@ std::string Cislo_na_text(float value) {
     if (v == -std::numeric_limits<double>::infinity()) return "-INF";
     char buf[512];
     // Enough fraction digits that the first three are the exact binary value's digits.
-    std::snprintf(buf, sizeof buf, "%.80f", v < 0 ? -v : v);
+    std::snprintf(buf, sizeof buf, "%.80f", std::fabs(v));  // also drops the sign of -0
     std::string s(buf);
     size_t dot = s.find('.');
     std::string intPart = s.substr(0, dot);

@@ -15,8 +15,10 @@ constexpr const char* kRememberedLogin = "settings\\u1.dhl";
 
 TDUNO_systems::TDUNO_systems(Program& program)
     : ShellPart(registry),
-      LineChoicePart(registry),
-      MaskPart(registry),
+      LineChoicePart(registry, Panel_volba_systemu),
+      BaseSettingsPart(registry, Panel_zakladne_nastavenia),
+      AssemblyHeaderPart(registry, Panel_hlavicka, Panel_specifikacia),
+      MaskPart(registry, Panel_specifikacia),
       RunningMetresPart(registry),
       SpecPart(registry),
       SummaryPart(registry),
@@ -24,6 +26,8 @@ TDUNO_systems::TDUNO_systems(Program& program)
       program_(program) {
     Self.Caption = "Kalkulačný program komínových systémov DUNO";
     wire_events();
+    wire_config_events();
+    wire_spec_events();
 }
 
 void TDUNO_systems::wire_events() {
@@ -175,6 +179,8 @@ void TDUNO_systems::inicializacia_DUNO() {
 
 void TDUNO_systems::FormResize() {
     Panel_zakladne_nastavenia.Left = Self.Width / 2 - Panel_zakladne_nastavenia.Width / 2;
+    // The start panel stays centred too, so a maximized or resized window keeps it in view.
+    Panel_obsluha.Left = Self.Width / 2 - Panel_obsluha.Width / 2;
 }
 
 void TDUNO_systems::FormClose() {

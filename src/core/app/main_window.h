@@ -7,6 +7,8 @@
 #include "app/installation_settings.h"
 #include "app/platform.h"
 #include "app/shell_part.h"
+#include "config/assembly_header_part.h"
+#include "config/base_settings_part.h"
 #include "config/line_choice_part.h"
 #include "config/line_state.h"
 #include "config/mask_part.h"
@@ -28,6 +30,8 @@ struct MainWindowRegistry {
 class TDUNO_systems : public MainWindowRegistry,
                       public ShellPart,
                       public LineChoicePart,
+                      public BaseSettingsPart,
+                      public AssemblyHeaderPart,
                       public LineState,
                       public MaskPart,
                       public RunningMetresPart,
@@ -42,7 +46,6 @@ public:
     std::string cesta_ponuky;
     std::string TypUzivatela = "-";
     bool admin_mode = false;
-    bool VlastnaCena = false;
     bool zobr_maloVelkoObchod = false;
     std::string nazov_cenovej_ponuky;
     std::string nazov_cenovej_ponuky_vygenerovany;
@@ -75,10 +78,58 @@ public:
     // Quotation lifecycle calls of the shell.
     void CP_vynulovat();
     void CP_ulozit();
+    void CP_zavriet();
+    bool ponuka_ulozena = false;
+
+    // Product lines and base settings (config/line_choice.cpp).
+    void v_sys_RVQFClick(Control& Sender);
+    void SPC_nacitaj_masku();
+    void SPC_CB_dinClick(Control& Sender);
+    void SPC_CB_vyskaKeyPress(Control& Sender, char32_t& Key);  // Key 0: discarded
+    void TL_spat_zakladne_nastaveniaClick(Control& Sender);
+    void btSpatClick(Control& Sender);
+    void PP_1rb45Click(Control& Sender);
+
+    // Option mask (config/mask.cpp).
+    void SPC_aktivuj_prvky();
+    void nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba, int riadok);
+    int umiestni_volbu(int& pozicia, int medzera, Control& volba);
+    void Button11Click();
+    void Button1Click();
+    void d_MeidingerClick(Control& Sender);
+
+    // BOM grid and totals (spec/bom_grid.cpp).
+    void Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code, const std::string& count);
+    void Doplnit_riadok_z_databazy(BomGrid& grid, const std::string& code, const std::string& count, int stlpec);
+    void SPC_prepocitaj_tabulku();
+    void Utriedit_tabulku_specifikacie();
+    void Stlpce_zobraz_skry();
+    void TL_prepocitajClick();
+    void Editovatabuku1Click();
+    void Doplniprzdyriadokdozoznamu1Click();
+    void ZobraziSkrystpce1Click();
+    void tl_m_ppClick();
+    void tl_m_poClick();
+    void TL_zmaz_riadokClick();
+    void CH_BM_autoClick();
+    void LA_maloobchodChange();
+    void Tabulka_specifikacieDblClick();
+    void Tabulka_specifikacieFixedCellClick(int column);
+    // Before a cell is edited: whether it takes only number keys.
+    void Tabulka_specifikacieSelectCell(int column, int row);
+    bool Tabulka_specifikacieKeyPress(char32_t key);  // false: the key is dropped
+    void Tabulka_specifikacieKeyUp();
+    void ZA_ED_cena_materialChange();
+    void ZA_ED_cena_materialDblClick();
+    void SKONTO_ED_vyskaDblClick();
+    static bool ZA_ED_KeyPress(char32_t key);  // false: the key is dropped
 
 private:
     bool role_login();
     void wire_events();
+    void wire_config_events();
+    void wire_spec_events();
+    void run_running_metres();
     Program& program_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/platform.h"
 #include "app/windows.h"
 #include "catalogue/databaza.h"
+#include "settings/nastavenia.h"
 
 namespace duno {
 
@@ -23,7 +24,7 @@ public:
     Ttlacovy_formular Tlacovy_formular1;
     TDatabaza Databaza1{platform.dialogs};
     TDUNO_vyhladavanie DUNO_vyhladavanie1;
-    TNastavenia nastavenia1;
+    TNastavenia nastavenia1{DUNO_systems.admin_mode};
     TPrvok_info Prvok_info1;
     TGenerator generator1;
 };

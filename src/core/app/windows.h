@@ -31,11 +31,6 @@ struct TDUNO_vyhladavanie : WindowModel {
     TDUNO_vyhladavanie() : WindowModel("DUNO_vyhladavanie", "DUNO_vyhladavanie") {}
 };
 
-// The dealer's settings window.
-struct TNastavenia : WindowModel {
-    TNastavenia() : WindowModel("Nastavenia", "Nastavenia") {}
-};
-
 // The floating element information window.
 struct TPrvok_info : WindowModel {
     TPrvok_info() : WindowModel("Prvok_info", "Prvok_info") {}

@@ -27,17 +27,26 @@ void TDatabaza::TL_nacitaj_databazuClick() {
 void TDatabaza::otvorenie(const std::string& subor) {
     if (onListsCleared) onListsCleared();
     std::vector<std::string> lines;
-    const bool readable = read_text_lines(subor, lines);
-    if (TAB1.RowCount() < 1) TAB1.SetRowCount(1);
+    if (!read_text_lines(subor, lines)) {
+        // Nothing was read, so the table loaded before stays whole.
+        dialogs_.message(kLoadFailed);
+        return;
+    }
+    // A load replaces the whole table: rows left over from a longer catalogue must not
+    // answer lookups after the file was replaced by a shorter one.
+    TAB1.SetRowCount(1);
+    TAB1.SetRowCount(10);
     for (int c = 0; c <= 26; ++c) TAB1.SetCell(c, 0, std::to_string(c));
-    bool failed = !readable;
+    bool failed = false;
     int k = 0;
+    std::vector<std::string> fields;
     for (const auto& line : lines) {
-        std::vector<std::string> fields;
+        fields.clear();
         size_t start = 0;
         for (;;) {
             size_t semi = line.find(';', start);
-            fields.emplace_back(line, start, semi == std::string::npos ? std::string::npos : semi - start);
+            fields.emplace_back(line, start,
+                                semi == std::string::npos ? std::string::npos : semi - start);
             if (semi == std::string::npos) break;
             start = semi + 1;
         }
@@ -50,18 +59,23 @@ void TDatabaza::otvorenie(const std::string& subor) {
             break;
         }
         ++k;
-        if (TAB1.RowCount() < k + 10) TAB1.SetRowCount(k + 10);
-        for (int c = 1; c <= kStoredFields; ++c)
-            TAB1.SetCell(c, k, c - 1 < static_cast<int>(fields.size()) ? fields[static_cast<size_t>(c - 1)] : std::string());
-        TAB1.SetCell(0, k + 1, std::to_string(k));
         TAB1.SetRowCount(k + 10);
+        for (int c = 1; c <= kStoredFields; ++c)
+            TAB1.SetCell(c, k,
+                         c - 1 < static_cast<int>(fields.size())
+                             ? std::move(fields[static_cast<size_t>(c - 1)])
+                             : std::string());
+        TAB1.SetCell(0, k + 1, std::to_string(k));
         if (onElementLoaded) onElementLoaded(TAB1.Cell(3, k), TAB1.Cell(8, k));
     }
-    reindex();
-    if (failed) dialogs_.message("Nepodarilo sa otvoriť databázu. Ukončite program.");
+    rebuild_index();
+    if (failed) dialogs_.message(kLoadFailed);
 }
 
-void TDatabaza::reindex() { indexes_.clear(); }
+void TDatabaza::rebuild_index() {
+    indexes_.clear();
+    index_for(kCodeColumn);  // the code index is wanted by nearly every caller
+}
 
 const TDatabaza::Index& TDatabaza::index_for(int column) const {
     auto it = indexes_.find(column);
@@ -79,7 +93,9 @@ int TDatabaza::row_of(const std::string& code) const {
     return it == idx.end() ? 0 : it->second;
 }
 
-bool TDatabaza::Existuje_prvok(const std::string& nazov_prvku) const { return row_of(nazov_prvku) != 0; }
+bool TDatabaza::Existuje_prvok(const std::string& nazov_prvku) const {
+    return row_of(nazov_prvku) != 0;
+}
 
 int TDatabaza::PrvokToIndex(const std::string& retazec, int stlpec) const {
     if (retazec.empty()) return 1;

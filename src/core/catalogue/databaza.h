@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +15,7 @@ namespace duno {
 // searched, whole case-sensitive compare) but through indexes built at load, so their cost
 // does not grow with the catalogue.
 class TDatabaza : public WindowModel {
-public:
+  public:
     explicit TDatabaza(Dialogs& dialogs);
 
     static constexpr int kStoredFields = 31;
@@ -38,10 +39,14 @@ public:
     // Row of the first element with this code, or 0 when none has it.
     int row_of(const std::string& code) const;
 
-private:
+    // Rebuilds the lookup indexes; a load does it, anyone who writes TAB1 directly must too.
+    void rebuild_index();
+
+    static constexpr const char* kLoadFailed = "Nepodarilo sa otvoriť databázu. Ukončite program.";
+
+  private:
     using Index = std::unordered_map<std::string, int>;
     const Index& index_for(int column) const;
-    void reindex();
 
     Dialogs& dialogs_;
     mutable std::unordered_map<int, Index> indexes_;  // column -> text -> first row

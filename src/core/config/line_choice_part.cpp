@@ -1,12 +1,110 @@
 #include "config/line_choice_part.h"
 
-namespace duno {
+#include "app/funkcie.h"
 
-LineChoicePart::LineChoicePart(ControlRegistry& r)
-    : TL_GMQ(r, "TL_GMQ", ControlKind::Button), TL_GMQV(r, "TL_GMQV", ControlKind::Button) {
-    // Lines that are no longer sold: the buttons exist but are never shown.
-    TL_GMQ.Visible = false;
-    TL_GMQV.Visible = false;
+namespace duno {
+namespace {
+using K = ControlKind;
+
+const std::vector<std::string> kZentaDn = {"140", "160", "180", "200"};
+const std::vector<std::string> kKamirDn = {"120/120", "140/140", "160/160", "180/180", "200/200"};
+}  // namespace
+
+LineChoicePart::LineChoicePart(ControlRegistry& r, Control& panel)
+    : LA_volba_systemu(r, "LA_volba_systemu", K::Label, &panel),
+      LA_nerezove_systemy(r, "LA_nerezove_systemy", K::Label, &panel),
+      LA_keramicke_systemy(r, "LA_keramicke_systemy", K::Label, &panel),
+      TL_bqx(r, "TL_bqx", K::Button, &panel),
+      TL_bqxRAL(r, "TL_bqxRAL", K::Button, &panel),
+      TL_rvq(r, "TL_rvq", K::Button, &panel),
+      TL_GMQ(r, "TL_GMQ", K::Button, &panel),
+      TL_GMQV(r, "TL_GMQV", K::Button, &panel),
+      TL_rvqm(r, "TL_rvqm", K::Button, &panel),
+      TL_rvqf(r, "TL_rvqf", K::Button, &panel),
+      TL_ZENTA(r, "TL_ZENTA", K::Button, &panel),
+      TL_ZENTALUXA(r, "TL_ZENTALUXA", K::Button, &panel),
+      TL_ZENTA_SACHAT(r, "TL_ZENTA_SACHAT", K::Button, &panel),
+      TL_ZENTA_dvoj(r, "TL_ZENTA_dvoj", K::Button, &panel),
+      TL_BRIO(r, "TL_BRIO", K::Button, &panel),
+      TL_BRIOVELOR(r, "TL_BRIOVELOR", K::Button, &panel),
+      TL_KAMIR(r, "TL_KAMIR", K::Button, &panel),
+      TL_KAMIR_SACHTA(r, "TL_KAMIR_SACHTA", K::Button, &panel),
+      TL_KAMIR_DVOJ(r, "TL_KAMIR_DVOJ", K::Button, &panel),
+      TL_FLAV(r, "TL_FLAV", K::Button, &panel),
+      TL_FLAV_SACHTA(r, "TL_FLAV_SACHTA", K::Button, &panel),
+      TL_KOMBI(r, "TL_KOMBI", K::Button, &panel),
+      btSpat(r, "btSpat", K::Button, &panel) {
+    LA_volba_systemu.Caption = "Voľba komínového systému";
+    LA_nerezove_systemy.Caption = " Nerezové komínové systémy";
+    LA_keramicke_systemy.Caption = "Keramické komínové systémy";
+    btSpat.Caption = "späť";
+
+    // clang-format off
+    buttons_ = {
+        {&TL_bqx,          "BQX",        "BQX",        "",    false, "NEREZ",    "DUNO BQX v1.bmp",          "\\obr\\rozt_BQX.jpg", {}},
+        {&TL_bqxRAL,       "BQX-RAL",    "BQX-RAL",    "",    false, "NEREZ",    "DUNO BQX-RAL v1.bmp",      "", {}},
+        {&TL_rvq,          "RVQ",        "RVQ",        "",    false, "NEREZ",    "DUNO RVQ v1.bmp",          "\\obr\\rozt_RVQ.jpg", {}},
+        {&TL_GMQ,          "GMQ",        "GMQ",        "",    false, "NEREZ",    "DUNO GMQ v1.bmp",          "", {}},
+        {&TL_GMQV,         "GMQV",       "GMQV",       "",    false, "NEREZ",    "DUNO GMQV v1.bmp",         "", {}},
+        {&TL_rvqm,         "RVQM",       "RVQM",       "",    false, "NEREZ",    "DUNO RVQM v1.bmp",         "\\obr\\rozt_RVQM.jpg", {}},
+        {&TL_rvqf,         "RVQF",       "RVQF",       "",    false, "NEREZ",    "DUNO RVQF v1.bmp",         "\\obr\\rozt_RVQF.jpg", {}},
+        {&TL_ZENTA,        "ZENTA I",    "ZENTA",      "",    false, "KERAMIKA", "DUNO ZENTA I v1.bmp",      "\\obr\\rozt_ZENTA I.jpg", kZentaDn},
+        {&TL_ZENTALUXA,    "ZENTA I",    "ZENTA LUXA", "",    false, "KERAMIKA", "DUNO ZENTA LUXA I v1.bmp", "\\obr\\rozt_ZENTA LUXA I.jpg", {"160", "180", "200"}},
+        {&TL_ZENTA_SACHAT, "ZENTA IS",   "ZENTA",      " IS", true,  "KERAMIKA", "DUNO ZENTA IS v1.bmp",     "\\obr\\rozt_ZENTA IS I.jpg", kZentaDn},
+        {&TL_ZENTA_dvoj,   "ZENTA II",   "ZENTA",      " II", false, "KERAMIKA", "DUNO ZENTA II v1.bmp",     "\\obr\\rozt_ZENTA II I.jpg",
+         {"180180", "200200", "140180", "140200", "160180", "160200", "180200"}},
+        {&TL_BRIO,         "BRIO",       "BRIO",       "",    false, "KERAMIKA", "DUNO BRIO I v1.bmp",       "", {"160", "180", "200"}},
+        {&TL_BRIOVELOR,    "BRIO VELOR", "BRIO VELOR", "",    false, "KERAMIKA", "DUNO BRIO VELOR I v1.bmp", "\\obr\\rozt_BRIO VELOR.jpg", {"160", "180", "200"}},
+        {&TL_KAMIR,        "KAMIR I",    "KAMIR",      "",    false, "KERAMIKA", "DUNO KAMIR v1.bmp",        "\\obr\\rozt_KAMIR.jpg", kKamirDn},
+        {&TL_KAMIR_SACHTA, "KAMIR IS",   "KAMIR",      " IS", true,  "KERAMIKA", "DUNO KAMIR IS v1.bmp",     "\\obr\\rozt_KAMIR IS.jpg",
+         {"120/120", "140/140", "160/160", "180/180"}},
+        {&TL_KAMIR_DVOJ,   "KAMIR II",   "KAMIR",      " II", false, "KERAMIKA", "DUNO KAMIR II v1.bmp",     "\\obr\\rozt_KAMIR II.jpg",
+         {"120/120-160/160", "140/140-160/160", "120/120-180/180", "140/140-180/180"}},
+        {&TL_FLAV,         "FLAV",       "FLAV",       "",    false, "KERAMIKA", "DUNO FLAV I v1.bmp",       "\\obr\\rozt_FLAV I.jpg", {}},
+        {&TL_FLAV_SACHTA,  "FLAV IS",    "FLAV",       " IS", true,  "KERAMIKA", "DUNO FLAV IS v1.bmp",      "\\obr\\rozt_FLAV IS I.jpg", {"140", "200"}},
+        {&TL_KOMBI,        "ZENTA-FLAV", "ZENTA-FLAV", "",    false, "KERAMIKA", "DUNO ZENTA-FLAV v1.bmp",   "\\obr\\rozt_ZENTA-FLAV I.jpg", {}},
+    };
+    // clang-format on
+    const char* captions[] = {
+        "BQX ( Trojplášťový )",
+        "BQX-RAL ( Trojplášťový )",
+        "RVQ ( Jednoplášťový )",
+        "GMQ ( Spalinový )",
+        "GMQV ( Vzduchovo-spalinový )",
+        "RVQM ( Oválny )",
+        "RVQF ( Flexibilný )",
+        "ZENTA ( Univerzálny )",
+        "ZENTA LUXA",
+        "ZENTA s vetracou šachtou",
+        "ZENTA dvojprieduchový",
+        "BRIO ( Pre pevné palivá )",
+        "BRIO VELOR",
+        "KAMIR ( Univerzálny )",
+        "KAMIR s vetracou šachtou",
+        "KAMIR ( Dvojprieduch )",
+        "FLAV ( pre odvod spalín )",
+        "FLAV s vetracou šachtou",
+        "ZENTA - FLAV ( kombinovaný )",
+    };
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i].button->Caption = captions[i];
+        buttons_[i].button->Hint = buttons_[i].hint;
+    }
+    // Lines that are not offered: their buttons exist but are never shown.
+    for (Control* c : {&TL_rvqf, &TL_rvqm, &TL_GMQ, &TL_GMQV}) c->Visible = false;
+}
+
+const LineButton* LineChoicePart::line_button(const Control& c) const {
+    for (const auto& b : buttons_)
+        if (b.button == &c) return &b;
+    return nullptr;
+}
+
+void LineChoicePart::nacitaj_obrazky_tlacidiel(const std::string& cesta) {
+    for (const auto& b : buttons_) {
+        const std::string path = cesta + "\\obr\\" + b.picture;
+        if (subor_existuje(path)) b.button->Text = path;
+    }
 }
 
 }  // namespace duno

@@ -1,0 +1,42 @@
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "gui/app/main_window.h"
+#include "app/program.h"
+#include "gui/app/qt_platform.h"
+#include "gui/config/config_panels.h"
+#include "gui/settings/settings_dialog.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("DUNO Systems");
+    QApplication::setStyle("Fusion");
+
+    duno::gui::QtPlatform platform;
+    duno::Program program(platform.platform);
+    duno::TDUNO_systems& main = program.DUNO_systems;
+
+    std::vector<std::string> styles;
+    for (const QString& k : QStyleFactory::keys()) styles.push_back(k.toStdString());
+    main.FormCreate(QCoreApplication::applicationDirPath().toStdString(), styles,
+                    QApplication::style()->name().toStdString());
+    const QStringList args = QCoreApplication::arguments();
+    main.no_update_arg = args.size() > 1 && args[1] == "noup";
+
+    duno::gui::MainWindow window(program, &platform.windows);
+    new duno::gui::ConfigPanels(window);
+    platform.dialogs.setParent(&window);
+    duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
+    platform.windows.registerWindow(program.nastavenia1, &settings);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        main.Self.Width = screen->availableGeometry().width();
+        main.Self.Height = screen->availableGeometry().height();
+    }
+    if (!main.FormShow()) return 0;
+    window.refresh();
+    window.showMaximized();
+    return app.exec();
+}

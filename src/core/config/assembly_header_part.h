@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/controls.h"
+
+namespace duno {
+
+// The fields of the quotation header and the BOM grid area that the line choice and
+// the mask activation fill: assembly name, flue diameters, the KAMIR diameter panel, the
+// line description, the required height, the quotation title, and the two filters of the
+// quick search that follow the chosen line. (The built height SPC_vyska is the BOM grid's.)
+struct AssemblyHeaderPart {
+    AssemblyHeaderPart(ControlRegistry& r, Control& header, Control& bomArea);
+
+    Control SPC_nazov;
+    Control SPC_DN1;
+    Control SPC_DN2;
+    Control Paneldn;
+    Control DN_KAMIR;
+    Control SPC_la_charakteristika;
+    Control SPC_vyska_pozadovana;  // required height in metres (Caption)
+    Control HL_LA_Orientacna_ponuka;
+    Control MASKA_ScrollBox1;  // the BOM grid area beside the mask
+    Control CB_zoznam_SYSTEM;
+    Control CB_zoznam_DN1;
+};
+
+}  // namespace duno

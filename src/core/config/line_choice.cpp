@@ -1,0 +1,235 @@
+// Product-line buttons, opening the base settings, the diameter choice and the two "späť"
+// buttons.
+#include <algorithm>
+
+#include "app/funkcie.h"
+#include "app/program.h"
+#include "config/dn_columns.h"
+#include "config/item_lists.h"
+
+namespace duno {
+
+namespace {
+
+// The converter of the "Prevodník" tab for each one-flue KAMIR diameter.
+const char* kamir_converter(const std::string& dn) {
+    static const std::pair<const char*, const char*> table[] = {
+        {"120/120", "DN 140 mm"}, {"140/140", "DN 160 mm"}, {"160/160", "DN 180 mm"},
+        {"180/180", "DN 200 mm"}, {"200/200", "DN 225 mm"}, {"250/250", "DN 270 mm"},
+    };
+    for (const auto& [text, label] : table)
+        if (dn == text) return label;
+    return nullptr;
+}
+
+}  // namespace
+
+void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
+    const LineButton* pressed = line_button(Sender);
+
+    // 1.
+    program_.Databaza1.TL_nacitaj_databazuClick();
+    obr_param.clear();
+    rb45.Enabled = true;
+    vetracia_sachta = false;
+
+    // 2.
+    for (Control* c : {&Paneldn, &SPC_CB_prieduchov, &SPC_CB_Sachta, &PPnapojenie1, &PPnapojenie2,
+                       &PPnapojenie_pocet, &CHB_kompl_dozstava, &SPC_LA_farbaRAL, &SPC_CB_farbaRAL})
+        c->Visible = false;
+    SPC_CB_farbaRAL.Enabled = false;
+    for (Control* c : {&SPC_SC_sucasti_nerez, &Panel_KAMIR, &pc_kamir, &PanelKAMIR_zalozenie})
+        c->Visible = false;
+    otvoreny_system.clear();
+
+    // 3.
+    Panel_zakladne_nastavenia.Left = Self.Width / 2 - Panel_zakladne_nastavenia.Width / 2;
+    Panel_zakladne_nastavenia.Top = Self.Height / 2 - Panel_zakladne_nastavenia.Height / 2;
+    MASKA_ScrollBox1.Width = 580;
+
+    // 4. and 5. The branches run in the order of the buttons; the settings between them
+    // apply to every press.
+    auto branch = [&](const LineButton& b) {
+        otvoreny_system = b.line;
+        obr_param = b.obr_param;
+        vetracia_sachta = b.shaft;
+        const std::string line = b.line;
+        Control* c = b.button;
+        CHB_kompl_dozstava.Visible = c != &TL_FLAV && c != &TL_FLAV_SACHTA && c != &TL_KOMBI;
+        PPnapojenie1.Visible =
+            c != &TL_BRIO && c != &TL_BRIOVELOR && c != &TL_FLAV && c != &TL_FLAV_SACHTA;
+        if (c == &TL_bqxRAL) {
+            SPC_LA_farbaRAL.Visible = true;
+            SPC_CB_farbaRAL.Visible = true;
+            SPC_CB_farbaRAL.Enabled = true;
+        }
+        if (c == &TL_rvqf) PP_Pplastou.Visible = true;
+        if (c == &TL_ZENTA_SACHAT || c == &TL_FLAV_SACHTA) SPC_CB_Sachta.Visible = true;
+        if (c == &TL_ZENTA_dvoj || c == &TL_KAMIR_DVOJ || c == &TL_KOMBI)
+            SPC_CB_prieduchov.Visible = true;
+        if (c == &TL_ZENTA_dvoj) PPnapojenie2.Visible = true;
+        if (c == &TL_KAMIR) Panel_KAMIR.Visible = true;
+        if (line == "KAMIR") {
+            PanelKAMIR_zalozenie.Visible = true;
+            PP_1rb45.Visible = false;
+            PP_2rb45.Visible = false;
+            rb45.Enabled = false;
+            rb45_2.Enabled = false;
+        }
+        if (c == &TL_KAMIR_DVOJ) pl_p2.Visible = true;
+        if (c == &TL_FLAV || c == &TL_FLAV_SACHTA || c == &TL_KOMBI)
+            PPnapojenie_pocet.Visible = true;
+        if (c == &TL_KOMBI) PP_ZENTAFLAV.Visible = true;
+        if (c == &TL_BRIO || c == &TL_BRIOVELOR)
+            HL_LA_Orientacna_ponuka.Caption = "Cenová ponuka komína BRIO";
+        zapis_udalost(line);
+        Panel_maska_specifikacie.Visible = true;
+        SPC_nacitaj_masku();
+        if (!b.fixedDn.empty()) SPC_CB_din.Items = b.fixedDn;
+        SPC_CB_din.ItemIndex = -1;
+        SPC_CB_din.Text.clear();
+        if (c == &TL_KOMBI) {
+            SPC_CB_dinZENTA.Items = {"140", "160", "180", "200"};
+            SPC_CB_dinFLAV.Items = {"140", "200"};
+            for (Control* l : {&SPC_CB_dinZENTA, &SPC_CB_dinFLAV}) {
+                l->ItemIndex = -1;
+                l->Text.clear();
+            }
+        }
+    };
+    for (const LineButton& b : line_buttons()) {
+        if (pressed == &b) branch(b);
+        if (b.button == &TL_rvqm) PP_Pplastou.Visible = false;
+        if (b.button == &TL_ZENTA_dvoj)
+            HL_LA_Orientacna_ponuka.Caption = "Cenová ponuka komínového systému";
+        if (b.button == &TL_BRIOVELOR) {
+            PP_1rb45.Visible = true;
+            PP_2rb45.Visible = true;
+        }
+        if (b.button == &TL_FLAV_SACHTA) PP_ZENTAFLAV.Visible = false;
+    }
+
+    // 6.
+    const std::string drawing = cesta + "\\obr\\rozt_" + otvoreny_system + obr_param + ".jpg";
+    if (!otvoreny_system.empty() && subor_existuje(drawing)) Obr_roztrel.Text = drawing;
+    Panel_volba_systemu.Visible = false;
+    if (program_.Prvok_info1.Self.Visible) program_.Prvok_info1.Self.Visible = false;
+}
+
+void TDUNO_systems::SPC_nacitaj_masku() {
+    if (otvoreny_system.empty()) return;
+    zapis_udalost(otvoreny_system);
+    Panel_zakladne_nastavenia.Visible = true;
+
+    const std::string module = cesta + "settings\\" + otvoreny_system + ".csv";
+    if (subor_existuje(module))
+        nacitaj_csv_do_tabulky(spec_TABULKA, module);
+    else
+        program_.platform.dialogs.message("Chyba: Modul sa nenašiel: " + otvoreny_system);
+
+    const std::string logo = cesta + "obr\\DUNO " + otvoreny_system + obr_param + " v1.bmp";
+    if (subor_existuje(logo)) I_System_logo.Text = logo;
+
+    const std::string dn = cesta + "settings\\DN_" + otvoreny_system + ".txt";
+    std::vector<std::string> items;
+    if (nacitaj_zoznam(dn, items)) {
+        SPC_CB_din.Items = items;
+        SPC_CB_din.ItemIndex = -1;
+        SPC_CB_din.Text.clear();
+    }
+
+    CB_zoznam_DN1.Items = SPC_CB_din.Items;
+    CB_zoznam_DN1.Items.emplace_back();
+    CB_zoznam_SYSTEM.Text = otvoreny_system;
+    SPC_MASKA_LA_SYSTEM_TYP.Caption = otvoreny_system;
+}
+
+void TDUNO_systems::SPC_CB_dinClick(Control&) {
+    if (otvoreny_system == "ZENTA") PPnapojenie1.Visible = SPC_CB_din.Text != "140";
+
+    if (otvoreny_system == "ZENTA-FLAV") {
+        PPnapojenie1.Visible = SPC_CB_dinZENTA.Text != "140";
+        const std::string joined = SPC_CB_dinZENTA.Text + SPC_CB_dinFLAV.Text;
+        auto it = std::find(SPC_CB_din.Items.begin(), SPC_CB_din.Items.end(), joined);
+        if (it != SPC_CB_din.Items.end()) {
+            SPC_CB_din.ItemIndex = static_cast<int>(it - SPC_CB_din.Items.begin());
+            SPC_CB_din.Text = joined;
+        } else {
+            SPC_CB_din.ItemIndex = -1;
+            SPC_CB_din.Text.clear();
+        }
+    }
+
+    if (otvoreny_system == "RVQF") {
+        const std::string& t = SPC_CB_din.Text;
+        if (t == "130" || t == "150" || t == "180" || t == "200") {
+            PP_Pplastou.Visible = true;
+        } else {
+            PP_Pplastou.Visible = false;
+            rrJP.SetChecked(true);
+        }
+    }
+
+    if (otvoreny_system == "KAMIR") {
+        pc_kamir.Visible = true;
+        Panel_KAMIR.Visible = true;
+        const std::string& t = SPC_CB_din.Text;
+        if (int column = dn_column("KAMIR", t); column != 0) DN_v_stlpci = column;
+        if (const char* converter = kamir_converter(t)) pLA1.Caption = converter;
+        pLA2.Caption = t.substr(0, 3) + "mm";
+        pLA3.Caption = pLA2.Caption;
+        const std::pair<Control*, int> types[] = {{&rb_t1, 6},   {&rb_t2, 100}, {&rb_t3, 101},
+                                                  {&rb_t4, 102}, {&rb_t5, 103}, {&rb_t6, 104}};
+        for (const auto& [rb, row] : types) nastav_volbu(spec_TABULKA, DN_v_stlpci, *rb, row);
+        TabSheetTvarnica.Visible = !vetracia_sachta;
+    }
+}
+
+void TDUNO_systems::SPC_CB_vyskaKeyPress(Control&, char32_t& Key) {
+    if (Key < 14 || Key == U',' || (Key >= U'0' && Key <= U'9')) return;
+    Key = 0;
+}
+
+void TDUNO_systems::TL_spat_zakladne_nastaveniaClick(Control& Sender) {
+    if (&Sender != &TL_spat_zakladne_nastavenia) return;
+    Panel_zakladne_nastavenia.Visible = false;
+    Panel_volba_systemu.Visible = true;
+}
+
+void TDUNO_systems::btSpatClick(Control&) {
+    ponuka_ulozena = true;
+    CP_zavriet();
+    Panel_volba_systemu.Visible = false;
+    Panel_obsluha.Visible = true;
+}
+
+// Angles take effect only when the mask is activated.
+void TDUNO_systems::PP_1rb45Click(Control&) {}
+
+void TDUNO_systems::wire_config_events() {
+    for (const LineButton& b : line_buttons())
+        b.button->OnClick = [this](Control& c) { v_sys_RVQFClick(c); };
+    for (Control* c : {&SPC_CB_din, &SPC_CB_dinZENTA, &SPC_CB_dinFLAV}) {
+        c->OnClick = [this](Control& s) { SPC_CB_dinClick(s); };
+        c->OnChange = [this](Control& s) { SPC_CB_dinClick(s); };
+    }
+    TL_spat_zakladne_nastavenia.OnClick = [this](Control& c) {
+        TL_spat_zakladne_nastaveniaClick(c);
+    };
+    btSpat.OnClick = [this](Control& c) { btSpatClick(c); };
+    for (Control* c : {&PP_1rb45, &PP_2rb45, &rb45, &rb45_2})
+        c->OnClick = [this](Control& s) { PP_1rb45Click(s); };
+
+    Button11.OnClick = [this](Control&) { Button11Click(); };
+    Button1.OnClick = [this](Control&) { Button1Click(); };
+    for (const MaskGroup& g : mask_groups()) {
+        g.box->OnClick = [this](Control& c) { d_MeidingerClick(c); };
+        for (Control* o : g.options) o->OnClick = [this](Control& c) { d_MeidingerClick(c); };
+    }
+    for (Control* c : count_boxes()) {
+        c->OnClick = [this](Control& s) { d_MeidingerClick(s); };
+        c->OnChange = [this](Control& s) { d_MeidingerClick(s); };
+    }
+}
+
+}  // namespace duno

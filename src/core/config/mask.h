@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace duno {
+
+// Pieces needed to fill a length (both in whole millimetres): the whole pieces plus an
+// addition for the remainder that depends on the piece size.
+int pocet_kusov_na_vysku(int dlzka, int kus);
+
+// The integer nearest to x, halves to the even neighbour; saturates at the int range.
+int najblizsie(double x);
+// x with its fraction cut off; saturates at the int range.
+int cela_cast(double x);
+
+}  // namespace duno

@@ -1,0 +1,65 @@
+#pragma once
+
+// The per-family group rules of the mask activation and what they share.
+
+#include <string>
+
+#include "app/funkcie.h"
+#include "app/main_window.h"
+
+namespace duno::mask_rules {
+
+// One activation run: the window, the diameter column and the shaft offset.
+struct Aktivacia {
+    TDUNO_systems& w;
+    int shaft;  // 1 with a ventilation shaft, else 0
+
+    // option <- row
+    void set(Control& volba, int riadok) {
+        w.nastav_volbu(w.spec_TABULKA, w.DN_v_stlpci, volba, riadok);
+    }
+    // option <- row, and its count box takes the option's visibility
+    void set(Control& volba, int riadok, Control& pocet) {
+        set(volba, riadok);
+        pocet.Visible = volba.Visible;
+    }
+    std::string cell(int riadok) const { return w.spec_TABULKA.Cell(w.DN_v_stlpci, riadok); }
+    bool complete() const { return w.CHB_kompl_dozstava.Checked; }
+    bool line_is(const char* l) const { return w.otvoreny_system == l; }
+    float h_typed() const { return Text_na_cislo(w.SPC_CB_vyska.Text); }
+    float h_req() const { return Text_na_cislo(w.SPC_vyska_pozadovana.Caption); }
+    float h_asm() const { return Text_na_cislo(w.SPC_vyska.Caption); }
+};
+
+// The running position of one group while its options are placed.
+struct Umiestnenie {
+    TDUNO_systems& w;
+    int pos;
+    int gap;
+
+    void place(Control& volba) { w.umiestni_volbu(pos, gap, volba); }
+    // Places the option and moves its count box to the option's top plus offset.
+    void place(Control& volba, Control& pocet, int offset = 0) {
+        place(volba);
+        pocet.Top = volba.Top + offset;
+    }
+};
+
+void nerez_bezne_metre(Aktivacia& a);
+void nerez_zalozenie(Aktivacia& a);
+void nerez_napojenie(Aktivacia& a);
+void nerez_spony(Aktivacia& a);
+void nerez_prestupy(Aktivacia& a);
+void nerez_ukoncenie(Aktivacia& a);
+void nerez_kolena(Aktivacia& a);
+void nerez_prislusenstvo_rvqf(Aktivacia& a);
+void nerez_prislusenstvo(Aktivacia& a);
+void nerez_redukcie(Aktivacia& a);
+
+void keramika_bezne_metre(Aktivacia& a);
+void keramika_zalozenie(Aktivacia& a);
+void keramika_napojenie(Aktivacia& a);
+void keramika_ukoncenie(Aktivacia& a);
+void keramika_prislusenstvo(Aktivacia& a);
+
+}  // namespace duno::mask_rules

@@ -1,0 +1,62 @@
+#include "settings/nastavenia.h"
+
+#include "app/funkcie.h"
+
+namespace duno {
+namespace {
+using K = ControlKind;
+}
+
+TNastavenia::TNastavenia(const bool& adminMode)
+    : WindowModel("Nastavenia", "Nastavenia"),
+      Ed_n1(registry, "Ed_n1", K::Edit),
+      Ed_n2(registry, "Ed_n2", K::Edit),
+      Ed_kontakt(registry, "Ed_kontakt", K::Edit),
+      Ed_mail(registry, "Ed_mail", K::Edit),
+      ED_ident(registry, "ED_ident", K::Edit),
+      Button1(registry, "Button1", K::Button),
+      TabHlavne(registry, "TabHlavne", K::Panel),
+      TabOstatne(registry, "TabOstatne", K::Panel),
+      CHB_skonto(registry, "CHB_skonto", K::CheckBox, &TabOstatne),
+      TabAdmin(registry, "TabAdmin", K::Panel),
+      adminMode_(adminMode) {
+    Self.Width = 728;
+    Self.Height = 433;
+    ED_ident.Enabled = false;
+    ED_ident.ReadOnly = true;
+    Button1.Caption = "Uložiť nastavenia / Zavrieť okno";
+    TabHlavne.Caption = "Hlavné nastavenia";
+    TabOstatne.Caption = "Ostatné nastavenia";
+    CHB_skonto.Caption = "SKONTO";
+    TabAdmin.Caption = "Administrátor";
+    Button1.OnClick = [this](Control&) { Button1Click(); };
+}
+
+void TNastavenia::nacitaj_nastavenia() {
+    const std::string path = cesta() + kRelativePath;
+    if (!subor_existuje(path)) {
+        vytvor_subor(path);
+        return;
+    }
+    Control* edits[] = {&Ed_n1, &Ed_n2, &Ed_kontakt, &Ed_mail, &ED_ident};
+    for (int i = 0; i < 5; ++i) edits[i]->Text = nacitaj_riadok_suboru(path, i + 1);
+}
+
+void TNastavenia::ulozit_nastavenia() {
+    const std::string path = cesta() + kRelativePath;
+    vytvor_subor(path);
+    for (Control* e : {&Ed_n1, &Ed_n2, &Ed_kontakt, &Ed_mail, &ED_ident})
+        pripis_riadok_do_suboru(path, e->Text);
+    Self.Visible = false;
+}
+
+void TNastavenia::FormShow() {
+    nacitaj_nastavenia();
+    TabOstatne.Visible = adminMode_;
+    TabAdmin.Visible = adminMode_;
+    Self.Visible = true;
+}
+
+void TNastavenia::Button1Click() { ulozit_nastavenia(); }
+
+}  // namespace duno

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/windows.h"
+
+namespace duno {
+
+// The dealer's own data, "settings\set_n1.dpx": five lines, one per edit.
+class TNastavenia : public WindowModel {
+public:
+    // adminMode is the main window's admin_mode, read at every showing.
+    explicit TNastavenia(const bool& adminMode);
+
+    Control Ed_n1;
+    Control Ed_n2;
+    Control Ed_kontakt;
+    Control Ed_mail;
+    Control ED_ident;  // greyed; written back unchanged
+    Control Button1;
+    Control TabHlavne;    // "Hlavné nastavenia"
+    Control TabOstatne;   // "Ostatné nastavenia", administrator mode only
+    Control CHB_skonto;   // "SKONTO": neither stored nor read
+    Control TabAdmin;     // "Administrátor", administrator mode only
+
+    static constexpr const char* kRelativePath = "settings\\set_n1.dpx";
+
+    void nacitaj_nastavenia();
+    void ulozit_nastavenia();
+    void FormShow();
+    void Button1Click();
+
+private:
+    const bool& adminMode_;
+};
+
+}  // namespace duno

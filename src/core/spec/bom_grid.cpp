@@ -1,0 +1,292 @@
+// The BOM grid of the main window: recalculation, tidy-up, column views and the user's edits.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/funkcie.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "spec/bom_rows.h"
+
+namespace duno {
+
+namespace {
+
+bool is_stainless_line(const std::string& line) {
+    for (const char* s : {"BQX", "BQX-RAL", "RVQ", "RVQF", "GMQ", "GMQV", "RVQM"})
+        if (line == s) return true;
+    return false;
+}
+
+// The whole-number part of a weight, as a plain decimal number.
+std::string whole_kg(float w) {
+    const double t = std::trunc(static_cast<double>(w));
+    if (!std::isfinite(t)) return "0";
+    if (t == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", t);
+    return buf;
+}
+
+}  // namespace
+
+void TDUNO_systems::wire_spec_events() {
+    TL_prepocitaj.OnClick = [this](Control&) { TL_prepocitajClick(); };
+    SPC_CB_mnozstvo.OnChange = [this](Control&) { TL_prepocitajClick(); };
+    SPC_CB_mnozstvo.OnClick = [this](Control&) { TL_prepocitajClick(); };
+    LA_maloobchod.OnChange = [this](Control&) { LA_maloobchodChange(); };
+    refresh1.OnClick = [this](Control&) { SPC_prepocitaj_tabulku(); };
+    Editovatabuku1.OnClick = [this](Control&) { Editovatabuku1Click(); };
+    Doplniprzdyriadokdozoznamu1.OnClick = [this](Control&) { Doplniprzdyriadokdozoznamu1Click(); };
+    ZobraziSkrystpce1.OnClick = [this](Control&) { ZobraziSkrystpce1Click(); };
+    tl_m_pp.OnClick = [this](Control&) { tl_m_ppClick(); };
+    tl_m_po.OnClick = [this](Control&) { tl_m_poClick(); };
+    TL_zmaz_riadok.OnClick = [this](Control&) { TL_zmaz_riadokClick(); };
+    Fixova1.OnClick = [this](Control&) { Utriedit_tabulku_specifikacie(); };
+    CH_BM_auto.OnClick = [this](Control&) { CH_BM_autoClick(); };
+
+    for (Control* c : summary_fields()) c->OnChange = [this](Control&) { CP_Spocitaj(); };
+    CB_ex_dor.OnClick = [this](Control&) { CP_Spocitaj(); };
+    // A typed material price shows in the totals at once, not only at the next trigger.
+    ZA_ED_cena_material.OnChange = [this](Control&) {
+        ZA_ED_cena_materialChange();
+        CP_Spocitaj();
+    };
+    Datum_settt.OnChange = [this](Control&) { Datum_setttChange(); };
+    Datum_settt.OnClick = [this](Control&) { Datum_setttChange(); };
+}
+
+void TDUNO_systems::Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code,
+                                                 const std::string& count) {
+    duno::Pridaj_prvok_do_specifikacie(grid, program_.Databaza1, program_.platform.dialogs, code,
+                                       count);
+}
+
+void TDUNO_systems::Doplnit_riadok_z_databazy(BomGrid& grid, const std::string& code,
+                                              const std::string& count, int stlpec) {
+    duno::Doplnit_riadok_z_databazy(grid, grid.Row, program_.Databaza1, program_.platform.dialogs,
+                                    code, count, stlpec);
+}
+
+void TDUNO_systems::run_running_metres() {
+    if (CH_BM_auto.Checked && on_running_metres) on_running_metres();
+}
+
+void TDUNO_systems::SPC_prepocitaj_tabulku() {
+    BomGrid& g = Tabulka_specifikacie;
+
+    // Clamp balance of the stainless lines: one clamp per pipe joint ("s") less the pieces
+    // that bring their own ("o").
+    const bool clampLine =
+        otvoreny_system == "RVQF" || otvoreny_system == "BQX" || otvoreny_system == "BQX-RAL";
+    const std::string spona = BM_p4.Text;
+    if (clampLine && CH_BM_auto.Checked && !spona.empty()) {
+        long long n = 0;
+        for (int r = 1; r < g.RowCount(); ++r) {
+            const std::string& cls = g.Cell(bom::kTrieda, r);
+            if (cls != "s" && cls != "o") continue;
+            int k = 0;
+            if (!round_half_even(Text_na_cislo(g.Cell(bom::kPocet, r)), k)) k = 0;
+            n += cls == "s" ? k : -k;
+        }
+        if (otvoreny_system == "RVQF") n += 1;
+        const std::string spona50 = d_spona50.Hint;
+        if (otvoreny_system != "RVQF" && !spona50.empty()) {
+            if (spona == spona50) n -= 3;
+            if (Je_v_stlpci(g, spona50, bom::kKod)) Nastav_pocet_prvku(g, spona50, "0");
+            Pridaj_prvok_do_specifikacie(g, spona50, "3");
+        }
+        if (n > 0) {
+            if (Je_v_stlpci(g, spona, bom::kKod)) Nastav_pocet_prvku(g, spona, "0");
+            Pridaj_prvok_do_specifikacie(g, spona, std::to_string(n));
+        }
+    }
+
+    const float f = Text_na_cislo(ZA_ED_DPH.Text) / 100.0f + 1.0f;
+    struct Product {
+        int out, price;
+    } passes[] = {{bom::kSuma, bom::kCena},
+                  {bom::kSuma2, bom::kCena2},
+                  {bom::kHmotnostSpolu, bom::kHmotnost}};
+    for (const auto& p : passes)
+        for (int r = 1; r < g.RowCount(); ++r) {
+            const float v =
+                Text_na_cislo(g.Cell(p.price, r)) * Text_na_cislo(g.Cell(bom::kPocet, r));
+            g.SetCell(p.out, r, Cislo_na_text(v));
+        }
+
+    float W = 0.0f, T = 0.0f;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        W = W + Text_na_cislo(g.Cell(bom::kHmotnostSpolu, r));
+        T = T + Text_na_cislo(g.Cell(bom::kSuma, r));
+    }
+    const float m = Text_na_cislo(SPC_CB_mnozstvo.Text);
+
+    const float Tf = T * f;
+    const float Tm = T * m;
+    const float Tfm = Tf * m;
+    const float Wm = W * m;
+    SPC_LA_cena_bez_DPH.Caption = Cislo_na_text(T);
+    SPC_LA_cena_s_DPH.Caption = Cislo_na_text(Tf);
+    SPC_LA_cena_bez_DPH_v.Caption = Cislo_na_text(Tm);
+    SPC_LA_cena_s_DPH_v.Caption = Cislo_na_text(Tfm);
+    ZA_ED_cena_material.Text = SPC_LA_cena_bez_DPH_v.Caption;
+    ZA_ED_cena_materialChange();
+    SPC_LA_Hmotnost.Caption = whole_kg(W);
+    SPC_LA_Hmotnost_v.Caption = whole_kg(Wm);
+
+    // The header's diameters belong to the base settings; absent they read as empty.
+    auto text_of = [this](const char* name) {
+        const Control* c = registry.find(name);
+        return c ? c->Caption : std::string();
+    };
+    const int S = Sucet_sucinov_stlpcov(g, bom::kDlzka, bom::kPocet);
+    const bool twoStacks = otvoreny_system == "ZENTA" && text_of("SPC_DN1") == text_of("SPC_DN2");
+    SPC_vyska.Caption = Cislo_na_text(static_cast<float>(S) / (twoStacks ? 2000.0f : 1000.0f));
+
+    CP_Spocitaj();
+}
+
+void TDUNO_systems::Utriedit_tabulku_specifikacie() {
+    duno::Utriedit_tabulku_specifikacie(Tabulka_specifikacie);
+    Tabulka_specifikacie.clamp_current();
+}
+
+void TDUNO_systems::Stlpce_zobraz_skry() {
+    auto& w = Tabulka_specifikacie.ColWidths;
+    for (int c = 4; c < BomGrid::kColumns; ++c)
+        w[static_cast<size_t>(c)] = zobr_celu_tabulku ? 45 : BomGrid::kHidden;
+    if (is_stainless_line(otvoreny_system)) w[8] = 55;
+    if (zobr_maloVelkoObchod) {
+        w[21] = 50;
+        w[20] = 45;
+    } else {
+        w[4] = 50;
+        w[5] = 45;
+    }
+    w[0] = 9;
+    w[1] = 51;
+    w[2] = 349;
+    w[3] = 41;
+}
+
+void TDUNO_systems::TL_prepocitajClick() {
+    run_running_metres();
+    SPC_prepocitaj_tabulku();
+    Utriedit_tabulku_specifikacie();
+    CP_Spocitaj();
+}
+
+void TDUNO_systems::Editovatabuku1Click() {
+    editovat_tabulku = !editovat_tabulku;
+    GridOptions& o = Tabulka_specifikacie.Options;
+    o.Editing = editovat_tabulku;
+    o.AlwaysShowEditor = editovat_tabulku;
+    o.RowSelect = !editovat_tabulku;
+    o.ColSizing = true;
+    o.RowMoving = true;
+}
+
+void TDUNO_systems::Doplniprzdyriadokdozoznamu1Click() {
+    BomGrid& g = Tabulka_specifikacie;
+    insert_empty_row(g, g.Row);
+}
+
+void TDUNO_systems::ZobraziSkrystpce1Click() {
+    zobr_celu_tabulku = !zobr_celu_tabulku;
+    Stlpce_zobraz_skry();
+}
+
+namespace {
+// One piece more or less of the current row; false when the row may not be changed.
+bool step_count(BomGrid& g, Dialogs& dialogs, int step) {
+    const int r = g.Row;
+    if (r <= 0 || g.DataRows() < 2) {
+        dialogs.message(" !!! ");
+        return false;
+    }
+    long long k = static_cast<long long>(Text_na_cele_cislo(g.Cell(bom::kPocet, r))) + step;
+    if (k < 0) {
+        k = 0;
+        dialogs.message("Upozornenie: \r" + g.Cell(bom::kKod, r) + " = 0 ks");
+    }
+    g.SetCell(bom::kPocet, r, std::to_string(k));
+    return true;
+}
+}  // namespace
+
+void TDUNO_systems::tl_m_ppClick() {
+    step_count(Tabulka_specifikacie, program_.platform.dialogs, +1);
+    run_running_metres();
+    SPC_prepocitaj_tabulku();
+    CP_Spocitaj();
+}
+
+void TDUNO_systems::tl_m_poClick() {
+    step_count(Tabulka_specifikacie, program_.platform.dialogs, -1);
+    run_running_metres();
+    SPC_prepocitaj_tabulku();
+    CP_Spocitaj();
+}
+
+void TDUNO_systems::TL_zmaz_riadokClick() {
+    BomGrid& g = Tabulka_specifikacie;
+    if (g.Row <= 0 || g.DataRows() < 2) {
+        program_.platform.dialogs.message("Prvok nieje možné odstrániť");
+    } else {
+        delete_row(g, g.Row);
+        g.clamp_current();
+    }
+    run_running_metres();
+    SPC_prepocitaj_tabulku();
+    CP_Spocitaj();
+}
+
+void TDUNO_systems::CH_BM_autoClick() { CH_BM_auto.Checked = !CH_BM_auto.Checked; }
+
+void TDUNO_systems::LA_maloobchodChange() {
+    zobr_maloVelkoObchod = LA_maloobchod.Text == "Maloobchod";
+    Stlpce_zobraz_skry();
+}
+
+void TDUNO_systems::Tabulka_specifikacieDblClick() {
+    BomGrid& g = Tabulka_specifikacie;
+    Doplnit_riadok_z_databazy(g, g.Cell(bom::kKod, g.Row), "0", TDatabaza::kCodeColumn);
+    SPC_prepocitaj_tabulku();
+}
+
+void TDUNO_systems::Tabulka_specifikacieFixedCellClick(int column) {
+    if (column < 0 || column >= BomGrid::kColumns) return;
+    sort_by_title_click(Tabulka_specifikacie, column, sort_descending);
+}
+
+void TDUNO_systems::Tabulka_specifikacieSelectCell(int column, int row) {
+    BomGrid& g = Tabulka_specifikacie;
+    g.Col = column;
+    g.Row = row;
+    g.clamp_current();
+    osetri_klav = !(column == 1 || column == 2 || column == 10 || column == 11 || column == 12);
+}
+
+bool TDUNO_systems::Tabulka_specifikacieKeyPress(char32_t key) {
+    return !osetri_klav || is_number_key(key);
+}
+
+void TDUNO_systems::Tabulka_specifikacieKeyUp() { TL_prepocitajClick(); }
+
+void TDUNO_systems::ZA_ED_cena_materialChange() {
+    VlastnaCena = ZA_ED_cena_material.Text != SPC_LA_cena_bez_DPH_v.Caption;
+    euro_sign_color = VlastnaCena ? Rgb{255, 0, 0} : Rgb{128, 128, 128};
+}
+
+void TDUNO_systems::ZA_ED_cena_materialDblClick() {
+    ZA_ED_cena_material.Text = SPC_LA_cena_bez_DPH_v.Caption;
+    ZA_ED_cena_materialChange();
+    CP_Spocitaj();
+}
+
+void TDUNO_systems::SKONTO_ED_vyskaDblClick() { cbxVclStyles.Visible = !cbxVclStyles.Visible; }
+
+bool TDUNO_systems::ZA_ED_KeyPress(char32_t key) { return is_number_key(key); }
+
+}  // namespace duno

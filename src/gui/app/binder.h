@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+#include "app/controls.h"
+
+class QAction;
+class QWidget;
+
+namespace duno::gui {
+
+// Connects widgets to the control models they draw. A widget gets its control's name as its
+// objectName; user input writes into the model and fires the control's handler, after which
+// every bound widget is redrawn from the models, so the screen is always a function of them.
+class Binder : public QObject {
+    Q_OBJECT
+public:
+    enum Geometry { KeepLayout, ModelGeometry };
+
+    explicit Binder(QObject* parent = nullptr);
+
+    // Runs after every handler that user input fired; normally redraws all windows.
+    void setAfterInput(std::function<void()> f) { afterInput_ = std::move(f); }
+
+    void bind(Control& control, QWidget* widget, Geometry geometry = KeepLayout);
+    void bind(Control& control, QAction* action);
+
+    // Model to widgets, with widget signals blocked; unchanged values are left alone.
+    void refresh();
+
+    QWidget* widgetFor(const Control& control) const;
+
+private:
+    struct Entry {
+        Control* control;
+        QWidget* widget;
+        QAction* action;
+        Geometry geometry;
+    };
+    void connectInput(Entry& e);
+    void apply(const Entry& e);
+    void fired(Control& c, bool change);
+
+    std::vector<Entry> entries_;
+    std::function<void()> afterInput_;
+    bool drawing_ = false;
+};
+
+}  // namespace duno::gui

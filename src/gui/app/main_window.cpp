@@ -1,0 +1,235 @@
+#include "gui/app/main_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "gui/app/fill_area.h"
+#include "app/funkcie.h"
+#include "app/program.h"
+#include "gui/app/qt_platform.h"
+#include "gui/spec/spec_panel.h"
+
+namespace duno::gui {
+
+MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program), binder_(this) {
+    setObjectName("DUNO_systems");
+    setMinimumSize(TDUNO_systems::kMinWidth, TDUNO_systems::kMinHeight);
+    binder_.setAfterInput([this] { refresh(); });
+    if (host) host->setMainWindow(this);
+    buildMenus();
+    buildPanels();
+    buildStartPanel();
+    buildStatusBar();
+    install_spec_panels(*this);
+}
+
+QWidget* MainWindow::panel(const std::string& name) const {
+    for (const auto& [n, w] : panels_)
+        if (n == name) return w;
+    return nullptr;
+}
+
+void MainWindow::buildMenus() {
+    TDUNO_systems& m = program_.DUNO_systems;
+    auto item = [this](QMenu* menu, Control& c, bool checkable = false) {
+        QAction* a = menu->addAction(q(c.Caption));
+        a->setCheckable(checkable);
+        binder_.bind(c, a);
+        return a;
+    };
+    QMenu* cp = menuBar()->addMenu(q(m.MenuCenovaPonuka.Caption));
+    binder_.bind(m.MenuCenovaPonuka, cp->menuAction());
+    item(cp, m.TL_m_vytvorit);
+    item(cp, m.TL_m_Otvorit);
+    item(cp, m.TL_m_ulozit);
+    item(cp, m.TL_m_ulozit_ako);
+    item(cp, m.TL_m_zavriet);
+    item(cp, m.TL_m_vytlacit);
+    cp->addSeparator();
+    item(cp, m.TL_m_ukoncit_program);
+
+    QMenu* help = menuBar()->addMenu(q(m.MenuPomocnik.Caption));
+    binder_.bind(m.MenuPomocnik, help->menuAction());
+    item(help, m.Overinovverziu1);
+    item(help, m.Overidostupnosnovejverziedatabzy1);
+    item(help, m.Manul1);
+    help->addSeparator();
+    item(help, m.Hlavika1, true);
+    item(help, m.Zobrazovasumr1, true);
+    item(help, m.SpodninformanriadokoCP1, true);
+    help->addSeparator();
+    item(help, m.NastaveniaDUNOSystems1);
+    item(help, m.Oprograme1);
+    item(help, m.Webstranka1);
+    help->addSeparator();
+    item(help, m.StiahnutInstalovat);
+    item(help, m.Stiahnprogram1);
+    help->addSeparator();
+    item(help, m.oTypUzivatel);
+    item(help, m.Generovazostavz1);
+
+    QAction* autoUpgrade = menuBar()->addAction(q(m.MenuAutoUpgrade.Caption));
+    binder_.bind(m.MenuAutoUpgrade, autoUpgrade);
+
+    // The visual-style chooser sits hidden in the menu bar's corner until it is called up.
+    auto* styles = new QComboBox(menuBar());
+    styles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    binder_.bind(m.cbxVclStyles, styles);
+    menuBar()->setCornerWidget(styles, Qt::TopRightCorner);
+}
+
+void MainWindow::buildPanels() {
+    TDUNO_systems& m = program_.DUNO_systems;
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    client_ = new FillArea(central);
+    client_->setObjectName("client_area");
+    layout->addWidget(client_, 1);
+
+    auto* volba = new QFrame;
+    client_->addFill(volba);
+    binder_.bind(m.Panel_volba_systemu, volba);
+
+    auto* maska = new FillArea;
+    client_->addFill(maska);
+    binder_.bind(m.Panel_maska_specifikacie, maska);
+
+    // The mask column on the left, the quotation header and the grid on the right.
+    auto* spec = new QWidget;
+    maska->addFill(spec);
+    binder_.bind(m.Panel_specifikacia, spec);
+    auto* specLayout = new QHBoxLayout(spec);
+    specLayout->setContentsMargins(4, 4, 4, 4);
+    auto* maskColumn = new QWidget;
+    maskColumn->setObjectName("mask_column");
+    specLayout->addWidget(maskColumn);
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QFrame;
+    binder_.bind(m.Panel_hlavicka, header);
+    rightLayout->addWidget(header);
+    auto* gridArea = new QWidget;
+    gridArea->setObjectName("grid_area");
+    rightLayout->addWidget(gridArea, 1);
+    specLayout->addWidget(right, 1);
+
+    auto* zakladne = new QFrame(maska);
+    zakladne->setFrameShape(QFrame::StyledPanel);
+    binder_.bind(m.Panel_zakladne_nastavenia, zakladne, Binder::ModelGeometry);
+    connect(client_, &FillArea::resized, this, [this] {
+        syncModelSize();
+        refresh();
+    });
+
+    auto* sumar = new QFrame(central);
+    sumar->setFrameShape(QFrame::StyledPanel);
+    binder_.bind(m.Panel_sumar, sumar);
+    layout->addWidget(sumar);
+    auto* skonto = new QFrame(sumar);
+    binder_.bind(m.Panel_skonto, skonto);
+
+    setCentralWidget(central);
+    panels_ = {{"Panel_volba_systemu", volba},
+               {"Panel_maska_specifikacie", maska},
+               {"Panel_specifikacia", spec},
+               {"mask_column", maskColumn},
+               {"grid_area", gridArea},
+               {"Panel_hlavicka", header},
+               {"Panel_zakladne_nastavenia", zakladne},
+               {"Panel_sumar", sumar},
+               {"Panel_skonto", skonto}};
+}
+
+void MainWindow::buildStartPanel() {
+    TDUNO_systems& m = program_.DUNO_systems;
+    auto* start = new QFrame(client_);
+    binder_.bind(m.Panel_obsluha, start, Binder::ModelGeometry);
+    start->setFixedSize(m.Panel_obsluha.Width, m.Panel_obsluha.Height);
+    auto* picture = new QLabel(start);
+    binder_.bind(m.iDunoOtvorVytvor, picture);
+    picture->setGeometry(0, 0, m.Panel_obsluha.Width, m.Panel_obsluha.Height);
+    picture->setScaledContents(true);
+    QPixmap pic(qpath(m.cesta + "obr\\iDunoOtvorVytvor.jpg"));
+    if (!pic.isNull()) picture->setPixmap(pic);
+    picture->setStyleSheet("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f7fa, stop:1 #d9e2ea);");
+
+    auto makeButton = [&](Control& c, int left) {
+        auto* b = new QPushButton(start);
+        binder_.bind(c, b);
+        // The captions pad with blanks where the original button wrapped its text.
+        b->setProperty("wrapCaption", true);
+        b->setGeometry(left, 200, 290, 90);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(
+            "QPushButton { font-size: 15px; font-weight: 600; color: #17324d;"
+            " background: rgba(255,255,255,0.92); border: 1px solid #8aa4bd; border-radius: 6px;"
+            " padding: 6px 18px; text-align: center; }"
+            "QPushButton:hover { background: #ffffff; border-color: #c0392b; }"
+            "QPushButton:pressed { background: #e8eef4; }");
+        return b;
+    };
+    makeButton(m.TL_CP_vytvorit, 45);
+    makeButton(m.TL_CP_otvorit, 365);
+    panels_.emplace_back("Panel_obsluha", start);
+}
+
+void MainWindow::buildStatusBar() {
+    TDUNO_systems& m = program_.DUNO_systems;
+    QStatusBar* bar = statusBar();
+    binder_.bind(m.StatusBar1, bar);
+    for (int i = 0; i < 6; ++i) {
+        auto* l = new QLabel(bar);
+        l->setObjectName(QString("StatusBar1_panel%1").arg(i));
+        l->setMinimumWidth(ShellPart::kStatusPanelWidths[i]);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        bar->addWidget(l, i == 1 ? 1 : 0);
+        statusLabels_.push_back(l);
+    }
+}
+
+void MainWindow::syncModelSize() {
+    TDUNO_systems& m = program_.DUNO_systems;
+    m.Self.Width = client_->width();
+    m.Self.Height = client_->height();
+    m.FormResize();
+}
+
+void MainWindow::refresh() {
+    TDUNO_systems& m = program_.DUNO_systems;
+    if (windowTitle() != q(m.Self.Caption)) setWindowTitle(q(m.Self.Caption));
+    binder_.refresh();
+    for (size_t i = 0; i < statusLabels_.size() && i < m.StatusBar1.Items.size(); ++i)
+        statusLabels_[i]->setText(q(m.StatusBar1.Items[i]));
+    if (QWidget* start = panel("Panel_obsluha")) start->raise();
+    for (auto& step : refreshSteps_) step();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    syncModelSize();
+    refresh();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!closing_) {
+        closing_ = true;
+        program_.DUNO_systems.FormClose();
+    }
+    e->accept();
+}
+
+}  // namespace duno::gui

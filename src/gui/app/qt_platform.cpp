@@ -1,0 +1,150 @@
+#include "gui/app/qt_platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/funkcie.h"
+#include "app/windows.h"
+
+namespace duno::gui {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString qpath(const std::string& pathText) {
+    return QString::fromStdString(to_path(pathText).string());
+}
+
+namespace {
+const char* kTitle = "DUNO Systems";
+}
+
+void QtDialogs::message(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, kTitle, q(text), QMessageBox::Ok, parent_);
+    box.setObjectName("DUNO_message");
+    box.exec();
+}
+
+DialogResult QtDialogs::confirm(const std::string& text, DialogButtons buttons) {
+    QMessageBox::StandardButtons b;
+    switch (buttons) {
+        case DialogButtons::Ok: b = QMessageBox::Ok; break;
+        case DialogButtons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case DialogButtons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+        case DialogButtons::YesNoCancel:
+            b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
+        case DialogButtons::AbortIgnore: b = QMessageBox::Abort | QMessageBox::Ignore; break;
+    }
+    QMessageBox box(QMessageBox::Question, kTitle, q(text), b, parent_);
+    box.setObjectName("DUNO_confirm");
+    if (auto* yes = box.button(QMessageBox::Yes)) yes->setText("Áno");
+    if (auto* no = box.button(QMessageBox::No)) no->setText("Nie");
+    if (auto* cancel = box.button(QMessageBox::Cancel)) cancel->setText("Zrušiť");
+    if (auto* abort = box.button(QMessageBox::Abort)) abort->setText("Prerušiť");
+    if (auto* ignore = box.button(QMessageBox::Ignore)) ignore->setText("Ignorovať");
+    switch (box.exec()) {
+        case QMessageBox::Ok: return DialogResult::Ok;
+        case QMessageBox::Yes: return DialogResult::Yes;
+        case QMessageBox::No: return DialogResult::No;
+        case QMessageBox::Abort: return DialogResult::Abort;
+        case QMessageBox::Ignore: return DialogResult::Ignore;
+        default: return DialogResult::Cancel;
+    }
+}
+
+bool QtDialogs::input(const std::string& title, const std::string& prompt, std::string& value,
+                      bool password) {
+    QInputDialog dlg(parent_);
+    dlg.setObjectName("DUNO_input");
+    dlg.setWindowTitle(q(title));
+    dlg.setLabelText(q(prompt));
+    dlg.setTextValue(q(value));
+    dlg.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dlg.setOkButtonText("OK");
+    dlg.setCancelButtonText("Zrušiť");
+    if (dlg.exec() != QDialog::Accepted) return false;
+    value = dlg.textValue().toStdString();
+    return true;
+}
+
+QString RuntimeFileMarker::file(const std::string& name) const {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    return dir + "/" + q(name) + ".marker";
+}
+
+bool RuntimeFileMarker::exists(const std::string& name) { return QFile::exists(file(name)); }
+
+void RuntimeFileMarker::create(const std::string& name) {
+    QFile f(file(name));
+    if (f.open(QIODevice::WriteOnly)) f.close();
+}
+
+void RuntimeFileMarker::remove(const std::string& name) { QFile::remove(file(name)); }
+
+void DesktopShell::open(const std::string& target) {
+    QString t = q(target);
+    QUrl url = t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(qpath(target));
+    QDesktopServices::openUrl(url);
+}
+
+void QtWindowHost::registerWindow(WindowModel& model, QWidget* window) {
+    windows_.emplace_back(&model, window);
+}
+
+QWidget* QtWindowHost::windowFor(WindowModel& model) const {
+    for (const auto& [m, w] : windows_)
+        if (m == &model) return w;
+    return nullptr;
+}
+
+void QtWindowHost::showModal(WindowModel& window) {
+    if (auto* dlg = qobject_cast<QDialog*>(windowFor(window))) dlg->exec();
+}
+
+void QtWindowHost::show(WindowModel& window) {
+    if (QWidget* w = windowFor(window)) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void QtWindowHost::showSplash(const std::string& picturePath, int milliseconds, int width,
+                              int height) {
+    auto* splash = new QLabel(main_, Qt::SplashScreen | Qt::FramelessWindowHint);
+    splash->setObjectName("DUNO_splash");
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setFixedSize(width, height);
+    QPixmap pic(qpath(picturePath));
+    if (!pic.isNull())
+        splash->setPixmap(pic.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        splash->setText("<h2>DUNO komínové systémy</h2>");
+    splash->setAlignment(Qt::AlignCenter);
+    if (main_) splash->move(main_->geometry().center() - QPoint(width / 2, height / 2));
+    splash->show();
+    QTimer::singleShot(milliseconds, splash, &QWidget::close);
+}
+
+void QtWindowHost::applyStyle(const std::string& styleName) {
+    if (QStyleFactory::keys().contains(q(styleName))) QApplication::setStyle(q(styleName));
+}
+
+void QtWindowHost::closeMainWindow() {
+    if (main_) main_->close();
+}
+
+}  // namespace duno::gui

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/platform.h"
+#include "update/offline_update.h"
+
+class QWidget;
+
+namespace duno::gui {
+
+QString q(const std::string& s);
+// A data path text ("...\obr\x.jpg") as a path Qt can open.
+QString qpath(const std::string& pathText);
+
+class QtDialogs : public Dialogs {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void message(const std::string& text) override;
+    DialogResult confirm(const std::string& text, DialogButtons buttons) override;
+    bool input(const std::string& title, const std::string& prompt, std::string& value,
+               bool password) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+// The single-instance marker as a file in the user's runtime folder, which lives until the
+// user logs off, like the named system object it stands for.
+class RuntimeFileMarker : public InstanceMarker {
+public:
+    bool exists(const std::string& name) override;
+    void create(const std::string& name) override;
+    void remove(const std::string& name) override;
+
+private:
+    QString file(const std::string& name) const;
+};
+
+class DesktopShell : public Shell {
+public:
+    void open(const std::string& target) override;
+};
+
+// Shows the window models that have a Qt window; the main window registers itself.
+class QtWindowHost : public WindowHost {
+public:
+    void showModal(WindowModel& window) override;
+    void show(WindowModel& window) override;
+    void showSplash(const std::string& picturePath, int milliseconds, int width,
+                    int height) override;
+    void applyStyle(const std::string& styleName) override;
+    void closeMainWindow() override;
+
+    // The Qt window of a model; windows register themselves when they are created.
+    void registerWindow(WindowModel& model, QWidget* window);
+    void setMainWindow(QWidget* w) { main_ = w; }
+
+private:
+    QWidget* windowFor(WindowModel& model) const;
+    std::vector<std::pair<WindowModel*, QWidget*>> windows_;
+    QWidget* main_ = nullptr;
+};
+
+// The real platform of the desktop program.
+struct QtPlatform {
+    QtDialogs dialogs;
+    RuntimeFileMarker marker;
+    OfflineUpdateService update;
+    DesktopShell shell;
+    QtWindowHost windows;
+    Platform platform{dialogs, marker, update, shell, windows};
+};
+
+}  // namespace duno::gui

@@ -1,0 +1,492 @@
+#include "gui/config/config_panels.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/program.h"
+#include "gui/app/main_window.h"
+#include "gui/app/qt_platform.h"
+
+namespace duno::gui {
+
+namespace {
+
+// Lets through only the characters the height filter of the model accepts.
+class KeyFilter : public QObject {
+  public:
+    KeyFilter(TDUNO_systems& m, Control& c, QObject* parent) : QObject(parent), m_(m), c_(c) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(e)->text();
+            if (!text.isEmpty()) {
+                char32_t key = text.toUcs4().value(0);
+                m_.SPC_CB_vyskaKeyPress(c_, key);
+                if (key == 0) return true;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+  private:
+    TDUNO_systems& m_;
+    Control& c_;
+};
+
+QLabel* caption_label(const QString& text) { return new QLabel(text); }
+
+}  // namespace
+
+void PictureSet::add(Control& control, QWidget* widget, bool scaled) {
+    entries_.push_back({&control, widget, scaled, std::string()});
+}
+
+void PictureSet::refresh() {
+    for (Entry& e : entries_) {
+        if (e.control->Text == e.shown) continue;
+        e.shown = e.control->Text;
+        QPixmap pic(qpath(e.shown));
+        if (auto* b = qobject_cast<QAbstractButton*>(e.widget)) {
+            b->setIcon(pic.isNull() ? QIcon() : QIcon(pic));
+            continue;
+        }
+        auto* l = qobject_cast<QLabel*>(e.widget);
+        if (!l) continue;
+        if (pic.isNull()) {
+            l->clear();
+        } else if (e.scaled) {
+            l->setPixmap(pic.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        } else {
+            l->setPixmap(pic);
+        }
+    }
+}
+
+ConfigPanels::ConfigPanels(MainWindow& window)
+    : QObject(&window), window_(window), m_(window.program().DUNO_systems) {
+    buildLineChoice();
+    buildBaseSettings();
+    buildMask();
+    window_.addRefreshStep([this] { refresh(); });
+}
+
+void ConfigPanels::refresh() {
+    pictures_.refresh();
+    if (QTabWidget* tabs = kamirTabs_) {
+        const Control* sheets[] = {&m_.TabSheetTvarnica, &m_.TabSheet2, &m_.TabSheet3,
+                                   &m_.TabSheet1};
+        for (int i = 0; i < 4; ++i) {
+            if (tabs->isTabVisible(i) != sheets[i]->Visible)
+                tabs->setTabVisible(i, sheets[i]->Visible);
+            if (tabs->tabText(i) != q(sheets[i]->Caption))
+                tabs->setTabText(i, q(sheets[i]->Caption));
+        }
+        const int want = m_.pc_kamir.ItemIndex;
+        if (want >= 0 && want < 4 && tabs->currentIndex() != want && sheets[want]->Visible) {
+            QSignalBlocker block(tabs);
+            tabs->setCurrentIndex(want);
+        }
+    }
+    refreshMask();
+}
+
+// The line choice: a title, the stainless lines on the left and the ceramic lines on the
+// right, "späť" under them.
+void ConfigPanels::buildLineChoice() {
+    Binder& b = window_.binder();
+    QWidget* host = window_.panel("Panel_volba_systemu");
+    auto* outer = new QVBoxLayout(host);
+    auto* box = new QFrame;
+    box->setObjectName("volba_systemu_box");
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setStyleSheet("#volba_systemu_box { background: #f7f9fb; }");
+    outer->addStretch(1);
+    outer->addWidget(box, 0, Qt::AlignHCenter);
+    outer->addStretch(2);
+
+    auto* v = new QVBoxLayout(box);
+    auto* title = new QLabel;
+    b.bind(m_.LA_volba_systemu, title);
+    title->setStyleSheet("font-size: 18px; font-weight: 600; color: #17324d;");
+    v->addWidget(title);
+
+    auto* columns = new QHBoxLayout;
+    v->addLayout(columns);
+    auto button = [&](Control& c) {
+        auto* pb = new QPushButton;
+        b.bind(c, pb);
+        pb->setMinimumSize(270, 52);
+        pb->setIconSize(QSize(110, 44));
+        pb->setCursor(Qt::PointingHandCursor);
+        pb->setStyleSheet("QPushButton { text-align: left; padding: 4px 10px; }");
+        pictures_.add(c, pb, false);
+        return pb;
+    };
+    auto* left = new QVBoxLayout;
+    auto* nerez = new QLabel;
+    b.bind(m_.LA_nerezove_systemy, nerez);
+    nerez->setStyleSheet("font-weight: 600;");
+    left->addWidget(nerez);
+    auto* right = new QGridLayout;
+    auto* keramika = new QLabel;
+    b.bind(m_.LA_keramicke_systemy, keramika);
+    keramika->setStyleSheet("font-weight: 600;");
+    right->addWidget(keramika, 0, 0, 1, 2);
+    int ceramic = 0;
+    for (const LineButton& lb : m_.line_buttons()) {
+        QPushButton* pb = button(*lb.button);
+        if (std::string(lb.group) == "NEREZ") {
+            left->addWidget(pb);
+        } else {
+            right->addWidget(pb, 1 + ceramic / 2, ceramic % 2);
+            ++ceramic;
+        }
+    }
+    left->addStretch(1);
+    columns->addLayout(left);
+    columns->addSpacing(24);
+    columns->addLayout(right);
+
+    auto* back = new QPushButton;
+    b.bind(m_.btSpat, back);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(back);
+    bottom->addStretch(1);
+    v->addLayout(bottom);
+}
+
+// The base settings: diameter, height and the line's own choices on the left, the quick
+// choices and the KAMIR tabs in the middle, the assembly drawing on the right edge.
+void ConfigPanels::buildBaseSettings() {
+    Binder& b = window_.binder();
+    QWidget* host = window_.panel("Panel_zakladne_nastavenia");
+    host->setMinimumWidth(700);
+    host->setMaximumWidth(900);
+    auto* v = new QVBoxLayout(host);
+    v->setContentsMargins(8, 6, 8, 6);
+    auto* title = new QLabel(q(m_.Panel_zakladne_nastavenia.Caption));
+    title->setObjectName("zakladne_nastavenia_titulok");
+    title->setStyleSheet("font-size: 15px; font-weight: 600; color: #17324d;");
+    v->addWidget(title);
+
+    auto* row = new QHBoxLayout;
+    v->addLayout(row, 1);
+
+    auto combo = [&](Control& c, bool editable) {
+        auto* cb = new QComboBox;
+        cb->setEditable(editable);
+        b.bind(c, cb);
+        return cb;
+    };
+    auto radio = [&](Control& c) {
+        auto* rb = new QRadioButton;
+        b.bind(c, rb);
+        return rb;
+    };
+    auto frame = [&](Control& c) {
+        auto* f = new QFrame;
+        b.bind(c, f);
+        return f;
+    };
+
+    // Left column.
+    auto* left = new QVBoxLayout;
+    auto* logo = new QLabel;
+    logo->setFixedSize(220, 60);
+    b.bind(m_.I_System_logo, logo);
+    pictures_.add(m_.I_System_logo, logo, true);
+    left->addWidget(logo);
+    auto* form = new QGridLayout;
+    form->addWidget(caption_label("Svetlosť prieduchu:"), 0, 0);
+    form->addWidget(combo(m_.SPC_CB_din, false), 0, 1);
+    form->addWidget(caption_label("mm"), 0, 2);
+    form->addWidget(caption_label("Výška komína:"), 1, 0);
+    QComboBox* height = combo(m_.SPC_CB_vyska, true);
+    height->lineEdit()->installEventFilter(new KeyFilter(m_, m_.SPC_CB_vyska, height));
+    form->addWidget(height, 1, 1);
+    form->addWidget(caption_label("m"), 1, 2);
+    form->addWidget(combo(m_.SPC_CB_prieduchov, false), 2, 1);
+    form->addWidget(combo(m_.SPC_CB_Sachta, false), 3, 1);
+    auto* ral = new QLabel;
+    b.bind(m_.SPC_LA_farbaRAL, ral);
+    form->addWidget(ral, 4, 0);
+    form->addWidget(combo(m_.SPC_CB_farbaRAL, false), 4, 1);
+    left->addLayout(form);
+    auto* complete = new QCheckBox;
+    b.bind(m_.CHB_kompl_dozstava, complete);
+    left->addWidget(complete);
+    QFrame* zf = frame(m_.PP_ZENTAFLAV);
+    auto* zg = new QGridLayout(zf);
+    zg->setContentsMargins(0, 0, 0, 0);
+    zg->addWidget(caption_label("ZENTA Svetlosť prieduchu:"), 0, 0);
+    zg->addWidget(combo(m_.SPC_CB_dinZENTA, false), 0, 1);
+    zg->addWidget(caption_label("FLAV Svetlosť prieduchu:"), 1, 0);
+    zg->addWidget(combo(m_.SPC_CB_dinFLAV, false), 1, 1);
+    left->addWidget(zf);
+    left->addStretch(1);
+    auto* hidden = new QLabel;
+    b.bind(m_.SPC_MASKA_LA_SYSTEM_TYP, hidden);
+    left->addWidget(hidden);
+    row->addLayout(left);
+
+    // Middle column: quick choices and the KAMIR tabs.
+    auto* middle = new QVBoxLayout;
+    auto* quick = new QGroupBox("Rýchla voľba");
+    quick->setObjectName("rychla_volba");
+    quick->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* qv = new QVBoxLayout(quick);
+    QFrame* n1 = frame(m_.PPnapojenie1);
+    auto* n1l = new QHBoxLayout(n1);
+    n1l->setContentsMargins(0, 0, 0, 0);
+    n1l->addWidget(caption_label("Napojenie:"));
+    n1l->addWidget(radio(m_.PP_1rb90));
+    n1l->addWidget(radio(m_.PP_1rb45));
+    n1l->addStretch(1);
+    qv->addWidget(n1);
+    QFrame* n2 = frame(m_.PPnapojenie2);
+    auto* n2l = new QHBoxLayout(n2);
+    n2l->setContentsMargins(0, 0, 0, 0);
+    n2l->addWidget(caption_label("Napojenie 2:"));
+    n2l->addWidget(radio(m_.PP_2rb90));
+    n2l->addWidget(radio(m_.PP_2rb45));
+    n2l->addStretch(1);
+    qv->addWidget(n2);
+    QFrame* np = frame(m_.PPnapojenie_pocet);
+    auto* npl = new QHBoxLayout(np);
+    npl->setContentsMargins(0, 0, 0, 0);
+    npl->addWidget(caption_label("Počet napojení:"));
+    QComboBox* count = combo(m_.PP_pocet_napojeni, true);
+    count->lineEdit()->installEventFilter(new KeyFilter(m_, m_.PP_pocet_napojeni, count));
+    npl->addWidget(count);
+    npl->addStretch(1);
+    qv->addWidget(np);
+    QFrame* pl = frame(m_.PP_Pplastou);
+    auto* pll = new QHBoxLayout(pl);
+    pll->setContentsMargins(0, 0, 0, 0);
+    pll->addWidget(radio(m_.rrJP));
+    pll->addWidget(radio(m_.RadioButton1));
+    pll->addStretch(1);
+    qv->addWidget(pl);
+    middle->addWidget(quick);
+
+    auto* tabs = new QTabWidget;
+    b.bind(m_.pc_kamir, tabs);
+    kamirTabs_ = tabs;
+    auto* tvarnica = new QWidget;
+    tvarnica->setObjectName("TabSheetTvarnica");
+    auto* tvl = new QVBoxLayout(tvarnica);
+    QFrame* types = frame(m_.Panel_KAMIR);
+    auto* tyl = new QGridLayout(types);
+    Control* typeControls[] = {&m_.rb_t1, &m_.rb_t2, &m_.rb_t3, &m_.rb_t4, &m_.rb_t5, &m_.rb_t6};
+    for (int i = 0; i < 6; ++i) tyl->addWidget(radio(*typeControls[i]), i % 3, i / 3);
+    tvl->addWidget(types);
+    tvl->addStretch(1);
+    tabs->addTab(tvarnica, q(m_.TabSheetTvarnica.Caption));
+
+    auto* zalozenie = new QWidget;
+    zalozenie->setObjectName("TabSheet2");
+    auto* zal = new QVBoxLayout(zalozenie);
+    QFrame* solutions = frame(m_.PanelKAMIR_zalozenie);
+    auto* sol = new QGridLayout(solutions);
+    const char* solutionCaptions[] = {"bočný odvod kondenzátu", "odvod kondenzátu do nádoby",
+                                      "odvod kondenzátu do kanalizácie"};
+    Control* solutionControls[] = {&m_.rb_zal1, &m_.rb_zal2, &m_.rb_zal3};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = caption_label(solutionCaptions[i]);
+        l->setWordWrap(true);
+        sol->addWidget(l, 0, i);
+        sol->addWidget(radio(*solutionControls[i]), 1, i);
+    }
+    zal->addWidget(solutions);
+    zal->addStretch(1);
+    tabs->addTab(zalozenie, q(m_.TabSheet2.Caption));
+
+    auto* napojenie = new QWidget;
+    napojenie->setObjectName("TabSheet3");
+    auto* nap = new QVBoxLayout(napojenie);
+    nap->addWidget(caption_label("Napojenie na spotrebič"));
+    auto* first = new QHBoxLayout;
+    first->addWidget(radio(m_.rb90));
+    first->addWidget(radio(m_.rb45));
+    first->addStretch(1);
+    nap->addLayout(first);
+    QFrame* p2 = frame(m_.pl_p2);
+    auto* p2l = new QHBoxLayout(p2);
+    p2l->setContentsMargins(0, 0, 0, 0);
+    p2l->addWidget(radio(m_.rb90_2));
+    p2l->addWidget(radio(m_.rb45_2));
+    p2l->addStretch(1);
+    nap->addWidget(p2);
+    nap->addStretch(1);
+    tabs->addTab(napojenie, q(m_.TabSheet3.Caption));
+
+    auto* prevodnik = new QWidget;
+    prevodnik->setObjectName("TabSheet1");
+    auto* pre = new QVBoxLayout(prevodnik);
+    for (Control* c : {&m_.pLA1, &m_.pLA2, &m_.pLA3}) {
+        auto* l = new QLabel;
+        b.bind(*c, l);
+        pre->addWidget(l);
+    }
+    pre->addStretch(1);
+    tabs->addTab(prevodnik, q(m_.TabSheet1.Caption));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int i) { m_.pc_kamir.ItemIndex = i; });
+    middle->addWidget(tabs, 1);
+    middle->addStretch(0);
+    row->addLayout(middle, 1);
+
+    // Right edge: the assembly drawing.
+    auto* drawing = new QLabel;
+    drawing->setFixedSize(200, 260);
+    drawing->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    b.bind(m_.Obr_roztrel, drawing);
+    pictures_.add(m_.Obr_roztrel, drawing, true);
+    row->addWidget(drawing);
+
+    auto* buttons = new QHBoxLayout;
+    auto* back = new QPushButton;
+    b.bind(m_.TL_spat_zakladne_nastavenia, back);
+    buttons->addWidget(back);
+    buttons->addStretch(1);
+    auto* generate = new QPushButton;
+    b.bind(m_.MASKA_TL_vygenerovat_zostavu, generate);
+    generate->setDefault(true);
+    generate->setStyleSheet("font-weight: 600; padding: 4px 16px;");
+    buttons->addWidget(generate);
+    v->addLayout(buttons);
+}
+
+// The mask column: the header row and the groups one under another in a scroll box; every
+// control of a group sits where the rules placed it.
+void ConfigPanels::buildMask() {
+    Binder& b = window_.binder();
+    maskColumn_ = window_.panel("mask_column");
+    maskColumn_->setFixedWidth(m_.SPC_SC_sucasti_nerez.Width);
+    auto* layout = new QVBoxLayout(maskColumn_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    b.bind(m_.SPC_SC_sucasti_nerez, scroll);
+    scroll->setWidgetResizable(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll);
+    maskContent_ = new QWidget;
+    maskContent_->setObjectName("maska_obsah");
+    scroll->setWidget(maskContent_);
+
+    auto* header = new QFrame(maskContent_);
+    b.bind(m_.MASKA_HL, header);
+    header->setGeometry(0, 0, m_.SPC_SC_sucasti_nerez.Width - 20, m_.MASKA_HL.Height);
+    auto* close = new QPushButton(header);
+    b.bind(m_.Button1, close);
+    close->setGeometry(2, 1, 30, 22);
+    auto* info = new QCheckBox(header);
+    b.bind(m_.OBR_show, info);
+    info->setGeometry(38, 2, 140, 20);
+    auto* preset = new QPushButton(header);
+    b.bind(m_.Button11, preset);
+    preset->setGeometry(m_.SPC_SC_sucasti_nerez.Width - 22 - 124, 1, 120, 22);
+    auto* description = new QLabel(header);
+    b.bind(m_.MASKA_popis_systemu, description);
+
+    const auto& controls = m_.registry.all();
+    for (const MaskGroup& g : m_.mask_groups()) {
+        auto* panel = new QFrame(maskContent_);
+        panel->setFrameShape(QFrame::StyledPanel);
+        b.bind(*g.panel, panel);
+        for (Control* c : controls) {
+            if (c->Parent != g.panel) continue;
+            QWidget* w = nullptr;
+            switch (c->Kind) {
+                case ControlKind::CheckBox:
+                    w = new QCheckBox(panel);
+                    break;
+                case ControlKind::RadioButton:
+                    w = new QRadioButton(panel);
+                    break;
+                case ControlKind::ComboBox: {
+                    auto* cb = new QComboBox(panel);
+                    // Count boxes and the reduction diameters take typed text; the other
+                    // selectors offer their items only.
+                    const auto& boxes = m_.count_boxes();
+                    cb->setEditable(std::find(boxes.begin(), boxes.end(), c) != boxes.end() ||
+                                    c == &m_.dR_DN1 || c == &m_.dR_DN3);
+                    w = cb;
+                    break;
+                }
+                case ControlKind::Image: {
+                    auto* l = new QLabel(panel);
+                    pictures_.add(*c, l, false);
+                    w = l;
+                    break;
+                }
+                default: {
+                    auto* l = new QLabel(panel);
+                    l->setWordWrap(true);
+                    w = l;
+                    break;
+                }
+            }
+            b.bind(*c, w,
+                   c == g.box || c->IsToggle() || c->Kind == ControlKind::ComboBox ||
+                           c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D
+                       ? Binder::ModelGeometry
+                       : Binder::KeepLayout);
+            if (c == g.box) w->setStyleSheet("font-weight: 600;");
+            if (c == &m_.LA_zalozeni_t1) w->setStyleSheet("font-size: 7pt; color: #444;");
+        }
+    }
+}
+
+void ConfigPanels::refreshMask() {
+    if (!maskColumn_) return;
+    maskColumn_->setVisible(m_.SPC_SC_sucasti_nerez.Visible);
+    // ">>" docks the mask to the right edge of the area.
+    if (m_.SPC_SC_sucasti_nerez_vpravo != maskRight_) {
+        if (auto* row = qobject_cast<QHBoxLayout*>(window_.panel("Panel_specifikacia")->layout())) {
+            row->removeWidget(maskColumn_);
+            if (m_.SPC_SC_sucasti_nerez_vpravo)
+                row->addWidget(maskColumn_);
+            else
+                row->insertWidget(0, maskColumn_);
+        }
+        maskRight_ = m_.SPC_SC_sucasti_nerez_vpravo;
+    }
+    const int width = m_.SPC_SC_sucasti_nerez.Width - 20;
+    int y = m_.MASKA_HL.Height;
+    for (const MaskGroup& g : m_.mask_groups()) {
+        QWidget* panel = window_.binder().widgetFor(*g.panel);
+        if (!panel || !g.panel->Visible) continue;
+        const int h = MaskPart::group_height(g);
+        if (panel->geometry() != QRect(0, y, width, h)) panel->setGeometry(0, y, width, h);
+        y += h;
+        for (Control* o : g.options) {
+            QWidget* w = window_.binder().widgetFor(*o);
+            const QString style =
+                o->Color < 0 ? QString()
+                             : QString("background: #%1;").arg(o->Color, 6, 16, QChar('0'));
+            if (w && w->styleSheet() != style) w->setStyleSheet(style);
+        }
+    }
+    if (maskContent_->size() != QSize(width, y)) maskContent_->resize(width, y);
+}
+
+}  // namespace duno::gui

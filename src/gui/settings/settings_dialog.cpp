@@ -1,0 +1,91 @@
+#include "gui/settings/settings_dialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "gui/app/qt_platform.h"
+#include "settings/nastavenia.h"
+
+namespace duno::gui {
+
+SettingsDialog::SettingsDialog(TNastavenia& model, const std::string& cesta, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), model_(model), binder_(this) {
+    setObjectName("Nastavenia");
+    setWindowTitle(q(model.Self.Caption));
+    setFixedSize(model.Self.Width, model.Self.Height);
+    setWindowOpacity(250.0 / 255.0);
+    setStyleSheet("QDialog { background: white; border: 1px solid #8aa4bd; }");
+    binder_.setAfterInput([this] {
+        refresh();
+        if (!model_.Self.Visible) accept();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    layout->addWidget(tabs_);
+
+    auto* main = new QWidget;
+    auto* mainLayout = new QVBoxLayout(main);
+    auto* logo = new QLabel;
+    logo->setObjectName("nastavenia_logo");
+    QPixmap pic(qpath(cesta + "obr\\nastavenia_logo.jpg"));
+    if (!pic.isNull())
+        logo->setPixmap(pic.scaledToHeight(80, Qt::SmoothTransformation));
+    else
+        logo->setText("<span style='font-size:20px; font-weight:600; color:#17324d'>DUNO komínové systémy</span>");
+    mainLayout->addWidget(logo);
+    auto* heading = new QLabel("Informácie o používateľovi:");
+    heading->setStyleSheet("font-weight: 600;");
+    mainLayout->addWidget(heading);
+    auto* form = new QFormLayout;
+    auto edit = [this](Control& c) {
+        auto* e = new QLineEdit;
+        binder_.bind(c, e);
+        return e;
+    };
+    form->addRow("", edit(model.Ed_n1));
+    form->addRow("", edit(model.Ed_n2));
+    form->addRow("kontakt:", edit(model.Ed_kontakt));
+    form->addRow("email:", edit(model.Ed_mail));
+    form->addRow("identifikačné údaje:", edit(model.ED_ident));
+    mainLayout->addLayout(form);
+    mainLayout->addStretch(1);
+    auto* save = new QPushButton;
+    binder_.bind(model.Button1, save);
+    save->setDefault(true);
+    mainLayout->addWidget(save, 0, Qt::AlignRight);
+    tabs_->addTab(main, q(model.TabHlavne.Caption));
+
+    auto* other = new QWidget;
+    auto* otherLayout = new QVBoxLayout(other);
+    auto* skonto = new QCheckBox;
+    binder_.bind(model.CHB_skonto, skonto);
+    otherLayout->addWidget(skonto);
+    otherLayout->addStretch(1);
+    tabs_->addTab(other, q(model.TabOstatne.Caption));
+    tabs_->addTab(new QWidget, q(model.TabAdmin.Caption));
+}
+
+void SettingsDialog::refresh() {
+    binder_.refresh();
+    tabs_->setTabVisible(1, model_.TabOstatne.Visible);
+    tabs_->setTabVisible(2, model_.TabAdmin.Visible);
+}
+
+void SettingsDialog::showEvent(QShowEvent* e) {
+    model_.FormShow();
+    refresh();
+    tabs_->setCurrentIndex(0);
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(e);
+}
+
+}  // namespace duno::gui

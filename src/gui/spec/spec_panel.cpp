@@ -1,0 +1,358 @@
+#include "gui/spec/spec_panel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/program.h"
+#include "gui/app/main_window.h"
+#include "gui/app/qt_platform.h"
+#include "gui/spec/summary_panel.h"
+#include "spec/bom_rows.h"
+
+namespace duno::gui {
+
+namespace {
+
+QFont grid_font(const BomGrid& g) {
+    QFont f(q(g.FontName));
+    f.setPointSize(g.FontSize);
+    f.setBold(g.FontBold);
+    return f;
+}
+
+// True when every character of a typed text passes the filter.
+template <typename Filter>
+bool text_passes(const QString& text, Filter pass) {
+    for (char32_t ch : text.toUcs4())
+        if (!pass(ch)) return false;
+    return true;
+}
+
+}  // namespace
+
+BomCellDelegate::BomCellDelegate(TDUNO_systems& model, QObject* parent)
+    : QStyledItemDelegate(parent), m_(model) {}
+
+void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    const int gridRow = index.row() + 1;
+    const int col = index.column() + 1;
+    const bool selected = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    QColor bg = selected ? QColor(128, 128, 128)
+                         : (gridRow % 2 == 0 ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    p->save();
+    p->fillRect(option.rect, bg);
+    p->setClipRect(option.rect);
+    p->setFont(option.font);
+    p->setPen(Qt::black);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QFontMetrics fm(option.font);
+    const QRect r = option.rect;
+    const int tw = fm.horizontalAdvance(text);
+    int x = r.left() + 2;
+    if (col == bom::kPocet || col == bom::kSuma)
+        x = r.left() + r.width() - tw - 2;
+    else if (col == bom::kCena)
+        x = r.left() + (r.width() - tw) / 2;
+    p->drawText(x, r.top() + 1 + fm.ascent(), text);
+    p->restore();
+}
+
+QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                       const QModelIndex& index) const {
+    auto* e = new QLineEdit(parent);
+    e->setFrame(false);
+    e->installEventFilter(const_cast<BomCellDelegate*>(this));
+    const int col = index.column() + 1, row = index.row() + 1;
+    TDUNO_systems& m = m_;
+    connect(e, &QLineEdit::textEdited, e, [&m, col, row](const QString& t) {
+        if (row < m.Tabulka_specifikacie.RowCount())
+            m.Tabulka_specifikacie.SetCell(col, row, t.toStdString());
+    });
+    return e;
+}
+
+void BomCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* e = static_cast<QLineEdit*>(editor);
+    const QString t = q(m_.Tabulka_specifikacie.Cell(index.column() + 1, index.row() + 1));
+    if (e->text() != t) e->setText(t);  // a redraw must not move the cursor
+}
+
+bool BomCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->text().isEmpty() && !text_passes(k->text(), [this](char32_t c) {
+                return m_.Tabulka_specifikacieKeyPress(c);
+            }))
+            return true;
+    } else if (event->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat()) emit keyReleased();
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+BomGridView::BomGridView(TDUNO_systems& model, QWidget* parent)
+    : QTableWidget(parent), m_(model), delegate_(new BomCellDelegate(model, this)) {
+    setObjectName("Tabulka_specifikacie");
+    setItemDelegate(delegate_);
+    setColumnCount(BomGrid::kColumns - 1);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setWordWrap(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setStyleSheet(
+        "QHeaderView::section { background: rgb(192,192,192); border: 0px; border-right: 1px solid "
+        "gray; border-bottom: 1px solid gray; padding-left: 2px; }");
+    verticalHeader()->setStyleSheet(
+        "QHeaderView::section { background: rgb(192,192,192); border: 0px; border-bottom: 1px "
+        "solid "
+        "gray; }");
+    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setCornerButtonEnabled(false);
+
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        if (drawing_ || row < 0 || col < 0) return;
+        m_.Tabulka_specifikacieSelectCell(col + 1, row + 1);
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        m_.Tabulka_specifikacieSelectCell(col + 1, row + 1);
+        m_.Tabulka_specifikacieDblClick();
+        emit changed();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+        if (!m_.Tabulka_specifikacie.Options.TitleClick) return;
+        m_.Tabulka_specifikacieFixedCellClick(col + 1);
+        emit changed();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        if (drawing_ || size <= 0) return;
+        m_.Tabulka_specifikacie.ColWidths[static_cast<size_t>(col + 1)] = size;
+    });
+    connect(verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        if (drawing_) return;
+        {
+            // The header only shows the drag; the rows move in the model.
+            QSignalBlocker block(verticalHeader());
+            verticalHeader()->moveSection(to, from);
+        }
+        BomGrid& g = m_.Tabulka_specifikacie;
+        move_row(g, from + 1, to + 1);
+        g.Row = to + 1;
+        emit changed();
+    });
+    connect(delegate_, &BomCellDelegate::keyReleased, this, [this] { fullRefresh(); });
+    // Entering or leaving the grid (its cell editor counts as inside) runs the full refresh.
+    // Focus cleared (the application deactivated, a widget went away) is no user's move.
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (!old || !now) return;
+            auto inside = [this](QWidget* w) { return w == this || isAncestorOf(w); };
+            if (inside(old) != inside(now)) fullRefresh();
+        });
+}
+
+BomGridView::~BomGridView() { disconnect(focusWatch_); }
+
+bool user_focus_reason(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+void BomGridView::fullRefresh() {
+    if (drawing_) return;
+    m_.Tabulka_specifikacieKeyUp();
+    emit changed();
+}
+
+void BomGridView::keyReleaseEvent(QKeyEvent* e) {
+    QTableWidget::keyReleaseEvent(e);
+    if (!e->isAutoRepeat()) fullRefresh();
+}
+
+void BomGridView::draw() {
+    drawing_ = true;
+    BomGrid& g = m_.Tabulka_specifikacie;
+    const QFont f = grid_font(g);
+    if (font() != f) {
+        setFont(f);
+        horizontalHeader()->setFont(f);
+    }
+    if (toolTip() != q(g.Hint)) setToolTip(q(g.Hint));
+
+    const int rows = std::max(0, g.DataRows());
+    if (rowCount() != rows) setRowCount(rows);
+    for (int c = 1; c < BomGrid::kColumns; ++c) {
+        QTableWidgetItem* h = horizontalHeaderItem(c - 1);
+        if (!h) setHorizontalHeaderItem(c - 1, h = new QTableWidgetItem);
+        if (h->text() != q(g.Cell(c, 0))) h->setText(q(g.Cell(c, 0)));
+    }
+    for (int r = 0; r < rows; ++r) {
+        QTableWidgetItem* vh = verticalHeaderItem(r);
+        if (!vh) setVerticalHeaderItem(r, vh = new QTableWidgetItem(""));
+        for (int c = 1; c < BomGrid::kColumns; ++c) {
+            QTableWidgetItem* it = item(r, c - 1);
+            if (!it) setItem(r, c - 1, it = new QTableWidgetItem);
+            const QString t = q(g.Cell(c, r + 1));
+            if (it->text() != t) it->setText(t);
+        }
+    }
+
+    // Column 0 is the fixed column drawn by the vertical header.
+    verticalHeader()->setFixedWidth(std::max(0, g.ColWidths[0]));
+    for (int c = 1; c < BomGrid::kColumns; ++c) {
+        const int w = g.ColWidths[static_cast<size_t>(c)];
+        const bool hidden = w < 0;
+        if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
+        if (!hidden && columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
+    }
+
+    const GridOptions& o = g.Options;
+    const EditTriggers triggers =
+        o.Editing ? (o.AlwaysShowEditor ? QAbstractItemView::CurrentChanged : NoEditTriggers) |
+                        QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                        QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                  : QAbstractItemView::NoEditTriggers;
+    if (editTriggers() != triggers) setEditTriggers(triggers);
+    const auto behaviour = o.RowSelect ? SelectRows : SelectItems;
+    if (selectionBehavior() != behaviour) setSelectionBehavior(behaviour);
+    setSelectionMode(SingleSelection);
+    const auto resize = o.ColSizing ? QHeaderView::Interactive : QHeaderView::Fixed;
+    if (horizontalHeader()->sectionResizeMode(0) != resize)
+        horizontalHeader()->setSectionResizeMode(resize);
+    verticalHeader()->setSectionsMovable(o.RowMoving);
+    horizontalHeader()->setSectionsClickable(o.TitleClick);
+    setTabKeyNavigation(o.Tabs);
+
+    g.clamp_current();
+    if (rows > 0 && (currentRow() != g.Row - 1 || currentColumn() != g.Col - 1)) {
+        const int col = std::clamp(g.Col, 1, BomGrid::kColumns - 1) - 1;
+        setCurrentCell(g.Row - 1, col);
+    }
+    viewport()->update();
+    drawing_ = false;
+}
+
+SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
+    : QWidget(parent), window_(window), m_(window.program().DUNO_systems) {
+    setObjectName("spec_panel");
+    Binder& b = window.binder();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    // Price view, number of assemblies and the summary of one and of all assemblies.
+    auto* bar = new QWidget(this);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(2, 2, 2, 2);
+    auto* view = new QComboBox(bar);
+    b.bind(m_.LA_maloobchod, view);
+    barLayout->addWidget(view);
+    barLayout->addSpacing(8);
+    auto* countCaption = new QLabel("Množstvo zostáv:", bar);
+    barLayout->addWidget(countCaption);
+    auto* count = new QComboBox(bar);
+    b.bind(m_.SPC_CB_mnozstvo, count);
+    count->installEventFilter(this);
+    barLayout->addWidget(count);
+    barLayout->addSpacing(12);
+    auto addPair = [&](const char* caption, Control& value, const char* unit) {
+        barLayout->addWidget(new QLabel(caption, bar));
+        auto* l = new QLabel(bar);
+        l->setStyleSheet("font-weight: bold;");
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        b.bind(value, l);
+        barLayout->addWidget(l);
+        barLayout->addWidget(new QLabel(unit, bar));
+        barLayout->addSpacing(6);
+    };
+    addPair("1 ks:", m_.SPC_LA_cena_bez_DPH, "€ bez DPH,");
+    addPair("", m_.SPC_LA_cena_s_DPH, "€ s DPH,");
+    addPair("", m_.SPC_LA_Hmotnost, "kg");
+    barLayout->addSpacing(6);
+    addPair("Spolu:", m_.SPC_LA_cena_bez_DPH_v, "€ bez DPH,");
+    addPair("", m_.SPC_LA_cena_s_DPH_v, "€ s DPH,");
+    addPair("", m_.SPC_LA_Hmotnost_v, "kg");
+    barLayout->addSpacing(6);
+    addPair("Výška:", m_.SPC_vyska, "m");
+    barLayout->addStretch(1);
+    auto* refresh = new QPushButton(bar);
+    b.bind(m_.TL_prepocitaj, refresh);
+    barLayout->addWidget(refresh);
+    layout->addWidget(bar);
+
+    grid_ = new BomGridView(m_, this);
+    layout->addWidget(grid_, 1);
+    connect(grid_, &BomGridView::changed, this, [this] { window_.refresh(); });
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName("pop_SPEC_menu");
+    for (const auto& entry : m_.pop_SPEC_menu_items()) {
+        if (!entry.item) {
+            menu_->addSeparator();
+            continue;
+        }
+        QAction* a = menu_->addAction(q(entry.item->Caption));
+        a->setCheckable(entry.item == &m_.CH_BM_auto);
+        if (*entry.shortcut) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            grid_->addAction(a);
+        }
+        b.bind(*entry.item, a);
+    }
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        // The row under the mouse becomes the current row, so the menu acts on it.
+        const QModelIndex at = grid_->indexAt(pos);
+        if (at.isValid()) grid_->setCurrentCell(at.row(), at.column());
+        menu_->exec(grid_->viewport()->mapToGlobal(pos));
+    });
+
+    window.addRefreshStep([this] { draw(); });
+}
+
+void SpecPanel::draw() {
+    grid_->draw();
+    // The required height sits in the quotation header; its double click recalculates too.
+    if (!requiredHeight_) {
+        if (QWidget* h = window_.findChild<QWidget*>("SPC_vyska_pozadovana")) {
+            requiredHeight_ = h;
+            h->installEventFilter(this);
+        }
+    }
+}
+
+bool SpecPanel::eventFilter(QObject* watched, QEvent* event) {
+    const bool count = watched == window_.binder().widgetFor(m_.SPC_CB_mnozstvo);
+    if ((count && event->type() == QEvent::FocusIn &&
+         user_focus_reason(static_cast<QFocusEvent*>(event)->reason())) ||
+        (watched == requiredHeight_ && event->type() == QEvent::MouseButtonDblClick)) {
+        m_.TL_prepocitajClick();
+        window_.refresh();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void install_spec_panels(MainWindow& window) {
+    QWidget* gridArea = window.panel("grid_area");
+    auto* layout = new QVBoxLayout(gridArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new SpecPanel(window, gridArea));
+    new SummaryPanel(window);
+}
+
+}  // namespace duno::gui

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace duno {
+class TDUNO_systems;
+}
+
+class QLineEdit;
+class QMenu;
+
+namespace duno::gui {
+
+class MainWindow;
+
+// Draws the BOM grid cells as the original grid did: its font, silver titles, grey for the
+// selected cell, red on even rows, white otherwise, and the alignment of each column.
+class BomCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    BomCellDelegate(TDUNO_systems& model, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // The model is written as the user types; the closing editor has nothing left to write.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+  signals:
+    void keyReleased() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    TDUNO_systems& m_;
+};
+
+// The BOM grid: row 0 of the model is the horizontal header, column 0 (the fixed column,
+// where rows are dragged) the vertical header; table cell (r, c) is model cell (c + 1, r + 1).
+class BomGridView : public QTableWidget {
+    Q_OBJECT
+  public:
+    BomGridView(TDUNO_systems& model, QWidget* parent = nullptr);
+    ~BomGridView() override;
+    // Model to widget.
+    void draw();
+
+  signals:
+    // A handler ran: everything must be redrawn.
+    void changed();
+
+  protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+  private:
+    void fullRefresh();
+
+    TDUNO_systems& m_;
+    BomCellDelegate* delegate_;
+    bool drawing_ = false;
+    QMetaObject::Connection focusWatch_;
+};
+
+// The BOM panel: price view, number of assemblies, the assembly summary and the grid with
+// its pop-up menu.
+class SpecPanel : public QWidget {
+    Q_OBJECT
+  public:
+    SpecPanel(MainWindow& window, QWidget* parent);
+    BomGridView* grid() const { return grid_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void draw();
+
+    MainWindow& window_;
+    TDUNO_systems& m_;
+    BomGridView* grid_;
+    QMenu* menu_;
+    QPointer<QWidget> requiredHeight_;  // the header's required height, once it exists
+};
+
+// Whether a focus change came from the user (mouse, keyboard) rather than from the program
+// or from a widget going away; only those run the recalculations a focus change triggers.
+bool user_focus_reason(Qt::FocusReason reason);
+
+// Builds the BOM panel and the summary band into the main window's containers.
+void install_spec_panels(MainWindow& window);
+
+}  // namespace duno::gui

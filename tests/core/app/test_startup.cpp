@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include "app/funkcie.h"
+#include "app/login.h"
+#include "app/program.h"
+#include "support/fakes.h"
+
+namespace duno {
+namespace {
+
+using testing::FakePlatform;
+using testing::TempInstallation;
+
+// Cheap verifiers: the cost lives in the verifier, so tests need not pay the real one.
+std::string cheap(const std::string& password) {
+    return login::make_verifier(password, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    StartupTest() {
+        static const std::string dealer = cheap("predajca-heslo");
+        static const std::string staff = cheap("duno-heslo");
+        dealerVerifier = dealer;
+        staffVerifier = staff;
+        inst.write("settings\\instalacia.txt", {"# demo", "heslo_predajca=" + dealer,
+                                                "heslo_duno=" + staff, "web_adresa=https://duno.example"});
+        inst.write("settings\\ver_duno.dpx", {"1.4.2"});
+        inst.write("settings\\ver_dat.dpx", {"2026.11"});
+    }
+
+    TDUNO_systems& start(const std::string& password = "") {
+        if (!password.empty()) fake.dialogs.inputAnswers.push_back(password);
+        program.DUNO_systems.FormCreate(inst.folder, {"Fusion", "Windows"}, "Fusion");
+        program.DUNO_systems.Self.Width = 1600;
+        started = program.DUNO_systems.FormShow();
+        return program.DUNO_systems;
+    }
+    std::string remembered() { return nacitaj_prvy_riadok(inst.path("settings\\u1.dhl")); }
+
+    TempInstallation inst;
+    FakePlatform fake;
+    Program program{fake.platform};
+    std::string dealerVerifier, staffVerifier;
+    bool started = false;
+};
+
+const char* kPrompt = "Kalkulačný program DUNO: Zadajte heslo:";
+const char* kWrong = "Nesprávne HESLO. Prosím, zadajte heslo opäť po reštarte programu.";
+
+TEST_F(StartupTest, FirstStartAsksForThePasswordAndShowsTheStartState) {
+    TDUNO_systems& m = start("predajca-heslo");
+    ASSERT_TRUE(started);
+    EXPECT_EQ(fake.dialogs.shown, std::vector<std::string>{kPrompt});
+    EXPECT_EQ(m.TypUzivatela, "0");
+    EXPECT_EQ(m.cesta, inst.folder);
+    EXPECT_EQ(m.cesta_ponuky, inst.folder + "ponuky\\");
+    EXPECT_TRUE(m.maximized);
+
+    EXPECT_TRUE(m.Panel_obsluha.Visible);
+    EXPECT_EQ(m.Panel_obsluha.Left, 1600 / 2 - 700 / 2);
+    EXPECT_EQ(m.Panel_obsluha.Top, 50);
+    for (Control* c : {&m.Panel_volba_systemu, &m.Panel_maska_specifikacie, &m.Panel_specifikacia,
+                       &m.Panel_hlavicka, &m.Panel_sumar, &m.Panel_skonto, &m.duno_panel,
+                       &m.StatusBar1, &m.MenuAutoUpgrade, &m.cbxVclStyles})
+        EXPECT_FALSE(c->Visible) << c->Name;
+    EXPECT_TRUE(m.TL_m_vytvorit.Enabled);
+    EXPECT_TRUE(m.TL_m_Otvorit.Enabled);
+    EXPECT_FALSE(m.TL_m_ulozit.Enabled);
+    EXPECT_FALSE(m.TL_m_ulozit_ako.Enabled);
+    EXPECT_TRUE(m.TL_m_zavriet.Enabled);
+    EXPECT_FALSE(m.TL_m_vytlacit.Enabled);
+    EXPECT_FALSE(m.TL_GMQ.Enabled);
+    EXPECT_FALSE(m.TL_GMQV.Enabled);
+
+    EXPECT_EQ(m.Self.Caption,
+              "Kalkulačný program komínových systémov DUNO    ||| verzia pro./dat.: 1.4.2/2026.11  |||");
+    EXPECT_EQ(m.StatusBar1.Items,
+              (std::vector<std::string>{"DUNO Systems", inst.folder, "1.4.2", "2026.11", "", ""}));
+    EXPECT_EQ(m.Webstranka1.Caption, "https://duno.example");
+    EXPECT_EQ(m.cbxVclStyles.Items, (std::vector<std::string>{"Fusion", "Windows"}));
+    EXPECT_EQ(m.cbxVclStyles.ItemIndex, 0);
+    // No dealer settings yet: the settings window opens first.
+    EXPECT_EQ(fake.windows.modal, std::vector<std::string>{"Nastavenia"});
+    EXPECT_EQ(fake.marker.names.count("DUNO_SYSTEMS"), 1u);
+}
+
+TEST_F(StartupTest, RoleDecidesWhatIsShownAndEditable) {
+    struct Case {
+        const char* password;
+        const char* role;
+        const char* forgetCaption;
+    } cases[] = {{"predajca-heslo", "0", "Zmazať heslo predajcu"},
+                 {"duno-heslo", "1", "Zmazať heslo DUNO"}};
+    for (const auto& c : cases) {
+        TempInstallation local;
+        local.write("settings\\instalacia.txt",
+                    {"heslo_predajca=" + dealerVerifier, "heslo_duno=" + staffVerifier});
+        local.write("settings\\set_n1.dpx", {"Predajca s.r.o."});
+        FakePlatform f;
+        Program p(f.platform);
+        f.dialogs.inputAnswers.push_back(c.password);
+        p.DUNO_systems.FormCreate(local.folder, {}, "");
+        ASSERT_TRUE(p.DUNO_systems.FormShow());
+        TDUNO_systems& m = p.DUNO_systems;
+        const bool staff = std::string(c.role) == "1";
+        EXPECT_EQ(m.TypUzivatela, c.role);
+        EXPECT_EQ(m.ZA_LA_zlava2.Visible, staff);
+        EXPECT_EQ(m.ZA_ED_zlava2.Visible, staff);
+        EXPECT_EQ(m.LA_maloobchod.Visible, staff);
+        EXPECT_EQ(m.LA_percento_znak.Visible, staff);
+        EXPECT_EQ(m.Editovatabuku1.Visible, staff);
+        EXPECT_EQ(p.Tlacovy_formular1.TL_tlac_bez_cien.Visible, staff);
+        EXPECT_EQ(m.ZA_ED_cena_material.ReadOnly, !staff);
+        EXPECT_EQ(m.oTypUzivatel.Caption, c.forgetCaption);
+        EXPECT_TRUE(f.windows.modal.empty()) << "dealer settings exist";
+        EXPECT_EQ(m.Self.Caption,
+                  "Kalkulačný program komínových systémov DUNO    ||| verzia pro./dat.: /  |||");
+    }
+}
+
+TEST_F(StartupTest, AcceptedLoginIsRememberedAsDigestWithoutThePassword) {
+    start("duno-heslo");
+    const std::string line = remembered();
+    EXPECT_TRUE(login::is_remembered_form(line)) << line;
+    EXPECT_EQ(line.find("duno-heslo"), std::string::npos);
+    EXPECT_TRUE(login::remembered_matches(line, staffVerifier));
+    EXPECT_FALSE(login::remembered_matches(line, dealerVerifier));
+    // Two accepted logins never write the same line: the salt is fresh.
+    EXPECT_NE(login::remembered_line(staffVerifier), login::remembered_line(staffVerifier));
+}
+
+TEST_F(StartupTest, RememberedLoginSkipsThePrompt) {
+    inst.write("settings\\u1.dhl", {login::remembered_line(dealerVerifier)});
+    TDUNO_systems& m = start();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(m.TypUzivatela, "0");
+    EXPECT_EQ(fake.dialogs.shown, std::vector<std::string>{});
+}
+
+TEST_F(StartupTest, LegacyPlainTextLoginCountsAndIsRewrittenAsDigest) {
+    inst.write("settings\\u1.dhl", {"predajca-heslo"});
+    TDUNO_systems& m = start();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(m.TypUzivatela, "0");
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    EXPECT_TRUE(login::remembered_matches(remembered(), dealerVerifier));
+    EXPECT_EQ(inst.bytes("settings\\u1.dhl").find("predajca-heslo"), std::string::npos);
+}
+
+TEST_F(StartupTest, RememberedLoginThatVerifiesForNoRoleCountsAsAbsent) {
+    const std::string other = cheap("ine-heslo");
+    for (const std::string& line :
+         {login::remembered_line(other), std::string("nieco"), std::string("00:zz")}) {
+        TempInstallation local;
+        local.write("settings\\instalacia.txt",
+                    {"heslo_predajca=" + dealerVerifier, "heslo_duno=" + staffVerifier});
+        local.write("settings\\u1.dhl", {line});
+        FakePlatform f;
+        Program p(f.platform);
+        f.dialogs.inputAnswers.push_back("duno-heslo");
+        p.DUNO_systems.FormCreate(local.folder, {}, "");
+        ASSERT_TRUE(p.DUNO_systems.FormShow()) << line;
+        EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{kPrompt}) << line;
+        EXPECT_EQ(p.DUNO_systems.TypUzivatela, "1");
+        EXPECT_TRUE(login::remembered_matches(nacitaj_prvy_riadok(local.path("settings\\u1.dhl")),
+                                              staffVerifier));
+    }
+}
+
+TEST_F(StartupTest, WrongOrCancelledPasswordEndsTheProgramAndKeepsTheLoginFile) {
+    for (const char* answer : std::initializer_list<const char*>{"zle", "", nullptr}) {
+        TempInstallation local;
+        local.write("settings\\instalacia.txt",
+                    {"heslo_predajca=" + dealerVerifier, "heslo_duno=" + staffVerifier});
+        local.write("settings\\u1.dhl", {"stary-riadok"});
+        FakePlatform f;
+        Program p(f.platform);
+        if (answer) f.dialogs.inputAnswers.push_back(answer);  // none: the box is cancelled
+        p.DUNO_systems.FormCreate(local.folder, {}, "");
+        EXPECT_FALSE(p.DUNO_systems.FormShow());
+        EXPECT_EQ(f.dialogs.shown, (std::vector<std::string>{kPrompt, kWrong}));
+        EXPECT_EQ(nacitaj_prvy_riadok(local.path("settings\\u1.dhl")), "stary-riadok");
+        EXPECT_EQ(p.DUNO_systems.TypUzivatela, "-");
+        EXPECT_TRUE(f.marker.names.empty()) << "closing removes the marker";
+    }
+}
+
+TEST_F(StartupTest, InstallationWithoutVerifiersSaysWhyNobodyCanLogIn) {
+    inst.write("settings\\instalacia.txt", {"web_adresa=x"});
+    start("predajca-heslo");
+    EXPECT_FALSE(started);
+    const std::string msg =
+        "V nastaveniach inštalácie (settings\\instalacia.txt) chýbajú heslá používateľov.";
+    EXPECT_EQ(fake.dialogs.shown, std::vector<std::string>{msg});
+    EXPECT_NE(nacitaj_prvy_riadok(inst.path("settings\\lo_er.txt")).find(msg), std::string::npos);
+}
+
+TEST_F(StartupTest, SecondInstanceAsksAbortOrIgnore) {
+    fake.marker.names.insert("DUNO_SYSTEMS");
+    fake.dialogs.confirmAnswers.push_back(DialogResult::Abort);
+    start("predajca-heslo");
+    EXPECT_FALSE(started);
+    EXPECT_EQ(fake.dialogs.shown, std::vector<std::string>{"DUNO komíny je už spustený!"});
+    EXPECT_EQ(fake.marker.names.count("DUNO_SYSTEMS"), 1u) << "Abort leaves the marker alone";
+    EXPECT_EQ(fake.update.onlineTests, 0);
+
+    FakePlatform f;
+    Program p(f.platform);
+    f.marker.names.insert("DUNO_SYSTEMS");
+    f.dialogs.confirmAnswers.push_back(DialogResult::Ignore);
+    f.dialogs.inputAnswers.push_back("predajca-heslo");
+    p.DUNO_systems.FormCreate(inst.folder, {}, "");
+    EXPECT_TRUE(p.DUNO_systems.FormShow());
+    EXPECT_EQ(f.dialogs.shown, (std::vector<std::string>{"DUNO komíny je už spustený!", kPrompt}));
+}
+
+TEST_F(StartupTest, UpdateCheckFollowsTheMarkerFileAndTheNoupArgument) {
+    struct Case {
+        bool noupgradeFile, noupArg, online;
+        int tests, checks;
+        bool menuShown;
+    } cases[] = {
+        {false, false, true, 1, 1, false}, {false, false, false, 1, 0, false},
+        {true, false, true, 1, 0, true},   {false, true, true, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        TempInstallation local;
+        local.write("settings\\instalacia.txt", {"heslo_predajca=" + dealerVerifier});
+        if (c.noupgradeFile) local.write("settings\\noupgrade.txt", {});
+        FakePlatform f;
+        f.update.online = c.online;
+        Program p(f.platform);
+        f.dialogs.inputAnswers.push_back("predajca-heslo");
+        p.DUNO_systems.FormCreate(local.folder, {}, "");
+        p.DUNO_systems.no_update_arg = c.noupArg;
+        p.DUNO_systems.StiahnutInstalovat.Tag = 1;
+        ASSERT_TRUE(p.DUNO_systems.FormShow());
+        EXPECT_EQ(f.update.onlineTests, c.tests);
+        EXPECT_EQ(f.update.versionChecks, c.checks);
+        EXPECT_EQ(p.DUNO_systems.MenuAutoUpgrade.Visible, c.menuShown);
+        EXPECT_EQ(p.DUNO_systems.StiahnutInstalovat.Tag, 0);
+    }
+}
+
+TEST_F(StartupTest, AdminModeFollowsTheMarkerFile) {
+    inst.write("settings\\admin.txt", {});
+    EXPECT_TRUE(start("predajca-heslo").admin_mode);
+}
+
+TEST_F(StartupTest, MenuCommandsOfTheShell) {
+    TDUNO_systems& m = start("predajca-heslo");
+    // Toggles work with no quotation open and keep their check marks true to the panels.
+    m.Hlavika1.OnClick(m.Hlavika1);
+    EXPECT_TRUE(m.Panel_hlavicka.Visible);
+    EXPECT_TRUE(m.Hlavika1.Checked);
+    m.Hlavika1.OnClick(m.Hlavika1);
+    EXPECT_FALSE(m.Panel_hlavicka.Visible);
+    EXPECT_FALSE(m.Hlavika1.Checked);
+    m.Zobrazovasumr1.OnClick(m.Zobrazovasumr1);
+    EXPECT_TRUE(m.Panel_sumar.Visible && m.Zobrazovasumr1.Checked);
+    m.SpodninformanriadokoCP1.OnClick(m.SpodninformanriadokoCP1);
+    EXPECT_TRUE(m.StatusBar1.Visible && m.SpodninformanriadokoCP1.Checked);
+
+    m.Oprograme1.OnClick(m.Oprograme1);
+    EXPECT_EQ(fake.windows.splashes,
+              std::vector<std::string>{inst.folder + "obr\\o_programe.jpg 4000 400x250"});
+
+    m.Generovazostavz1.OnClick(m.Generovazostavz1);
+    EXPECT_TRUE(fake.windows.shownWindows.empty()) << "no Kwelo.txt: nothing happens";
+    inst.write("Kwelo.txt", {});
+    m.Generovazostavz1.OnClick(m.Generovazostavz1);
+    EXPECT_EQ(fake.windows.shownWindows, std::vector<std::string>{"DUNO Generátor"});
+
+    m.NastaveniaDUNOSystems1.OnClick(m.NastaveniaDUNOSystems1);
+    EXPECT_EQ(fake.windows.modal.back(), "Nastavenia");
+
+    m.cbxVclStyles.ItemIndex = 1;
+    m.cbxVclStyles.OnChange(m.cbxVclStyles);
+    EXPECT_EQ(fake.windows.styles, std::vector<std::string>{"Windows"});
+
+    m.TL_m_ukoncit_program.OnClick(m.TL_m_ukoncit_program);
+    EXPECT_EQ(fake.windows.closeRequests, 1);
+}
+
+TEST_F(StartupTest, ForgettingTheLoginDeletesTheFileAndAlwaysSaysSo) {
+    TDUNO_systems& m = start("predajca-heslo");
+    ASSERT_TRUE(inst.exists("settings\\u1.dhl"));
+    fake.dialogs.shown.clear();
+    m.oTypUzivatel.OnClick(m.oTypUzivatel);
+    EXPECT_FALSE(inst.exists("settings\\u1.dhl"));
+    m.oTypUzivatel.OnClick(m.oTypUzivatel);
+    EXPECT_EQ(fake.dialogs.shown, (std::vector<std::string>{"Program odstránil heslo programu.",
+                                                            "Program odstránil heslo programu."}));
+    EXPECT_EQ(m.TypUzivatela, "0") << "the role stays until the program ends";
+}
+
+TEST_F(StartupTest, ClosingRemovesTheMarkerAndCentringFollowsTheWidth) {
+    TDUNO_systems& m = start("predajca-heslo");
+    m.Self.Width = 1200;
+    m.FormResize();
+    EXPECT_EQ(m.Panel_zakladne_nastavenia.Left, 600 - 450);
+    m.FormClose();
+    EXPECT_TRUE(fake.marker.names.empty());
+}
+
+}  // namespace
+}  // namespace duno

@@ -1,0 +1,223 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/funkcie.h"
+#include "catalogue/databaza.h"
+#include "support/fakes.h"
+
+namespace duno {
+namespace {
+
+using testing::FakeDialogs;
+using testing::TempInstallation;
+
+std::string fields(int n, const std::string& fill = "") {
+    std::string s;
+    for (int i = 1; i < n; ++i) s += fill + ";";
+    return s + fill;
+}
+
+class DatabazaTest : public ::testing::Test {
+  protected:
+    void load(const std::vector<std::string>& lines) {
+        inst.write("settings\\databaza.csv", lines);
+        db.TL_nacitaj_databazuClick();
+    }
+    std::vector<std::string> errorLog() {
+        std::vector<std::string> lines;
+        read_text_lines(inst.path("settings\\lo_er.txt"), lines);
+        return lines;
+    }
+
+    TempInstallation inst;
+    FakeDialogs dialogs;
+    TDatabaza db{dialogs};
+};
+
+TEST_F(DatabazaTest, TableLayoutFollowsTheFileLineByLine) {
+    std::vector<std::string> codes, names;
+    db.onElementLoaded = [&](const std::string& c, const std::string& n) {
+        codes.push_back(c);
+        names.push_back(n);
+    };
+    load({"SYS;x;KOD;POPIS;;DN;;NAZOV", "a;b;c",
+          "BQX;;  K 1 ;;;160;;Komínová "
+          "rúra;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;32;33;34;35"});
+
+    EXPECT_EQ(db.TAB1.RowCount(), 13);
+    EXPECT_EQ(db.TAB1.ColCount(), 32);
+    EXPECT_EQ(db.TAB1.FixedRows(), 2);
+    for (int c = 0; c <= 26; ++c) EXPECT_EQ(db.TAB1.Cell(c, 0), std::to_string(c));
+    EXPECT_EQ(db.TAB1.Cell(27, 0), "");
+    // Column 0 numbers the rows after the title line; row N + 1 carries N.
+    EXPECT_EQ(db.TAB1.Cell(0, 1), "");
+    EXPECT_EQ(db.TAB1.Cell(0, 2), "1");
+    EXPECT_EQ(db.TAB1.Cell(0, 3), "2");
+    EXPECT_EQ(db.TAB1.Cell(0, 4), "3");
+    EXPECT_EQ(db.TAB1.Cell(0, 5), "");
+    // "a;b;c": three fields, the rest empty.
+    EXPECT_EQ(db.TAB1.Cell(1, 2), "a");
+    EXPECT_EQ(db.TAB1.Cell(2, 2), "b");
+    EXPECT_EQ(db.TAB1.Cell(3, 2), "c");
+    for (int c = 4; c <= 31; ++c) EXPECT_EQ(db.TAB1.Cell(c, 2), "") << c;
+    // Stored exactly as written, fields 32 to 35 dropped, code page converted.
+    EXPECT_EQ(db.TAB1.Cell(3, 3), "  K 1 ");
+    EXPECT_EQ(db.TAB1.Cell(8, 3), "Komínová rúra");
+    EXPECT_EQ(db.TAB1.Cell(31, 3), "31");
+    EXPECT_EQ(db.TAB1.Cell(32, 3), "");
+    EXPECT_EQ(db.LA_databazy.Caption, inst.path("settings\\databaza.csv"));
+    EXPECT_EQ(codes, (std::vector<std::string>{"KOD", "c", "  K 1 "}));
+    EXPECT_EQ(names, (std::vector<std::string>{"NAZOV", "", "Komínová rúra"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(DatabazaTest, SeparatorsPastTheThirtyFifthFieldAreAllowedOnlyWhenEmpty) {
+    const std::string forty = fields(41, "f");  // 41 fields, 40 separators
+    const std::string trailing = fields(35, "f") + std::string(6, ';');
+    load({"T;;T", trailing, "x;;X"});
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(db.TAB1.RowCount(), 13);
+    EXPECT_TRUE(db.Existuje_prvok("X"));
+
+    std::string field36 = fields(35, "f") + ";z";
+    load({"T;;T", "e;;E1", field36, "e;;E2"});
+    ASSERT_EQ(dialogs.shown,
+              (std::vector<std::string>{"Nepodarilo sa otvoriť databázu. Ukončite program."}));
+    // The lines before the bad one stay, nothing after it is read, the old table is gone.
+    EXPECT_TRUE(db.Existuje_prvok("E1"));
+    EXPECT_FALSE(db.Existuje_prvok("E2"));
+    EXPECT_FALSE(db.Existuje_prvok("X"));
+    EXPECT_EQ(db.TAB1.RowCount(), 12);
+    EXPECT_EQ(db.LA_databazy.Caption, inst.path("settings\\databaza.csv"));
+
+    dialogs.shown.clear();
+    load({"T;;T", forty});
+    EXPECT_EQ(dialogs.shown.size(), 1u) << "a 36th field that is not empty stops the load";
+}
+
+TEST_F(DatabazaTest, MissingOrUnreadableFileKeepsThePreviousTable) {
+    load({"T;;T", "BQX;;A1"});
+    std::filesystem::remove(to_path(inst.path("settings\\databaza.csv")));
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"neexistuje databaza " +
+                                                       inst.path("settings\\databaza.csv")}));
+    EXPECT_TRUE(db.Existuje_prvok("A1"));
+    EXPECT_EQ(db.TAB1.RowCount(), 12);
+
+    dialogs.shown.clear();
+    db.otvorenie(inst.path("settings\\nie_je.csv"));
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<std::string>{"Nepodarilo sa otvoriť databázu. Ukončite program."}));
+    EXPECT_TRUE(db.Existuje_prvok("A1"));
+}
+
+TEST_F(DatabazaTest, ReloadReplacesTheWholeTable) {
+    std::vector<std::string> big{"T;;T"};
+    for (int i = 0; i < 30; ++i) big.push_back("BQX;;OLD" + std::to_string(i) + ";;;;;stary");
+    load(big);
+    int cleared = 0;
+    db.onListsCleared = [&] { ++cleared; };
+    load({"T;;T", "BQX;;NEW;;;;;novy"});
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(db.TAB1.RowCount(), 12);
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(db.Existuje_prvok("OLD" + std::to_string(i)));
+    EXPECT_EQ(db.TAB1.Cell(0, 3), "2");
+    for (int r = 3; r < 40; ++r)
+        for (int c = r == 3 ? 1 : 0; c <= 31; ++c)
+            ASSERT_EQ(db.TAB1.Cell(c, r), "") << c << "," << r;
+    EXPECT_EQ(db.Text_Prvok_STLPEC("NEW", 8), "novy");
+    EXPECT_EQ(db.PrvokToIndex("stary", 8), 1);
+}
+
+TEST_F(DatabazaTest, LookupsCompareWholeCaseSensitiveCodesAndTheFirstRowWins) {
+    load({"SYS;;TITLE;;;;;Nazov", "BQX;;A1;;;160;;prvy", "BQX;;a1;;;;;maly", "RVQ;;A1;;;180;;druhy",
+          "BQX;;A1 ;;;;;s medzerou"});
+    EXPECT_TRUE(db.Existuje_prvok("A1"));
+    EXPECT_TRUE(db.Existuje_prvok("TITLE")) << "the title line is searched like any row";
+    EXPECT_FALSE(db.Existuje_prvok("a"));
+    EXPECT_FALSE(db.Existuje_prvok("A1  "));
+    EXPECT_FALSE(db.Existuje_prvok(" A1"));
+    EXPECT_TRUE(db.Existuje_prvok("")) << "the blank rows after the last element hold empty codes";
+
+    EXPECT_EQ(db.PrvokToIndex("A1", 3), 2);
+    EXPECT_EQ(db.PrvokToIndex("a1", 3), 3);
+    EXPECT_EQ(db.PrvokToIndex("A1 ", 3), 5);
+    EXPECT_EQ(db.PrvokToIndex("TITLE", 3), 1);
+    EXPECT_EQ(db.PrvokToIndex("NIE", 3), 1);
+    EXPECT_EQ(db.PrvokToIndex("", 3), 1);
+    EXPECT_EQ(db.PrvokToIndex("RVQ", 1), 4) << "any column can be searched";
+    EXPECT_EQ(db.PrvokToIndex("180", 6), 4);
+    EXPECT_EQ(db.PrvokToIndex("x", 99), 1);
+
+    EXPECT_EQ(db.Text_Prvok_STLPEC("A1", 8), "prvy");
+    EXPECT_EQ(db.Text_Prvok_STLPEC("A1", 1), "BQX");
+    EXPECT_EQ(db.Text_Prvok_STLPEC("A1 ", 8), "s medzerou");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(errorLog().empty());
+}
+
+TEST_F(DatabazaTest, TextOfAMissingCodeIsReportedAtEveryLookup) {
+    EXPECT_FALSE(db.Existuje_prvok("A1")) << "nothing is loaded at start";
+    EXPECT_FALSE(db.Existuje_prvok(""));
+    EXPECT_EQ(db.PrvokToIndex("A1", 3), 1);
+
+    load({"T;;T", "BQX;;A1;;;;;prvy"});
+    EXPECT_EQ(db.Text_Prvok_STLPEC("", 8), "");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(db.Text_Prvok_STLPEC("XY", 8), "Prvok neexistuje.");
+    EXPECT_EQ(db.Text_Prvok_STLPEC("XY", 2), "Prvok neexistuje.");
+    EXPECT_EQ(db.Text_Prvok_STLPEC("a1", 8), "Prvok neexistuje.");
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"Chyba: nenašiel:XY", "Chyba: nenašiel:XY",
+                                                       "Chyba: nenašiel:a1"}));
+    auto log = errorLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "20.12.2026 - 9:05:07 : Chyba: nenašiel:XY");
+}
+
+// The indexes must answer exactly what a scan from row 1 answers, duplicates included.
+TEST_F(DatabazaTest, IndexedLookupsEqualALinearScan) {
+    std::mt19937 rng(7);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::string> lines{"SYS;;KOD;;;DN;;NAZOV"};
+        const int n = 50 + 40 * round;
+        for (int i = 0; i < n; ++i) {
+            std::string code = "K" + std::to_string(pick(n / 2));
+            if (pick(5) == 0) code += " ";
+            if (pick(7) == 0) code = "";
+            lines.push_back("L" + std::to_string(pick(3)) + ";;" + code + ";;;" +
+                            std::to_string(pick(4) * 20) + ";;N" + std::to_string(pick(n)));
+        }
+        load(lines);
+        auto scan = [&](const std::string& text, int col) {
+            for (int r = 1; r < db.TAB1.RowCount(); ++r)
+                if (db.TAB1.Cell(col, r) == text) return r;
+            return 0;
+        };
+        std::vector<std::string> queries{"", "KOD", "NAZOV", "k1", "K", "L1", "0", "40", "DN"};
+        for (int i = 0; i < n; ++i) {
+            queries.push_back("K" + std::to_string(i));
+            queries.push_back("K" + std::to_string(i) + " ");
+            queries.push_back("N" + std::to_string(i));
+        }
+        for (const auto& q : queries) {
+            const int r3 = scan(q, 3);
+            EXPECT_EQ(db.Existuje_prvok(q), r3 != 0) << q;
+            for (int col : {1, 3, 6, 8, 12}) {
+                const int r = scan(q, col);
+                EXPECT_EQ(db.PrvokToIndex(q, col), q.empty() || r == 0 ? 1 : r)
+                    << q << " col " << col;
+            }
+            if (r3 != 0 && !q.empty()) {
+                EXPECT_EQ(db.Text_Prvok_STLPEC(q, 8), db.TAB1.Cell(8, r3));
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace duno

@@ -1,0 +1,245 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/funkcie.h"
+#include "app/program.h"
+#include "gui/app/main_window.h"
+#include "gui/config/config_panels.h"
+#include "support/fakes.h"
+
+using namespace duno;
+
+// The line choice, the base settings and the mask column on the offscreen platform, driven
+// through their widgets.
+class ConfigPanelsTest : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        testing::TempInstallation inst;
+        testing::FakePlatform fake;
+        Program program{fake.platform};
+        TDUNO_systems& m = program.DUNO_systems;
+        std::unique_ptr<gui::MainWindow> window;
+
+        Window() {
+            std::vector<std::string> catalogue;
+            auto module = [&](const std::string& line, int col, const std::vector<int>& rows) {
+                std::vector<std::string> lines(100, std::string(col, ';'));
+                lines[88] = ";;Popis " + line + ";" + std::string(col - 3, ';');
+                for (int r : rows) {
+                    const std::string code = line + "-" + std::to_string(r);
+                    lines[static_cast<size_t>(r - 1)] = std::string(col - 1, ';') + code + ";";
+                    catalogue.push_back("S;;" + code + ";;;DN;;Prvok " + code + ";");
+                }
+                inst.write("settings\\" + line + ".csv", lines);
+            };
+            // BQX 160 is column 14, ZENTA 160 column 10.
+            module("BQX", 14, {6, 7, 8, 15, 16, 17, 18, 19, 55, 56, 57, 58, 60, 61, 92});
+            module("ZENTA", 10, {6, 9, 10, 15, 16, 20, 23, 34, 35, 36, 70, 72, 78, 79, 80});
+            inst.write("settings\\databaza.csv", catalogue);
+            inst.write("settings\\DN_BQX.txt", {"150", "160", "180"});
+            m.FormCreate(inst.folder, {"Fusion"}, "Fusion");
+            window = std::make_unique<gui::MainWindow>(program, nullptr);
+            new gui::ConfigPanels(*window);
+            window->resize(1280, 900);
+            window->show();
+            // From the start state a new quotation opens the line choice.
+            m.CP_vynulovat();
+            m.Panel_obsluha.Visible = false;
+            m.Panel_volba_systemu.Visible = true;
+            window->refresh();
+        }
+        template <typename T>
+        T* find(const char* name) {
+            T* w = window->findChild<T*>(name);
+            if (!w) qWarning("missing %s", name);
+            return w;
+        }
+        // Clicks near the left edge, where a check box's mark is.
+        void click(const char* name) {
+            QAbstractButton* b = find<QAbstractButton>(name);
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        }
+        void choose(const char* combo, const QString& text) {
+            auto* cb = find<QComboBox>(combo);
+            const int i = cb->findText(text);
+            QVERIFY(i >= 0);
+            cb->setCurrentIndex(i);
+            emit cb->activated(i);
+        }
+        // What "Vytvoriť komínovú zostavu" does with the mask.
+        void generate() {
+            m.Panel_zakladne_nastavenia.Visible = false;
+            m.SPC_SC_sucasti_nerez.Visible = true;
+            m.Panel_specifikacia.Visible = true;
+            m.SPC_vyska_pozadovana.Caption = m.SPC_CB_vyska.Text;
+            m.SPC_aktivuj_prvky();
+            m.SPC_aktivuj_prvky();
+            window->refresh();
+        }
+    };
+
+  private slots:
+    void lineChoiceShowsTheOfferedLines() {
+        Window w;
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_volba.png");
+        QCOMPARE(w.find<QLabel>("LA_volba_systemu")->text(), QString("Voľba komínového systému"));
+        QCOMPARE(w.find<QLabel>("LA_nerezove_systemy")->text(),
+                 QString(" Nerezové komínové systémy"));
+        QCOMPARE(w.find<QLabel>("LA_keramicke_systemy")->text(),
+                 QString("Keramické komínové systémy"));
+        int visible = 0;
+        for (const LineButton& b : w.m.line_buttons()) {
+            auto* pb = w.find<QPushButton>(b.button->Name.c_str());
+            QCOMPARE(pb->text(), QString::fromStdString(b.button->Caption));
+            if (pb->isVisible()) ++visible;
+        }
+        QCOMPARE(visible, 15);
+        QVERIFY(!w.find<QPushButton>("TL_rvqf")->isVisible());
+        QVERIFY(w.find<QPushButton>("btSpat")->isVisible());
+
+        // The button pictures come from "obr\" when the quotation opens the line choice.
+        QImage logo(40, 16, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        QVERIFY(logo.save(
+            QString::fromStdString(to_path(w.inst.path("obr\\DUNO ZENTA I v1.bmp")).string()),
+            "BMP"));
+        QVERIFY(w.find<QPushButton>("TL_ZENTA")->icon().isNull());
+        w.m.nacitaj_obrazky_tlacidiel(w.m.cesta);
+        w.window->refresh();
+        QVERIFY(!w.find<QPushButton>("TL_ZENTA")->icon().isNull());
+        QVERIFY(w.find<QPushButton>("TL_BRIO")->icon().isNull());
+    }
+
+    void stainlessLineToAnActivatedMask() {
+        Window w;
+        w.click("TL_bqx");
+        QVERIFY(!w.find<QWidget>("Panel_volba_systemu")->isVisible());
+        auto* settings = w.find<QWidget>("Panel_zakladne_nastavenia");
+        QVERIFY(settings->isVisible());
+        QCOMPARE(settings->width(), 900);
+        QCOMPARE(settings->x(), w.m.Panel_zakladne_nastavenia.Left);
+        QVERIFY(w.find<QWidget>("CHB_kompl_dozstava")->isVisible());
+        QVERIFY(w.find<QWidget>("PPnapojenie1")->isVisible());
+        QVERIFY(!w.find<QWidget>("pc_kamir")->isVisible());
+        QCOMPARE(w.find<QComboBox>("SPC_CB_din")->count(), 3);
+        QCOMPARE(w.find<QComboBox>("SPC_CB_vyska")->currentText(), QString("8"));
+        w.choose("SPC_CB_din", "160");
+        QCOMPARE(w.m.SPC_CB_din.Text, std::string("160"));
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+            w.window->grab().save("/tmp/shot_bqx_base.png");
+
+        // Typing a point into the height is refused, a comma accepted.
+        auto* height = w.find<QComboBox>("SPC_CB_vyska");
+        height->lineEdit()->clear();
+        QTest::keyClicks(height->lineEdit(), "8.5");
+        QCOMPARE(height->currentText(), QString("85"));
+        height->lineEdit()->clear();
+        QTest::keyClicks(height->lineEdit(), "8,5");
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("8,5"));
+
+        w.generate();
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+            w.window->grab().save("/tmp/shot_bqx_mask.png");
+        auto* mask = w.find<QScrollArea>("SPC_SC_sucasti_nerez");
+        QVERIFY(mask->isVisible());
+        auto* meidinger = w.find<QCheckBox>("d_Meidinger");
+        QVERIFY(meidinger->isVisible());
+        QCOMPARE(meidinger->text(), QString("Prvok BQX-55"));
+        QCOMPARE(meidinger->toolTip(), QString("BQX-55"));
+        QCOMPARE(meidinger->y(), w.m.d_Meidinger.Top);
+        QCOMPARE(meidinger->x(), 15);
+        QVERIFY(meidinger->isChecked());
+        QVERIFY(!w.find<QCheckBox>("d_konzola2")->isVisible());
+        // The elbow count box stands beside its option.
+        auto* elbow = w.find<QComboBox>("dCB_kol90");
+        QVERIFY(elbow->isVisible());
+        QCOMPARE(elbow->y(), w.find<QCheckBox>("d_koleno90")->y());
+
+        // Groups one under another, each as high as its height label says.
+        auto* ending = w.find<QWidget>("MASKA_panel_nerez_ukoncenie");
+        QCOMPARE(ending->height(), Text_na_cele_cislo(w.m.LA_m_ukoncenie.Caption));
+        QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_prisl_RVQF")->isVisible());
+        int y = w.m.MASKA_HL.Height;
+        for (const MaskGroup& g : w.m.mask_groups()) {
+            if (!g.panel->Visible) continue;
+            QWidget* panel = w.find<QWidget>(g.panel->Name.c_str());
+            QCOMPARE(panel->y(), y);
+            y += panel->height();
+        }
+        // A group whose box is unticked collapses to its first line.
+        auto* box = w.find<QCheckBox>("d_ukoncenie");
+        QCOMPARE(box->text(), QString("Ústie komína"));
+        w.click("d_ukoncenie");
+        QVERIFY(!w.m.d_ukoncenie.Checked);
+        QCOMPARE(ending->height(), 19);
+
+        // Unticking an option reaches the model; "Prednastavené" ticks it again.
+        w.click("d_Meidinger");
+        QVERIFY(!w.m.d_Meidinger.Checked);
+        w.click("Button11");
+        QVERIFY(w.m.d_Meidinger.Checked);
+        QVERIFY(meidinger->isChecked());
+
+        // ">>" docks the mask to the right.
+        QWidget* column = w.window->panel("mask_column");
+        QLayout* row = column->parentWidget()->layout();
+        QCOMPARE(row->indexOf(column), 0);
+        w.click("Button1");
+        QCOMPARE(row->indexOf(column), row->count() - 1);
+    }
+
+    void ceramicLineToAnActivatedMask() {
+        Window w;
+        w.click("TL_ZENTA");
+        QVERIFY(w.find<QWidget>("Panel_zakladne_nastavenia")->isVisible());
+        QCOMPARE(w.find<QComboBox>("SPC_CB_din")->count(), 4);
+        w.choose("SPC_CB_din", "140");
+        QVERIFY(!w.find<QWidget>("PPnapojenie1")->isVisible());
+        w.choose("SPC_CB_din", "160");
+        QVERIFY(w.find<QWidget>("PPnapojenie1")->isVisible());
+        w.generate();
+        QVERIFY(w.find<QWidget>("SPC_SC_sucasti_nerez")->isVisible());
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+            w.window->grab().save("/tmp/shot_zenta_mask.png");
+        QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_kolena")->isVisible());
+        QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_ukotvenie")->isVisible());
+        QVERIFY(w.find<QWidget>("MASKA_panel_nerez_rozne")->isVisible());
+        auto* roof = w.find<QCheckBox>("d_prisl2");
+        QVERIFY(roof->isVisible());
+        QCOMPARE(roof->text(), QString("Prvok ZENTA-78"));
+        auto* height = w.find<QComboBox>("CB_nadstresna2");
+        QVERIFY(height->isVisible());
+        QVERIFY(!height->isEditable());
+        QCOMPARE(height->y(), roof->y() - 1);
+        QCOMPARE(w.find<QCheckBox>("d_Meidinger2")->styleSheet(), QString("background: #ff0000;"));
+        QCOMPARE(w.find<QLabel>("MASKA_popis_systemu")->isVisible(), false);
+
+        // KAMIR shows its tab set with the block types once a diameter is chosen.
+        w.m.Panel_zakladne_nastavenia.Visible = false;
+        w.m.Panel_volba_systemu.Visible = true;
+        w.window->refresh();
+        w.click("TL_KAMIR");
+        w.choose("SPC_CB_din", "160/160");
+        auto* tabs = w.find<QTabWidget>("pc_kamir");
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_kamir.png");
+        QVERIFY(tabs->isVisible());
+        QVERIFY(tabs->isTabVisible(0));
+        QCOMPARE(tabs->tabText(0), QString("Typ tvárnice"));
+        QCOMPARE(w.find<QLabel>("pLA1")->text(), QString("DN 180 mm"));
+        QVERIFY(!w.find<QRadioButton>("rb45")->isEnabled());
+        w.click("TL_spat_zakladne_nastavenia");
+        QVERIFY(w.find<QWidget>("Panel_volba_systemu")->isVisible());
+    }
+};
+
+QTEST_MAIN(ConfigPanelsTest)
+#include "tst_config_panels.moc"

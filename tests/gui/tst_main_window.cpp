@@ -1,0 +1,134 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+#include <sodium.h>
+
+#include "app/login.h"
+#include "app/program.h"
+#include "app/funkcie.h"
+#include "gui/app/main_window.h"
+#include "gui/settings/settings_dialog.h"
+#include "support/fakes.h"
+
+using namespace duno;
+
+// The main window on the offscreen platform, started through the same handlers as the
+// program, with scripted dialogs.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Started {
+        testing::TempInstallation inst;
+        testing::FakePlatform fake;
+        Program program{fake.platform};
+        std::unique_ptr<gui::MainWindow> window;
+
+        explicit Started(const std::string& password) {
+            auto cheap = [](const char* pw) {
+                return login::make_verifier(pw, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+            };
+            inst.write("settings\\instalacia.txt", {"heslo_predajca=" + cheap("predajca"),
+                                                    "heslo_duno=" + cheap("duno")});
+            inst.write("settings\\ver_duno.dpx", {"1.0.0"});
+            inst.write("settings\\set_n1.dpx", {"Predajca"});
+            fake.dialogs.inputAnswers.push_back(password);
+            program.DUNO_systems.FormCreate(inst.folder, {"Fusion"}, "Fusion");
+            window = std::make_unique<gui::MainWindow>(program, nullptr);
+            window->resize(1200, 800);
+            started = program.DUNO_systems.FormShow();
+            window->refresh();
+            window->show();
+        }
+        template <typename T>
+        T* find(const char* name) {
+            return window->findChild<T*>(name);
+        }
+        bool started = false;
+    };
+
+private slots:
+    void startStateShowsOnlyTheStartPanel() {
+        Started s("predajca");
+        QVERIFY(s.started);
+        QVERIFY(s.find<QWidget>("Panel_obsluha")->isVisible());
+        auto* create = s.find<QPushButton>("TL_CP_vytvorit");
+        QVERIFY(create && create->isVisible());
+        QCOMPARE(create->text(), QString("&Vytvoriť novú\ncenovú ponuku"));
+        QCOMPARE(s.find<QPushButton>("TL_CP_otvorit")->text(), QString("&Otvoriť existujúcu\ncenovú ponuku"));
+        for (const char* hidden : {"Panel_volba_systemu", "Panel_maska_specifikacie", "Panel_sumar"})
+            QVERIFY2(!s.find<QWidget>(hidden)->isVisible(), hidden);
+        QVERIFY(!s.window->statusBar()->isVisible());
+        QVERIFY(s.window->windowTitle().endsWith("||| verzia pro./dat.: 1.0.0/  |||"));
+
+        QVERIFY(s.find<QAction>("TL_m_vytvorit")->isEnabled());
+        QVERIFY(!s.find<QAction>("TL_m_ulozit")->isEnabled());
+        QVERIFY(!s.find<QAction>("TL_m_vytlacit")->isEnabled());
+        QVERIFY(!s.find<QAction>("TL_m_ulozit_ako")->isVisible());
+        QVERIFY(!s.find<QAction>("MenuAutoUpgrade")->isVisible());
+        QCOMPARE(s.find<QAction>("MenuPomocnik")->text(), QString("Pomocník"));
+        QCOMPARE(s.find<QAction>("Hlavika1")->text(), QString("Zobrazovať hlavičku CP"));
+        // Centred in the client area.
+        QWidget* start = s.find<QWidget>("Panel_obsluha");
+        QCOMPARE(start->x(), s.find<QWidget>("client_area")->width() / 2 - 350);
+    }
+
+    void menuTogglesDrawTheirCheckMarks() {
+        Started s("predajca");
+        QAction* bar = s.find<QAction>("SpodninformanriadokoCP1");
+        bar->trigger();
+        QVERIFY(bar->isChecked());
+        QVERIFY(s.window->statusBar()->isVisible());
+        QCOMPARE(s.find<QLabel>("StatusBar1_panel0")->text(), QString("DUNO Systems"));
+        QCOMPARE(s.find<QLabel>("StatusBar1_panel2")->text(), QString("1.0.0"));
+        bar->trigger();
+        QVERIFY(!bar->isChecked());
+        QVERIFY(!s.window->statusBar()->isVisible());
+
+        QAction* sumar = s.find<QAction>("Zobrazovasumr1");
+        sumar->trigger();
+        QVERIFY(sumar->isChecked());
+        QVERIFY(s.find<QWidget>("Panel_sumar")->isVisible());
+    }
+
+    void styleChooserSwitchesTheStyle() {
+        Started s("predajca");
+        auto* chooser = s.find<QComboBox>("cbxVclStyles");
+        QVERIFY(chooser && !chooser->isVisible());
+        QCOMPARE(chooser->currentText(), QString("Fusion"));
+        s.program.DUNO_systems.cbxVclStyles.Visible = true;
+        s.window->refresh();
+        QVERIFY(chooser->isVisible());
+    }
+
+    void settingsDialogLoadsAndSavesTheDealerData() {
+        Started s("predajca");
+        s.inst.write("settings\\set_n1.dpx", {"Kominár Novák", "Žilina", "0903 111 222", "", "ID-7"});
+        gui::SettingsDialog dlg(s.program.nastavenia1, s.inst.folder);
+        dlg.show();
+        auto* n1 = dlg.findChild<QLineEdit*>("Ed_n1");
+        QCOMPARE(n1->text(), QString("Kominár Novák"));
+        QVERIFY(dlg.findChild<QLineEdit*>("ED_ident")->isReadOnly());
+        QTest::keyClicks(dlg.findChild<QLineEdit*>("Ed_mail"), "novak@kominar.sk");
+        QTest::mouseClick(dlg.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 4), std::string("novak@kominar.sk"));
+        QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 5), std::string("ID-7"));
+    }
+
+    void roleDecidesTheForgetCaption() {
+        Started dealer("predajca");
+        QCOMPARE(dealer.find<QAction>("oTypUzivatel")->text(), QString("Zmazať heslo predajcu"));
+        Started staff("duno");
+        QCOMPARE(staff.find<QAction>("oTypUzivatel")->text(), QString("Zmazať heslo DUNO"));
+        staff.find<QAction>("oTypUzivatel")->trigger();
+        QCOMPARE(staff.fake.dialogs.shown.back(), std::string("Program odstránil heslo programu."));
+    }
+};
+
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

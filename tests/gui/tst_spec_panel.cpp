@@ -1,0 +1,228 @@
+#include <sodium.h>
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+#include "app/login.h"
+#include "app/program.h"
+#include "gui/app/main_window.h"
+#include "gui/spec/spec_panel.h"
+#include "support/fakes.h"
+
+using namespace duno;
+
+// The BOM panel and the summary band on the offscreen platform, logged in under a role,
+// with a small catalogue and a two-row BOM.
+class SpecPanelTest : public QObject {
+    Q_OBJECT
+
+    struct Started {
+        testing::TempInstallation inst;
+        testing::FakePlatform fake;
+        Program program{fake.platform};
+        std::unique_ptr<gui::MainWindow> window;
+        TDUNO_systems& m = program.DUNO_systems;
+
+        explicit Started(const std::string& password) {
+            auto cheap = [](const char* pw) {
+                return login::make_verifier(pw, crypto_pwhash_OPSLIMIT_MIN,
+                                            crypto_pwhash_MEMLIMIT_MIN);
+            };
+            inst.write("settings\\instalacia.txt",
+                       {"heslo_predajca=" + cheap("predajca"), "heslo_duno=" + cheap("duno")});
+            inst.write("settings\\set_n1.dpx", {"Predajca"});
+            inst.write("settings\\databaza.csv",
+                       {"SYSTEM;;KOD;;;;;NAZOV",
+                        "BQX;;R1000;;;160;;Rúra 1000 mm;;;4,5;;;;;10,5;12;;;;;1000",
+                        "BQX;;SP;;;;;Spona;;;0,1;;;;;3;3,5"});
+            fake.dialogs.inputAnswers.push_back(password);
+            m.FormCreate(inst.folder, {"Fusion"}, "Fusion");
+            window = std::make_unique<gui::MainWindow>(program, nullptr);
+            window->resize(1300, 900);
+            m.FormShow();
+            program.Databaza1.TL_nacitaj_databazuClick();
+            m.Panel_obsluha.Visible = false;
+            for (Control* c : {&m.Panel_maska_specifikacie, &m.Panel_specifikacia, &m.Panel_sumar,
+                               &m.Panel_skonto})
+                c->Visible = true;
+            m.Pridaj_prvok_do_specifikacie(m.Tabulka_specifikacie, "R1000", "2");
+            m.Pridaj_prvok_do_specifikacie(m.Tabulka_specifikacie, "SP", "1");
+            m.TL_prepocitajClick();
+            window->refresh();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        }
+        template <typename T>
+        T* find(const char* name) {
+            return window->findChild<T*>(name);
+        }
+        gui::BomGridView* grid() { return find<gui::BomGridView>("Tabulka_specifikacie"); }
+        QLineEdit* cellEditor() {
+            for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible()) return e;
+            return nullptr;
+        }
+    };
+
+  private slots:
+    void editingACountRepricesAtOnce() {
+        Started s("duno");
+        QAction* toggle = s.find<QAction>("Editovatabuku1");
+        QVERIFY(toggle->isVisible());
+        toggle->trigger();
+        QVERIFY(s.m.editovat_tabulku);
+
+        gui::BomGridView* g = s.grid();
+        g->setFocus();
+        g->setCurrentCell(0, 2);  // the count of the first row
+        QCOMPARE(s.m.Tabulka_specifikacie.Col, 3);
+        QVERIFY(s.m.osetri_klav);
+        QLineEdit* editor = s.cellEditor();
+        QVERIFY2(editor, "the cell editor is always shown while editing is on");
+        editor->selectAll();
+        QTest::keyClicks(editor, "x.5");
+        QCOMPARE(editor->text(), QString("5"));
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(3, 1), std::string("5"));
+        QCOMPARE(g->item(0, 4)->text(), QString("52,5"));
+        QCOMPARE(s.find<QLabel>("SPC_LA_cena_bez_DPH")->text(), QString("55,5"));
+        QCOMPARE(s.find<QLineEdit>("ZA_ED_cena_material")->text(), QString("55,5"));
+        QCOMPARE(s.find<QLabel>("ZA_LA_h_cena_s_DPH")->text(), QString("66,6"));
+
+        // A count edited to 0 leaves the grid at the key release.
+        QTest::keyClick(s.cellEditor(), Qt::Key_Backspace);
+        QTest::keyClicks(s.cellEditor(), "0");
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(g->item(0, 0)->text(), QString("SP"));
+        QCOMPARE(s.find<QLabel>("SPC_LA_cena_bez_DPH")->text(), QString("3"));
+
+        // Free text in the name column.
+        g->setCurrentCell(0, 1);
+        QVERIFY(!s.m.osetri_klav);
+        s.cellEditor()->selectAll();
+        QTest::keyClicks(s.cellEditor(), "Spona x.");
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(2, 1), std::string("Spona x."));
+    }
+
+    void dealerCannotTypeAMaterialPriceNorEditTheGrid() {
+        Started s("predajca");
+        auto* price = s.find<QLineEdit>("ZA_ED_cena_material");
+        QVERIFY(price->isReadOnly());
+        price->setFocus();
+        QTest::keyClicks(price, "800");
+        QCOMPARE(price->text(), QString("24"));
+        QCOMPARE(s.m.ZA_ED_cena_material.Text, std::string("24"));
+        QVERIFY(!s.m.VlastnaCena);
+
+        QVERIFY(!s.find<QAction>("Editovatabuku1")->isVisible());
+        QVERIFY(!s.find<QWidget>("LA_maloobchod")->isVisible());
+        QVERIFY(!s.find<QWidget>("ZA_ED_zlava2")->isVisible());
+        gui::BomGridView* g = s.grid();
+        const QRect count = g->visualRect(g->model()->index(0, 2));
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, count.center());
+        QVERIFY2(!s.cellEditor(), "no cell opens for editing");
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(3, 1), std::string("2"));
+    }
+
+    void staffOwnPriceTurnsTheEuroSignRed() {
+        Started s("duno");
+        auto* price = s.find<QLineEdit>("ZA_ED_cena_material");
+        QVERIFY(!price->isReadOnly());
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, "8-0.0");
+        QCOMPARE(price->text(), QString("800"));
+        QVERIFY(s.m.VlastnaCena);
+        QVERIFY(s.find<QLabel>("LabelEuro1")->styleSheet().contains("rgb(255,0,0)"));
+        QCOMPARE(s.find<QLabel>("ZA_LA_h_cena_bez_DPH")->text(), QString("800"));
+        QTest::mouseDClick(s.find<QLineEdit>("ZA_ED_cena_materialDPH"), Qt::LeftButton);
+        QCOMPARE(price->text(), QString("24"));
+        QVERIFY(s.find<QLabel>("LabelEuro1")->styleSheet().contains("rgb(128,128,128)"));
+    }
+
+    void summaryFieldsRecalculateAsTheyAreTyped() {
+        Started s("duno");
+        auto* discount = s.find<QLineEdit>("ZA_ED_zlava");
+        discount->setFocus();
+        discount->selectAll();
+        QTest::keyClicks(discount, "10");
+        QVERIFY(s.find<QLineEdit>("ZA_ED_cena_material_zlava")->isVisible());
+        QCOMPARE(s.find<QLineEdit>("ZA_ED_cena_material_zlava")->text(), QString("-2,4"));
+        QCOMPARE(s.find<QLabel>("ZA_LA_h_cena_bez_DPH")->text(), QString("21,6"));
+        auto* skonto = s.find<QLineEdit>("SKONTO_ED_vyska");
+        skonto->setFocus();
+        skonto->selectAll();
+        QTest::keyClicks(skonto, "2");
+        QCOMPARE(s.find<QLabel>("SKONTO_LA_vyska")->text(), QString("-0,43"));
+        QVERIFY(!s.find<QWidget>("CB_ex_dor")->isVisible());
+        QVERIFY(!s.find<QWidget>("SU_ED2_expressDPH")->isVisible());
+    }
+
+    void gridDrawingMenuAndTitleSort() {
+        Started s("duno");
+        gui::BomGridView* g = s.grid();
+        QCOMPARE(g->font().family(), QString("Arial Narrow"));
+        QVERIFY(g->font().bold());
+        QCOMPARE(g->font().pointSize(), 8);
+        QCOMPARE(g->horizontalHeaderItem(1)->text(), QString("NÁZOV"));
+        QCOMPARE(g->horizontalHeaderItem(2)->text(), QString("POČET"));
+
+        // Row 2 of the grid is an even row; row 1 is the selected one.
+        g->setCurrentCell(0, 0);
+        const QImage img = g->viewport()->grab().toImage();
+        const QRect second = g->visualRect(g->model()->index(1, 1));
+        QCOMPARE(QColor(img.pixel(second.right() - 1, second.center().y())), QColor(255, 0, 0));
+        const QRect first = g->visualRect(g->model()->index(0, 1));
+        QCOMPARE(QColor(img.pixel(first.right() - 1, first.center().y())), QColor(128, 128, 128));
+
+        auto* menu = s.find<QMenu>("pop_SPEC_menu");
+        QStringList items;
+        for (QAction* a : menu->actions())
+            items << (a->isSeparator()
+                          ? "-"
+                          : a->text() +
+                                (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
+        QCOMPARE(items, QStringList({"Refresh - Prepočitať Ctrl+R",
+                                     "Povoliť / zakázať editovať zoznam prvkov", "-",
+                                     "Doplniť prvok z databázy", "Doplniť prázdy riadok", "-",
+                                     "Zobraziť / skryť stĺpce", "-", "prvok >> pripočítať  1 ks",
+                                     "prvok >> odpočítať  1 ks", "Odstrániť prvok Ctrl+D", "-",
+                                     "Ošetriť zoznam od prázdnych zápisov",
+                                     "Automatický prepočet bežných metrov"}));
+
+        // Ctrl+D deletes the current row.
+        g->setFocus();
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(g->rowCount(), 1);
+        s.m.Pridaj_prvok_do_specifikacie(s.m.Tabulka_specifikacie, "SP", "1");
+        s.window->refresh();
+
+        QHeaderView* h = g->horizontalHeader();
+        const int x = h->sectionViewportPosition(1) + h->sectionSize(1) / 2;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+        QCOMPARE(g->horizontalHeaderItem(1)->text(), QString("NÁZOV "));
+        QCOMPARE(g->item(0, 0)->text(), QString("SP"));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+        QCOMPARE(g->item(0, 0)->text(), QString("R1000"));
+
+        // All columns show until a view is chosen; the reduced view shows code, name, count
+        // and the price pair of the chosen price view.
+        QVERIFY(!g->isColumnHidden(3));
+        s.find<QAction>("ZobraziSkrystpce1")->trigger();
+        QVERIFY(!g->isColumnHidden(3));
+        QCOMPARE(g->columnWidth(10), 45);
+        s.find<QAction>("ZobraziSkrystpce1")->trigger();
+        QVERIFY(g->isColumnHidden(3));
+        QVERIFY(g->isColumnHidden(4));
+        QVERIFY(!g->isColumnHidden(19));
+        QVERIFY(!g->isColumnHidden(20));
+        QCOMPARE(g->columnWidth(20), 50);
+    }
+};
+
+QTEST_MAIN(SpecPanelTest)
+#include "tst_spec_panel.moc"
