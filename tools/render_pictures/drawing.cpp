@@ -1,11 +1,11 @@
 #include "drawing.h"
 
+#include <cmath>
+#include <map>
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
-
-#include <cmath>
-#include <map>
 
 namespace render {
 
@@ -13,27 +13,56 @@ const QColor kInk(0x2e, 0x35, 0x3d);
 const QColor kSteel(0xc9, 0xcf, 0xd6);
 const QColor kPaper(0xfb, 0xfb, 0xfa);
 
-QColor shade(const QColor& c, int percent) { return percent < 100 ? c.darker(10000 / percent) : c.lighter(percent); }
+QColor shade(const QColor& c, int percent) {
+    return percent < 100 ? c.darker(10000 / percent) : c.lighter(percent);
+}
 
 Look look_of(const QString& family) {
     static const std::map<QString, Look> looks = {
-        {"bqx", {QColor(0xe4, 0xe8, 0xec), QColor(0x8d, 0x97, 0xa2), QColor(0x6f, 0x78, 0x82), QColor(0xb2, 0x00, 0x00)}},
-        {"ral", {QColor(0x5a, 0x5d, 0x61), QColor(0x1f, 0x21, 0x24), QColor(0x9a, 0xa3, 0xad), QColor(0xb2, 0x00, 0x00)}},
-        {"nerez", {QColor(0xe1, 0xe5, 0xe9), QColor(0x92, 0x9b, 0xa5), QColor(0x6b, 0x73, 0x7c), QColor(0x1d, 0x5c, 0x96)}},
-        {"flexi", {QColor(0xe6, 0xe9, 0xec), QColor(0x9b, 0xa3, 0xab), QColor(0x70, 0x78, 0x80), QColor(0x1d, 0x5c, 0x96)}},
-        {"oval", {QColor(0xdf, 0xe3, 0xe8), QColor(0x8f, 0x98, 0xa3), QColor(0x6b, 0x73, 0x7c), QColor(0x1d, 0x5c, 0x96)}},
-        {"koax", {QColor(0xfa, 0xfa, 0xfa), QColor(0xbd, 0xc1, 0xc6), QColor(0x9a, 0xa3, 0xad), QColor(0x1d, 0x5c, 0x96)}},
-        {"zenta", {QColor(0xd8, 0xd3, 0xc9), QColor(0x9d, 0x97, 0x8c), QColor(0xc8, 0x73, 0x4a), QColor(0x8a, 0x3b, 0x12), true}},
-        {"luxa", {QColor(0xe6, 0xe3, 0xdc), QColor(0xa9, 0xa5, 0x9c), QColor(0xc8, 0x73, 0x4a), QColor(0x9a, 0x7b, 0x25), true}},
-        {"brio", {QColor(0xcf, 0x8f, 0x72), QColor(0x8e, 0x4f, 0x36), QColor(0xd8, 0x9a, 0x6a), QColor(0x7a, 0x2a, 0x12), true}},
-        {"velor", {QColor(0xe2, 0xcf, 0xa9), QColor(0xa8, 0x91, 0x67), QColor(0xc8, 0x73, 0x4a), QColor(0x7a, 0x56, 0x1a), true}},
-        {"flav", {QColor(0xcd, 0xd4, 0xda), QColor(0x8a, 0x95, 0x9e), QColor(0xea, 0xe4, 0xd6), QColor(0x2d, 0x5b, 0x7a), true}},
-        {"kombi", {QColor(0xd5, 0xd1, 0xc8), QColor(0x99, 0x94, 0x8a), QColor(0xc8, 0x73, 0x4a), QColor(0x5b, 0x4a, 0x2a), true}},
-        {"kamir", {QColor(0xc4, 0xc4, 0xbe), QColor(0x85, 0x85, 0x7f), QColor(0xc7, 0x7b, 0x52), QColor(0x3f, 0x4a, 0x3a), true}},
+        {"bqx",
+         {QColor(0xe4, 0xe8, 0xec), QColor(0x8d, 0x97, 0xa2), QColor(0x6f, 0x78, 0x82),
+          QColor(0xb2, 0x00, 0x00)}},
+        {"ral",
+         {QColor(0x5a, 0x5d, 0x61), QColor(0x1f, 0x21, 0x24), QColor(0x9a, 0xa3, 0xad),
+          QColor(0xb2, 0x00, 0x00)}},
+        {"nerez",
+         {QColor(0xe1, 0xe5, 0xe9), QColor(0x92, 0x9b, 0xa5), QColor(0x6b, 0x73, 0x7c),
+          QColor(0x1d, 0x5c, 0x96)}},
+        {"flexi",
+         {QColor(0xe6, 0xe9, 0xec), QColor(0x9b, 0xa3, 0xab), QColor(0x70, 0x78, 0x80),
+          QColor(0x1d, 0x5c, 0x96)}},
+        {"oval",
+         {QColor(0xdf, 0xe3, 0xe8), QColor(0x8f, 0x98, 0xa3), QColor(0x6b, 0x73, 0x7c),
+          QColor(0x1d, 0x5c, 0x96)}},
+        {"koax",
+         {QColor(0xfa, 0xfa, 0xfa), QColor(0xbd, 0xc1, 0xc6), QColor(0x9a, 0xa3, 0xad),
+          QColor(0x1d, 0x5c, 0x96)}},
+        {"zenta",
+         {QColor(0xd8, 0xd3, 0xc9), QColor(0x9d, 0x97, 0x8c), QColor(0xc8, 0x73, 0x4a),
+          QColor(0x8a, 0x3b, 0x12), true}},
+        {"luxa",
+         {QColor(0xe6, 0xe3, 0xdc), QColor(0xa9, 0xa5, 0x9c), QColor(0xc8, 0x73, 0x4a),
+          QColor(0x9a, 0x7b, 0x25), true}},
+        {"brio",
+         {QColor(0xcf, 0x8f, 0x72), QColor(0x8e, 0x4f, 0x36), QColor(0xd8, 0x9a, 0x6a),
+          QColor(0x7a, 0x2a, 0x12), true}},
+        {"velor",
+         {QColor(0xe2, 0xcf, 0xa9), QColor(0xa8, 0x91, 0x67), QColor(0xc8, 0x73, 0x4a),
+          QColor(0x7a, 0x56, 0x1a), true}},
+        {"flav",
+         {QColor(0xcd, 0xd4, 0xda), QColor(0x8a, 0x95, 0x9e), QColor(0xea, 0xe4, 0xd6),
+          QColor(0x2d, 0x5b, 0x7a), true}},
+        {"kombi",
+         {QColor(0xd5, 0xd1, 0xc8), QColor(0x99, 0x94, 0x8a), QColor(0xc8, 0x73, 0x4a),
+          QColor(0x5b, 0x4a, 0x2a), true}},
+        {"kamir",
+         {QColor(0xc4, 0xc4, 0xbe), QColor(0x85, 0x85, 0x7f), QColor(0xc7, 0x7b, 0x52),
+          QColor(0x3f, 0x4a, 0x3a), true}},
     };
     auto it = looks.find(family);
     if (it != looks.end()) return it->second;
-    return {QColor(0xe8, 0xe6, 0xe1), QColor(0xa0, 0x9c, 0x95), QColor(0x78, 0x74, 0x6e), QColor(0x4a, 0x4a, 0x4a)};
+    return {QColor(0xe8, 0xe6, 0xe1), QColor(0xa0, 0x9c, 0x95), QColor(0x78, 0x74, 0x6e),
+            QColor(0x4a, 0x4a, 0x4a)};
 }
 
 void background(QPainter& p, const QRectF& r) {
@@ -43,8 +72,8 @@ void background(QPainter& p, const QRectF& r) {
     p.fillRect(r, g);
 }
 
-void caption(QPainter& p, const QRectF& r, const QString& text, int pixelSize, const QColor& color, int flags,
-             bool bold) {
+void caption(QPainter& p, const QRectF& r, const QString& text, int pixelSize, const QColor& color,
+             int flags, bool bold) {
     QFont f("Liberation Sans");
     f.setPixelSize(pixelSize);
     f.setBold(bold);
@@ -62,7 +91,8 @@ static QLinearGradient across(double x0, double x1, const Look& look) {
     return g;
 }
 
-void cylinder(QPainter& p, QPointF top, double w, double h, const Look& look, bool openTop, double e) {
+void cylinder(QPainter& p, QPointF top, double w, double h, const Look& look, bool openTop,
+              double e) {
     const double rx = w / 2, ry = w * e / 2;
     QPainterPath body;
     body.moveTo(top.x() - rx, top.y());
@@ -134,7 +164,8 @@ void cone(QPainter& p, QPointF top, double tw, double bw, double h, const Look& 
 
 void block(QPainter& p, QPointF tl, double w, double h, double d, const QColor& face) {
     const double dx = d * 0.7, dy = d * 0.45;
-    QPolygonF top({tl, QPointF(tl.x() + dx, tl.y() - dy), QPointF(tl.x() + w + dx, tl.y() - dy), QPointF(tl.x() + w, tl.y())});
+    QPolygonF top({tl, QPointF(tl.x() + dx, tl.y() - dy), QPointF(tl.x() + w + dx, tl.y() - dy),
+                   QPointF(tl.x() + w, tl.y())});
     QPolygonF side({QPointF(tl.x() + w, tl.y()), QPointF(tl.x() + w + dx, tl.y() - dy),
                     QPointF(tl.x() + w + dx, tl.y() + h - dy), QPointF(tl.x() + w, tl.y() + h)});
     p.setPen(QPen(kInk, 1.2));
@@ -158,11 +189,13 @@ void door(QPainter& p, const QRectF& r, const QColor& frame) {
     p.setPen(QPen(kInk, 1.2));
     p.setBrush(frame);
     p.drawRoundedRect(r, 3, 3);
-    QRectF leaf = r.adjusted(r.width() * 0.12, r.height() * 0.1, -r.width() * 0.12, -r.height() * 0.1);
+    QRectF leaf =
+        r.adjusted(r.width() * 0.12, r.height() * 0.1, -r.width() * 0.12, -r.height() * 0.1);
     p.setBrush(shade(frame, 90));
     p.drawRoundedRect(leaf, 2, 2);
     p.setBrush(kInk);
-    p.drawRect(QRectF(leaf.right() - leaf.width() * 0.25, leaf.center().y() - 2, leaf.width() * 0.14, 4));
+    p.drawRect(
+        QRectF(leaf.right() - leaf.width() * 0.25, leaf.center().y() - 2, leaf.width() * 0.14, 4));
 }
 
 }  // namespace render

@@ -5,16 +5,16 @@
 // (JPEG). The element list comes from tools/render_pictures/element_pictures.txt, which the
 // sample data generator writes.
 
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainterPath>
 #include <QTextStream>
-
-#include <cmath>
-#include <cstdio>
-#include <functional>
-#include <map>
 
 #include "drawing.h"
 
@@ -49,26 +49,70 @@ QImage canvas(int w, int h, QPainter& p) {
 
 const std::map<QString, QString>& kind_captions() {
     static const std::map<QString, QString> captions = {
-        {"rura", "Rúra"}, {"rura_nast", "Nastaviteľná rúra"}, {"rura_mer", "Rúra s meracím otvorom"},
-        {"t90", "T-kus 90°"}, {"t45", "T-kus 45°"}, {"revizia", "Revízny diel"}, {"miska", "Kondenzátna miska"},
-        {"konzola", "Konzola"}, {"vynasaci", "Vynášací diel"}, {"spona", "Spona"}, {"objimka", "Objímka"},
-        {"objimka_kotv", "Kotviaca objímka"}, {"prestup", "Strešný prestup"}, {"prestup_o", "Prestup s lemovkou"},
-        {"meidinger", "Meidingerova hlavica"}, {"ustie", "Ústie"}, {"manzeta", "Protidažďová manžeta"},
-        {"koleno90", "Koleno 90°"}, {"koleno45", "Koleno 45°"}, {"koleno30", "Koleno 30°"}, {"koleno15", "Koleno 15°"},
-        {"redukcia", "Redukcia"}, {"prechod", "Prechod"}, {"rozeta", "Rozeta"}, {"strieska", "Strieška"},
-        {"uzaver", "Uzáver"}, {"lapac", "Lapač iskier"}, {"sietka", "Sieťka"}, {"drziak", "Držiak"},
-        {"sifon", "Sifón"}, {"flexi", "Flexibilná vložka"}, {"kriz", "Upevňovací kríž"},
-        {"krycia_doska", "Krycia doska"}, {"predlzenie", "Predĺženie"}, {"rozperka", "Rozperka"},
-        {"tahaci_konus", "Ťahací kónus"}, {"tesnenie", "Tesnenie"}, {"tvarnica", "Komínová tvárnica"},
-        {"tvarnica_sachta", "Tvárnica so šachtou"}, {"tvarnica2", "Dvojprieduchová tvárnica"},
-        {"tvarnica_kombi", "Kombinovaná tvárnica"}, {"vlozka", "Vložka"}, {"izolacia", "Izolácia"},
-        {"izolacia_pripoj", "Izolácia pripojenia"}, {"pripojovaci90", "Pripojovací diel 90°"},
-        {"pripojovaci45", "Pripojovací diel 45°"}, {"cistiaci_diel", "Čistiaci diel"}, {"jimka", "Jímka"},
-        {"nadstavec", "Nadstavec"}, {"prevodnik", "Prevodník"}, {"dvierka", "Komínové dvierka"},
-        {"hadica", "Hadica"}, {"kolik", "Spojovací prvok"}, {"montazna_sada", "Montážna sada"},
-        {"mriezka", "Vetracia mriežka"}, {"nadoba", "Nádoba"}, {"obklad", "Obklad"}, {"podstavec", "Podstavec"},
-        {"silikon", "Kartuša"}, {"stitok", "Štítok komína"}, {"tmel", "Tmel"}, {"vrece", "Malta / betón"},
-        {"vyztuz", "Výstuž"}, {"zakl_doska", "Doska"},
+        {"rura", "Rúra"},
+        {"rura_nast", "Nastaviteľná rúra"},
+        {"rura_mer", "Rúra s meracím otvorom"},
+        {"t90", "T-kus 90°"},
+        {"t45", "T-kus 45°"},
+        {"revizia", "Revízny diel"},
+        {"miska", "Kondenzátna miska"},
+        {"konzola", "Konzola"},
+        {"vynasaci", "Vynášací diel"},
+        {"spona", "Spona"},
+        {"objimka", "Objímka"},
+        {"objimka_kotv", "Kotviaca objímka"},
+        {"prestup", "Strešný prestup"},
+        {"prestup_o", "Prestup s lemovkou"},
+        {"meidinger", "Meidingerova hlavica"},
+        {"ustie", "Ústie"},
+        {"manzeta", "Protidažďová manžeta"},
+        {"koleno90", "Koleno 90°"},
+        {"koleno45", "Koleno 45°"},
+        {"koleno30", "Koleno 30°"},
+        {"koleno15", "Koleno 15°"},
+        {"redukcia", "Redukcia"},
+        {"prechod", "Prechod"},
+        {"rozeta", "Rozeta"},
+        {"strieska", "Strieška"},
+        {"uzaver", "Uzáver"},
+        {"lapac", "Lapač iskier"},
+        {"sietka", "Sieťka"},
+        {"drziak", "Držiak"},
+        {"sifon", "Sifón"},
+        {"flexi", "Flexibilná vložka"},
+        {"kriz", "Upevňovací kríž"},
+        {"krycia_doska", "Krycia doska"},
+        {"predlzenie", "Predĺženie"},
+        {"rozperka", "Rozperka"},
+        {"tahaci_konus", "Ťahací kónus"},
+        {"tesnenie", "Tesnenie"},
+        {"tvarnica", "Komínová tvárnica"},
+        {"tvarnica_sachta", "Tvárnica so šachtou"},
+        {"tvarnica2", "Dvojprieduchová tvárnica"},
+        {"tvarnica_kombi", "Kombinovaná tvárnica"},
+        {"vlozka", "Vložka"},
+        {"izolacia", "Izolácia"},
+        {"izolacia_pripoj", "Izolácia pripojenia"},
+        {"pripojovaci90", "Pripojovací diel 90°"},
+        {"pripojovaci45", "Pripojovací diel 45°"},
+        {"cistiaci_diel", "Čistiaci diel"},
+        {"jimka", "Jímka"},
+        {"nadstavec", "Nadstavec"},
+        {"prevodnik", "Prevodník"},
+        {"dvierka", "Komínové dvierka"},
+        {"hadica", "Hadica"},
+        {"kolik", "Spojovací prvok"},
+        {"montazna_sada", "Montážna sada"},
+        {"mriezka", "Vetracia mriežka"},
+        {"nadoba", "Nádoba"},
+        {"obklad", "Obklad"},
+        {"podstavec", "Podstavec"},
+        {"silikon", "Kartuša"},
+        {"stitok", "Štítok komína"},
+        {"tmel", "Tmel"},
+        {"vrece", "Malta / betón"},
+        {"vyztuz", "Výstuž"},
+        {"zakl_doska", "Doska"},
     };
     return captions;
 }
@@ -77,7 +121,9 @@ bool pipe_like(QPainter& p, const QString& kind, const Look& look, const QString
     const QPointF c(80, 40);
     const double w = family == "oval" ? 62 : 46;
     const double e = family == "oval" ? 0.2 : 0.28;
-    auto body = [&](double top, double h) { cylinder(p, QPointF(c.x(), top), w, h, look, true, e); };
+    auto body = [&](double top, double h) {
+        cylinder(p, QPointF(c.x(), top), w, h, look, true, e);
+    };
     if (kind == "rura") {
         body(30, 90);
         if (family == "bqx" || family == "ral" || family == "koax") {
@@ -96,13 +142,15 @@ bool pipe_like(QPainter& p, const QString& kind, const Look& look, const QString
     } else if (kind == "rura_mer") {
         body(30, 90);
         branch(p, QPointF(c.x() + w / 2 - 2, 72), 16, 12, look);
-    } else if (kind == "t90" || kind == "t45" || kind == "pripojovaci90" || kind == "pripojovaci45") {
+    } else if (kind == "t90" || kind == "t45" || kind == "pripojovaci90" ||
+               kind == "pripojovaci45") {
         const bool a45 = kind.endsWith("45");
         body(26, 94);
         branch(p, QPointF(c.x() + w / 2 - 4, a45 ? 92 : 76), 42, w * 0.8, look, a45 ? 40 : 0);
     } else if (kind == "revizia" || kind == "cistiaci_diel") {
         body(30, 90);
-        door(p, QRectF(c.x() - 12, 56, 24, 36), look.ceramic ? QColor(0x6b, 0x6f, 0x74) : shade(look.light, 96));
+        door(p, QRectF(c.x() - 12, 56, 24, 36),
+             look.ceramic ? QColor(0x6b, 0x6f, 0x74) : shade(look.light, 96));
     } else if (kind == "miska" || kind == "jimka") {
         body(62, 34);
         branch(p, QPointF(c.x() + w / 2 - 4, 88), 26, 9, look_of("nerez"), -20);
@@ -113,14 +161,16 @@ bool pipe_like(QPainter& p, const QString& kind, const Look& look, const QString
         body(80, 40);
         p.setPen(QPen(kInk, 1.2));
         p.setBrush(look.dark);
-        for (int i = 0; i < 3; ++i) p.drawRect(QRectF(c.x() - w / 2 + 6 + i * (w - 14) / 2, 44, 2.5, 34));
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(c.x() - w / 2 + 6 + i * (w - 14) / 2, 44, 2.5, 34));
         p.setBrush(look.light);
         p.drawEllipse(QRectF(c.x() - w * 0.85, 66, w * 1.7, 14));
         p.drawEllipse(QRectF(c.x() - w * 0.85, 36, w * 1.7, 14));
     } else if (kind == "manzeta") {
         body(30, 86);
         cone(p, QPointF(c.x(), 58), w * 1.05, w * 2.1, 26, look);
-    } else if (kind == "koleno90" || kind == "koleno45" || kind == "koleno30" || kind == "koleno15") {
+    } else if (kind == "koleno90" || kind == "koleno45" || kind == "koleno30" ||
+               kind == "koleno15") {
         const double angle = kind.mid(6).toDouble();
         elbow(p, QPointF(c.x() - 8, 56), w * 0.9, angle, look);
     } else if (kind == "redukcia") {
@@ -192,9 +242,12 @@ bool ceramic_like(QPainter& p, const QString& kind, const Look& look) {
         auto hole = [&](double cx, double cy, double w, bool square) {
             p.setPen(QPen(kInk, 1.2));
             p.setBrush(shade(look.dark, 80));
-            if (square) p.drawPolygon(QPolygonF({QPointF(cx - w / 2, cy), QPointF(cx - w / 2 + w * 0.35, cy - w * 0.22),
-                                                 QPointF(cx + w / 2 + w * 0.35, cy - w * 0.22), QPointF(cx + w / 2, cy)}));
-            else p.drawEllipse(QRectF(cx - w / 2, cy - w * 0.16, w, w * 0.32));
+            if (square)
+                p.drawPolygon(QPolygonF(
+                    {QPointF(cx - w / 2, cy), QPointF(cx - w / 2 + w * 0.35, cy - w * 0.22),
+                     QPointF(cx + w / 2 + w * 0.35, cy - w * 0.22), QPointF(cx + w / 2, cy)}));
+            else
+                p.drawEllipse(QRectF(cx - w / 2, cy - w * 0.16, w, w * 0.32));
         };
         const bool square = look.accent == look_of("kamir").accent;
         if (kind == "tvarnica") hole(85, 50, 44, square);
@@ -225,11 +278,12 @@ bool ceramic_like(QPainter& p, const QString& kind, const Look& look) {
         p.drawEllipse(QRectF(48, 30, 64, 20));
         p.setPen(QPen(shade(wool, 70), 1));
         for (double y = 60; y < 36 + h; y += 10) p.drawLine(QPointF(40, y), QPointF(120, y + 4));
-    } else if (kind == "pripojovaci90" || kind == "pripojovaci45" || kind == "cistiaci_diel" || kind == "jimka" ||
-               kind == "ustie" || kind == "meidinger" || kind == "miska" || kind == "nadstavec" || kind == "uzaver" ||
-               kind == "objimka" || kind == "tesnenie") {
+    } else if (kind == "pripojovaci90" || kind == "pripojovaci45" || kind == "cistiaci_diel" ||
+               kind == "jimka" || kind == "ustie" || kind == "meidinger" || kind == "miska" ||
+               kind == "nadstavec" || kind == "uzaver" || kind == "objimka" || kind == "tesnenie") {
         Look l{shade(liner, 115), shade(liner, 75), shade(liner, 60), look.accent, true};
-        if (kind == "ustie" || kind == "meidinger" || kind == "uzaver" || kind == "objimka" || kind == "tesnenie")
+        if (kind == "ustie" || kind == "meidinger" || kind == "uzaver" || kind == "objimka" ||
+            kind == "tesnenie")
             l = look_of("nerez");
         return pipe_like(p, kind, l, "");
     } else if (kind == "prevodnik") {
@@ -271,15 +325,15 @@ void generic(QPainter& p, const QString& kind) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kInk, 16, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(path);
-        p.setPen(QPen(kind == "sifon" ? QColor(0xe8, 0xe8, 0xe8) : QColor(0x9c, 0xa8, 0xb4), 12, Qt::SolidLine,
-                      Qt::RoundCap));
+        p.setPen(QPen(kind == "sifon" ? QColor(0xe8, 0xe8, 0xe8) : QColor(0x9c, 0xa8, 0xb4), 12,
+                      Qt::SolidLine, Qt::RoundCap));
         p.drawPath(path);
     } else if (kind == "kolik" || kind == "vyztuz") {
         p.setPen(QPen(kInk, kind == "kolik" ? 8 : 6, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < (kind == "kolik" ? 3 : 4); ++i)
             p.drawLine(QPointF(30 + i * 12, 112 - i * 6), QPointF(110 + i * 12, 50 - i * 6));
-        p.setPen(QPen(kind == "kolik" ? QColor(0xb8, 0x8a, 0x4e) : QColor(0x7a, 0x4a, 0x36), kind == "kolik" ? 5 : 3.5,
-                      Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(kind == "kolik" ? QColor(0xb8, 0x8a, 0x4e) : QColor(0x7a, 0x4a, 0x36),
+                      kind == "kolik" ? 5 : 3.5, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < (kind == "kolik" ? 3 : 4); ++i)
             p.drawLine(QPointF(30 + i * 12, 112 - i * 6), QPointF(110 + i * 12, 50 - i * 6));
     } else if (kind == "montazna_sada") {
@@ -292,23 +346,28 @@ void generic(QPainter& p, const QString& kind) {
         p.drawRect(r);
         if (kind == "mriezka") {
             p.setBrush(kInk);
-            for (double y = r.top() + 10; y < r.bottom() - 6; y += 10) p.drawRect(QRectF(r.left() + 10, y, r.width() - 20, 4));
+            for (double y = r.top() + 10; y < r.bottom() - 6; y += 10)
+                p.drawRect(QRectF(r.left() + 10, y, r.width() - 20, 4));
         } else {
             p.setPen(QPen(QColor(0xe8, 0xe2, 0xd6), 2.5));
-            for (double y = r.top(); y <= r.bottom(); y += 16.4) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+            for (double y = r.top(); y <= r.bottom(); y += 16.4)
+                p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
             int row = 0;
             for (double y = r.top(); y < r.bottom(); y += 16.4, ++row)
                 for (double x = r.left() + (row % 2 ? 25 : 0); x < r.right(); x += 50)
                     p.drawLine(QPointF(x, y), QPointF(x, std::min(r.bottom(), y + 16.4)));
         }
     } else if (kind == "nadoba" || kind == "tmel") {
-        Look bucket{QColor(0xf0, 0xf0, 0xf0), QColor(0xa8, 0xad, 0xb2), QColor(0x5a, 0x5f, 0x66), QColor(0xb2, 0, 0)};
+        Look bucket{QColor(0xf0, 0xf0, 0xf0), QColor(0xa8, 0xad, 0xb2), QColor(0x5a, 0x5f, 0x66),
+                    QColor(0xb2, 0, 0)};
         if (kind == "tmel") bucket.light = QColor(0xf4, 0xe9, 0xd2);
         cylinder(p, QPointF(80, 44), 76, 70, bucket, kind == "nadoba");
         p.setPen(QPen(kInk, 2));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(44, 18, 72, 46), 20 * 16, 140 * 16);
-        if (kind == "tmel") caption(p, QRectF(44, 76, 72, 20), "TMEL", 13, QColor(0xb2, 0, 0), Qt::AlignCenter, true);
+        if (kind == "tmel")
+            caption(p, QRectF(44, 76, 72, 20), "TMEL", 13, QColor(0xb2, 0, 0), Qt::AlignCenter,
+                    true);
     } else if (kind == "vrece") {
         p.setPen(QPen(kInk, 1.2));
         p.setBrush(QColor(0xdc, 0xd0, 0xb4));
@@ -324,14 +383,16 @@ void generic(QPainter& p, const QString& kind) {
         p.save();
         p.translate(80, 80);
         p.rotate(-35);
-        Look tube{QColor(0xf4, 0xf4, 0xf4), QColor(0xb0, 0xb4, 0xb8), QColor(0x88, 0x88, 0x88), QColor(0xb2, 0, 0)};
+        Look tube{QColor(0xf4, 0xf4, 0xf4), QColor(0xb0, 0xb4, 0xb8), QColor(0x88, 0x88, 0x88),
+                  QColor(0xb2, 0, 0)};
         p.setPen(QPen(kInk, 1.2));
         p.setBrush(tube.light);
         p.drawRoundedRect(QRectF(-56, -16, 92, 32), 4, 4);
         p.setBrush(QColor(0xb2, 0, 0));
         p.drawRect(QRectF(-30, -16, 30, 32));
         p.setBrush(tube.dark);
-        p.drawPolygon(QPolygonF({QPointF(36, -8), QPointF(62, -2), QPointF(62, 2), QPointF(36, 8)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(36, -8), QPointF(62, -2), QPointF(62, 2), QPointF(36, 8)}));
         p.restore();
     } else if (kind == "stitok") {
         p.setPen(QPen(kInk, 1.2));
@@ -351,12 +412,14 @@ bool fixing(QPainter& p, const QString& kind, const Look& look) {
         cylinder(p, QPointF(80, 30), 40, 60, look);
         p.setPen(QPen(kInk, 1.2));
         p.setBrush(look.dark);
-        p.drawPolygon(QPolygonF({QPointF(104, 90), QPointF(138, 90), QPointF(138, 126), QPointF(104, 96)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(104, 90), QPointF(138, 90), QPointF(138, 126), QPointF(104, 96)}));
         block(p, QPointF(44, 90), 76, 6, 30, look.dark);
     } else if (kind == "prestup" || kind == "prestup_o") {
         p.setPen(QPen(kInk, 1.2));
         p.setBrush(kind == "prestup_o" ? QColor(0x8f, 0x94, 0x99) : look.light);
-        p.drawPolygon(QPolygonF({QPointF(14, 112), QPointF(56, 84), QPointF(150, 84), QPointF(110, 112)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(14, 112), QPointF(56, 84), QPointF(150, 84), QPointF(110, 112)}));
         cylinder(p, QPointF(82, 44), 40, 56, look);
         cone(p, QPointF(82, 74), 42, 62, 16, look);
     } else if (kind == "objimka" || kind == "objimka_kotv" || kind == "spona" || kind == "drziak") {
@@ -385,8 +448,8 @@ bool fixing(QPainter& p, const QString& kind, const Look& look) {
 void element_picture(const QString& folder, const QString& file) {
     QString base = file.chopped(4);
     QString family, kind = base;
-    static const QStringList families = {"bqx", "ral", "nerez", "flexi", "oval", "koax", "zenta", "luxa",
-                                         "brio", "velor", "flav", "kombi", "kamir"};
+    static const QStringList families = {"bqx",  "ral",  "nerez", "flexi", "oval",  "koax", "zenta",
+                                         "luxa", "brio", "velor", "flav",  "kombi", "kamir"};
     for (const auto& f : families)
         if (base.startsWith(f + "_")) {
             family = f;
@@ -397,7 +460,8 @@ void element_picture(const QString& folder, const QString& file) {
     background(p, img.rect());
     const Look look = look_of(family);
     bool drawn = false;
-    if (!family.isEmpty()) drawn = look.ceramic ? ceramic_like(p, kind, look) : pipe_like(p, kind, look, family);
+    if (!family.isEmpty())
+        drawn = look.ceramic ? ceramic_like(p, kind, look) : pipe_like(p, kind, look, family);
     if (!drawn) drawn = fixing(p, kind, family.isEmpty() ? look_of("nerez") : look);
     if (!drawn) generic(p, kind);
     const auto it = kind_captions().find(kind);
@@ -450,9 +514,11 @@ const QList<LinePicture>& line_pictures() {
 // some names with a trailing " I".
 const QStringList& drawing_names() {
     static const QStringList names = {
-        "BQX", "BQX-RAL", "RVQ", "GMQ", "GMQV", "RVQM", "RVQF", "ZENTA", "ZENTA I", "ZENTA IS", "ZENTA IS I",
-        "ZENTA II", "ZENTA II I", "ZENTA LUXA", "ZENTA LUXA I", "BRIO", "BRIO VELOR", "KAMIR", "KAMIR IS",
-        "KAMIR II", "FLAV", "FLAV I", "FLAV IS", "FLAV IS I", "ZENTA-FLAV", "ZENTA-FLAV I",
+        "BQX",        "BQX-RAL",      "RVQ",          "GMQ",      "GMQV",       "RVQM",
+        "RVQF",       "ZENTA",        "ZENTA I",      "ZENTA IS", "ZENTA IS I", "ZENTA II",
+        "ZENTA II I", "ZENTA LUXA",   "ZENTA LUXA I", "BRIO",     "BRIO VELOR", "KAMIR",
+        "KAMIR IS",   "KAMIR II",     "FLAV",         "FLAV I",   "FLAV IS",    "FLAV IS I",
+        "ZENTA-FLAV", "ZENTA-FLAV I",
     };
     return names;
 }
@@ -495,9 +561,13 @@ void line_button(const QString& folder, const LinePicture& l) {
     p.fillRect(QRectF(0, 0, 6, 60), look.accent);
     glyph(p, l, QPointF(14, 52), 40);
     const double titleWidth = l.variant.isEmpty() ? 146 : 114;
-    caption(p, QRectF(52, 4, titleWidth, 30), l.title, l.title.size() > 10 ? 15 : l.title.size() > 7 ? 18 : 24, kInk,
-            Qt::AlignLeft | Qt::AlignVCenter, true);
-    caption(p, QRectF(52, 34, 146, 20), l.subtitle, 12, look.accent, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(52, 4, titleWidth, 30), l.title,
+            l.title.size() > 10  ? 15
+            : l.title.size() > 7 ? 18
+                                 : 24,
+            kInk, Qt::AlignLeft | Qt::AlignVCenter, true);
+    caption(p, QRectF(52, 34, 146, 20), l.subtitle, 12, look.accent,
+            Qt::AlignLeft | Qt::AlignVCenter);
     if (!l.variant.isEmpty()) {
         p.setPen(Qt::NoPen);
         p.setBrush(look.accent);
@@ -519,8 +589,10 @@ void drawing(const QString& folder, const QString& name) {
     QImage img = canvas(300, 400, p);
     background(p, img.rect());
     p.fillRect(QRectF(0, 0, 300, 40), look.accent);
-    caption(p, QRectF(12, 2, 276, 22), l.title, 18, Qt::white, Qt::AlignLeft | Qt::AlignVCenter, true);
-    caption(p, QRectF(12, 21, 276, 16), l.subtitle, 12, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(12, 2, 276, 22), l.title, 18, Qt::white, Qt::AlignLeft | Qt::AlignVCenter,
+            true);
+    caption(p, QRectF(12, 21, 276, 16), l.subtitle, 12, Qt::white,
+            Qt::AlignLeft | Qt::AlignVCenter);
 
     QStringList labels;
     const double cx = 110;
@@ -576,8 +648,10 @@ void drawing(const QString& folder, const QString& name) {
             p.setBrush(QColor(0xe9, 0xc9, 0x4f));
             p.drawRect(QRectF(x - fw / 2 - 5, y + 4, fw + 10, courses * 30 - 10));
             p.setBrush(look.inner);
-            if (square) p.drawRect(QRectF(x - fw / 2, y, fw, courses * 30 - 2));
-            else p.drawRect(QRectF(x - fw / 2, y - 2, fw, courses * 30));
+            if (square)
+                p.drawRect(QRectF(x - fw / 2, y, fw, courses * 30 - 2));
+            else
+                p.drawRect(QRectF(x - fw / 2, y - 2, fw, courses * 30));
         };
         if (l.variant == "II") {
             flue(cx - 22, 26);
@@ -601,8 +675,8 @@ void drawing(const QString& folder, const QString& name) {
         block(p, QPointF(cx - w / 2, y), w, 14, 30, QColor(0xbf, 0xbd, 0xb6));
         label(y + 7, "základová doska");
     }
-    caption(p, QRectF(8, 378, 284, 18), "DUNO Plus s.r.o. – ilustračný obrázok", 10, shade(kInk, 130),
-            Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(8, 378, 284, 18), "DUNO Plus s.r.o. – ilustračný obrázok", 10,
+            shade(kInk, 130), Qt::AlignRight | Qt::AlignVCenter);
     p.end();
     save(img, folder, "rozt_" + name + ".jpg");
 }
@@ -614,13 +688,15 @@ void skyline(QPainter& p, double baseY, double width, const QColor& color) {
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     const double unit = width / 700;
-    const double houses[][3] = {{0, 90, 46}, {96, 70, 38}, {176, 110, 58}, {300, 80, 42}, {390, 120, 62},
-                                {520, 76, 40}, {606, 94, 50}};
+    const double houses[][3] = {{0, 90, 46},    {96, 70, 38},  {176, 110, 58}, {300, 80, 42},
+                                {390, 120, 62}, {520, 76, 40}, {606, 94, 50}};
     for (const auto& h : houses) {
-        const double x = h[0] * unit, w = h[1] * unit, wall = h[2] * unit * 0.8, roof = h[2] * unit * 0.7;
+        const double x = h[0] * unit, w = h[1] * unit, wall = h[2] * unit * 0.8,
+                     roof = h[2] * unit * 0.7;
         p.drawRect(QRectF(x, baseY - wall, w, wall));
-        p.drawPolygon(QPolygonF({QPointF(x - 4 * unit, baseY - wall), QPointF(x + w / 2, baseY - wall - roof),
-                                 QPointF(x + w + 4 * unit, baseY - wall)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(x - 4 * unit, baseY - wall), QPointF(x + w / 2, baseY - wall - roof),
+                       QPointF(x + w + 4 * unit, baseY - wall)}));
         p.drawRect(QRectF(x + w * 0.68, baseY - wall - roof * 0.95, 9 * unit, roof * 0.6));
     }
 }
@@ -634,12 +710,14 @@ void start_panel(const QString& folder) {
     p.fillRect(img.rect(), sky);
     skyline(p, 328, 700, QColor(0xc9, 0xd1, 0xda));
     p.fillRect(QRectF(0, 0, 700, 8), QColor(0xb2, 0, 0));
-    caption(p, QRectF(24, 18, 652, 46), "DUNO komínové systémy", 34, kInk, Qt::AlignLeft | Qt::AlignVCenter, true);
-    caption(p, QRectF(26, 62, 652, 22), "Kalkulačný program komínových systémov DUNO", 15, QColor(0xb2, 0, 0),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(24, 18, 652, 46), "DUNO komínové systémy", 34, kInk,
+            Qt::AlignLeft | Qt::AlignVCenter, true);
+    caption(p, QRectF(26, 62, 652, 22), "Kalkulačný program komínových systémov DUNO", 15,
+            QColor(0xb2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter);
     glyph(p, line_for("BQX"), QPointF(600, 250), 120);
     glyph(p, line_for("ZENTA"), QPointF(640, 250), 90);
-    caption(p, QRectF(24, 300, 652, 20), "DUNO Plus s.r.o.", 12, kInk, Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(24, 300, 652, 20), "DUNO Plus s.r.o.", 12, kInk,
+            Qt::AlignRight | Qt::AlignVCenter);
     p.end();
     save(img, folder, "iDunoOtvorVytvor.jpg");
 }
@@ -650,14 +728,17 @@ void about(const QString& folder) {
     background(p, img.rect());
     skyline(p, 250, 400, QColor(0xd3, 0xda, 0xe2));
     p.fillRect(QRectF(0, 0, 400, 60), QColor(0xb2, 0, 0));
-    caption(p, QRectF(18, 6, 364, 34), "DUNO komínové systémy", 24, Qt::white, Qt::AlignLeft | Qt::AlignVCenter, true);
+    caption(p, QRectF(18, 6, 364, 34), "DUNO komínové systémy", 24, Qt::white,
+            Qt::AlignLeft | Qt::AlignVCenter, true);
     caption(p, QRectF(18, 36, 364, 20), "Kalkulačný program komínových systémov", 13, Qt::white,
             Qt::AlignLeft | Qt::AlignVCenter);
     caption(p, QRectF(18, 80, 364, 60),
-            "Nerezové komíny BQX, RVQ, RVQF, RVQM, GMQ a GMQV\nKeramické komíny ZENTA, BRIO, KAMIR a FLAV", 12, kInk,
+            "Nerezové komíny BQX, RVQ, RVQF, RVQM, GMQ a GMQV\nKeramické komíny ZENTA, BRIO, KAMIR "
+            "a FLAV",
+            12, kInk, Qt::AlignLeft | Qt::AlignTop);
+    caption(p, QRectF(18, 150, 364, 40),
+            "DUNO Plus s.r.o., Komínová 12, 010 01 Žilina\nwww.duno-plus.example", 11, kInk,
             Qt::AlignLeft | Qt::AlignTop);
-    caption(p, QRectF(18, 150, 364, 40), "DUNO Plus s.r.o., Komínová 12, 010 01 Žilina\nwww.duno-plus.example", 11,
-            kInk, Qt::AlignLeft | Qt::AlignTop);
     glyph(p, line_for("RVQ"), QPointF(330, 226), 70);
     p.end();
     save(img, folder, "o_programe.jpg");
@@ -672,7 +753,8 @@ void print_logo(const QString& folder) {
     p.drawRect(QRectF(10, 14, 16, 52));
     p.drawRect(QRectF(30, 28, 12, 38));
     caption(p, QRectF(50, 6, 186, 44), "DUNO", 40, kInk, Qt::AlignLeft | Qt::AlignVCenter, true);
-    caption(p, QRectF(52, 48, 186, 24), "komínové systémy", 15, QColor(0xb2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(52, 48, 186, 24), "komínové systémy", 15, QColor(0xb2, 0, 0),
+            Qt::AlignLeft | Qt::AlignVCenter);
     p.end();
     save(img, folder, "DUNO logo.bmp");
 }
@@ -692,9 +774,11 @@ void reduction_picture(const QString& folder, const QString& name, const Look& l
         cylinder(p, QPointF(cx, 68), 40, 26, look, false);
         if (t >= 2) door(p, QRectF(cx - 6, 72, 12, 16), shade(look.light, 95));
         static const char* roman[] = {"I", "II", "III", "IV"};
-        caption(p, QRectF(cx - step / 2, 104, step, 22), QString("typ ") + roman[t], 12, kInk, Qt::AlignCenter, true);
+        caption(p, QRectF(cx - step / 2, 104, step, 22), QString("typ ") + roman[t], 12, kInk,
+                Qt::AlignCenter, true);
     }
-    caption(p, QRectF(4, 2, 232, 16), "DN1 hore, DN3 dole", 10, shade(kInk, 130), Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(4, 2, 232, 16), "DN1 hore, DN3 dole", 10, shade(kInk, 130),
+            Qt::AlignRight | Qt::AlignVCenter);
     p.end();
     save(img, folder, name);
 }
@@ -731,6 +815,7 @@ int main(int argc, char** argv) {
     reduction_picture(folder, "BQX red 1.jpg", look_of("bqx"), 2);
     reduction_picture(folder, "RVQ red 2.jpg", look_of("nerez"), 4);
     std::printf("%d element pictures, %lld line pictures, %lld drawings\n", count,
-                static_cast<long long>(line_pictures().size()), static_cast<long long>(drawing_names().size()));
+                static_cast<long long>(line_pictures().size()),
+                static_cast<long long>(drawing_names().size()));
     return 0;
 }
