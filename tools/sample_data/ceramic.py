@@ -184,7 +184,7 @@ def zenta(cat: Catalogue, cols: list[tuple[str, int]]) -> Module:
                 zenta_flue(m, mod, col, d2, second=True)
             else:  # the same elements serve the second flue; its liners come with the first flue's
                 for r in (19, 21, 24, 26, 35, 37, 56, 58):
-                    mod.put(r, col, mod.cells[(r - 1, col)])
+                    mod.put(r, col, mod.cells[(r - 1, col)], SECOND_FLUE.get(mod.labels[r - 1], ""), mod.marks[r - 1])
             mod.put(13, col, m.plain("2ZD", "Základová doska ZENTA II", 39, 45, "=zakl_doska", G_BASE, a=150, b=150),
                     "d_konzola", "0")
             mod.put(14, col, m.plain("2VD", "Vynášacia doska ZENTA II", 64, 52, "=zakl_doska", G_BASE),
@@ -204,16 +204,11 @@ def zenta(cat: Catalogue, cols: list[tuple[str, int]]) -> Module:
             shared_materials(m, mod, col, "2-40" if big else "2-36", None, f"ZENTA II {size}", cover, vent=False)
             u1, u2 = ZENTA_USE[d1], ZENTA_USE[d2]
             values(mod, col, u1[0] + u2[0], max(u1[1], u2[1]) + 6, u1[2] + u2[2])
-        # Second-flue rows take the marks of their first-flue rows.
-    for first, second in ((18, 19), (20, 21), (23, 24), (25, 26), (34, 35), (36, 37), (55, 56), (57, 58),
-                          (15, 16), (9, 10)):
-        if any(r == second for r, _ in mod.cells):
-            mod.marks[second] = mod.marks[first]
     return mod
 
 
 def simple_block_line(cat: Catalogue, line: str, lc: str, family: str, cols: list[tuple[str, int]],
-                      description: str, block: tuple[str, str, float, float, int], liner_name: str,
+                      description: str, block: tuple[str, str, float, float, int, str], liner_name: str,
                       liner_price: float, liner_a: int, insulation: tuple[str, str, float, float] | None,
                       material: str) -> tuple[Module, Maker]:
     """ZENTA LUXA, BRIO and BRIO VELOR: one flue of 160, 180 or 200 mm in one block size."""
@@ -223,7 +218,7 @@ def simple_block_line(cat: Catalogue, line: str, lc: str, family: str, cols: lis
         d = int(text)
         mod.put(3, col, line, "názov systému")
         mod.put(4, col, text, "DN I")
-        tcode, bname, bprice, bweight, bheight = block
+        tcode, bname, bprice, bweight, bheight, size = block
         mod.put(6, col, m.plain(tcode, bname, bprice, bweight, "tvarnica", G_BLOCK, c=bheight),
                 "dRura_250mm / d_tvarXX", "1")
         mod.put(15, col, m.flue("VL", d, liner_name, liner_price, 12.5, "vlozka", G_LINER, h=liner_a, scale=1.2),
@@ -250,7 +245,6 @@ def simple_block_line(cat: Catalogue, line: str, lc: str, family: str, cols: lis
                                 "izolacia_pripoj", G_INS, scale=0.6), "d_izo_z45", "1")
         mod.put(57, col, m.flue("IP90", d, f"Izolácia pripojovacieho dielu {line} 90° DN{{d}}", 9.9, 0.4,
                                 "izolacia_pripoj", G_INS, scale=0.6), "d_izo_z90", "1")
-        size = bname.split()[-1] if "/" in bname.split()[-1] else "40/40"
         mod.put(13, col, m.plain("ZD", f"Betónová základová doska {line}", 32, 33, "=zakl_doska", G_BASE),
                 "d_konzola", "0")
         mod.put(27, col, m.plain("DV", f"Komínové dvierka {line}", 41, 4.6, "=dvierka", G_CONN), "d_dvierka", "1")
@@ -530,21 +524,21 @@ def build(cat: Catalogue, dn_table: dict[str, list[tuple[str, int]]]) -> tuple[l
     luxa, _ = simple_block_line(
         cat, "ZENTA LUXA", "ZLX", "luxa", dn_table["ZENTA LUXA"],
         "Prémiový keramický komínový systém ZENTA LUXA s nízkou tvárnicou a zosilnenou izoláciou.",
-        ("T", "Komínová tvárnica ZENTA LUXA 40/40, výška 250 mm", 21, 24, 250),
+        ("T", "Komínová tvárnica ZENTA LUXA 40/40, výška 250 mm", 21, 24, 250, "40/40"),
         "Keramická vložka ZENTA LUXA DN{d}, 1000 mm", 36, 1000,
         ("IZ", "Tepelná izolácia ZENTA LUXA DN{d}, 1000 mm", 11.5, 1.3),
         "ľahčený betón, keramická vložka, zosilnená minerálna izolácia")
     brio, _ = simple_block_line(
         cat, "BRIO", "BRI", "brio", dn_table["BRIO"],
         "Keramický komín BRIO pre spotrebiče na pevné palivá.",
-        ("T", "Komínová tvárnica BRIO 36/36", 17, 22, 333),
+        ("T", "Komínová tvárnica BRIO 36/36", 17, 22, 333, "36/36"),
         "Keramická vložka BRIO DN{d}, 1000 mm", 30, 1000,
         ("IZ", "Izolačná polškrupina BRIO DN{d}, 333 mm", 2.4, 0.35),
         "ľahčený betón, keramická vložka, minerálna izolácia")
     velor, velor_maker = simple_block_line(
         cat, "BRIO VELOR", "BRV", "velor", dn_table["BRIO VELOR"],
         "Keramický komín BRIO VELOR s hrdlovými vložkami pre krby a kachle.",
-        ("T", "Komínová tvárnica BRIO VELOR 40/40", 19.5, 25, 333),
+        ("T", "Komínová tvárnica BRIO VELOR 40/40", 19.5, 25, 333, "40/40"),
         "Keramická vložka BRIO VELOR DN{d}, 1000 mm (účinná dĺžka 950 mm)", 33, 950,
         ("KOL", "Spojovací kolík tvárnic BRIO VELOR", 0.45, 0.03),
         "ľahčený betón, hrdlová keramická vložka")

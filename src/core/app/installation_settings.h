@@ -10,7 +10,7 @@ namespace duno {
 // (Windows-1250, "#" starts a comment line). Everything the maker configures per installation
 // lives here; nothing of it is built into the program.
 class InstallationSettings {
-public:
+  public:
     static constexpr const char* kRelativePath = "settings\\instalacia.txt";
 
     // Reads cesta + kRelativePath; a missing file leaves every key empty.
@@ -30,7 +30,7 @@ public:
     static constexpr const char* kDealerVerifier = "heslo_predajca";
     static constexpr const char* kStaffVerifier = "heslo_duno";
 
-private:
+  private:
     std::map<std::string, std::string> values_;
 };
 

@@ -2,11 +2,10 @@
 // lists, installation settings. Every cell that the mask reads must name a catalogue element,
 // every diameter a line offers must have its column, and the files must keep their code page.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <regex>
@@ -40,7 +39,8 @@ bool is_number(const std::string& s) {
     return std::regex_match(s, number);
 }
 bool is_integer(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string report(const std::vector<std::string>& problems) {
@@ -54,7 +54,8 @@ std::string report(const std::vector<std::string>& problems) {
 enum class Family { Stainless, Blocks, Kamir };
 
 Family family_of(const std::string& line) {
-    static const std::set<std::string> stainless = {"BQX", "BQX-RAL", "RVQ", "RVQF", "RVQM", "GMQ", "GMQV"};
+    static const std::set<std::string> stainless = {"BQX",  "BQX-RAL", "RVQ", "RVQF",
+                                                    "RVQM", "GMQ",     "GMQV"};
     if (stainless.count(line)) return Family::Stainless;
     return line == "KAMIR" ? Family::Kamir : Family::Blocks;
 }
@@ -67,14 +68,34 @@ std::set<int> rows(std::initializer_list<std::pair<int, int>> ranges) {
 }
 
 const std::set<int>& option_rows(Family f) {
-    static const std::set<int> stainless =
-        rows({{6, 12}, {15, 20}, {24, 30}, {35, 35}, {37, 37}, {39, 41}, {43, 43}, {45, 50}, {52, 52}, {55, 58},
-              {60, 65}, {67, 68}, {70, 77}, {92, 98}, {102, 102}, {107, 113}});
-    static const std::set<int> blocks =
-        rows({{6, 10}, {13, 16}, {18, 37}, {40, 41}, {55, 58}, {63, 63}, {67, 68}, {70, 72}, {75, 83}});
-    static const std::set<int> kamir =
-        rows({{6, 10}, {13, 37}, {40, 41}, {55, 58}, {63, 63}, {67, 67}, {70, 72}, {74, 77}, {92, 95},
-              {100, 110}});
+    static const std::set<int> stainless = rows({{6, 12},
+                                                 {15, 20},
+                                                 {24, 30},
+                                                 {35, 35},
+                                                 {37, 37},
+                                                 {39, 41},
+                                                 {43, 43},
+                                                 {45, 50},
+                                                 {52, 52},
+                                                 {55, 58},
+                                                 {60, 65},
+                                                 {67, 68},
+                                                 {70, 77},
+                                                 {92, 98},
+                                                 {102, 102},
+                                                 {107, 113}});
+    static const std::set<int> blocks = rows(
+        {{6, 10}, {13, 16}, {18, 37}, {40, 41}, {55, 58}, {63, 63}, {67, 68}, {70, 72}, {75, 83}});
+    static const std::set<int> kamir = rows({{6, 10},
+                                             {13, 37},
+                                             {40, 41},
+                                             {55, 58},
+                                             {63, 63},
+                                             {67, 67},
+                                             {70, 72},
+                                             {74, 77},
+                                             {92, 95},
+                                             {100, 110}});
     return f == Family::Stainless ? stainless : f == Family::Blocks ? blocks : kamir;
 }
 
@@ -87,20 +108,24 @@ const std::set<int>& value_rows(Family f) {
 // Diameters the line choice offers from its own lists rather than from the DN list files.
 const std::map<std::string, std::vector<std::string>>& fixed_lists() {
     static const std::map<std::string, std::vector<std::string>> lists = {
-        {"ZENTA", {"140", "160", "180", "200", "180180", "200200", "140180", "140200", "160180", "160200", "180200"}},
+        {"ZENTA",
+         {"140", "160", "180", "200", "180180", "200200", "140180", "140200", "160180", "160200",
+          "180200"}},
         {"ZENTA LUXA", {"160", "180", "200"}},
         {"BRIO", {"160", "180", "200"}},
         {"BRIO VELOR", {"160", "180", "200"}},
-        {"KAMIR", {"120/120", "140/140", "160/160", "180/180", "200/200", "120/120-160/160", "140/140-160/160",
-                   "120/120-180/180", "140/140-180/180"}},
+        {"KAMIR",
+         {"120/120", "140/140", "160/160", "180/180", "200/200", "120/120-160/160",
+          "140/140-160/160", "120/120-180/180", "140/140-180/180"}},
         {"FLAV", {"140", "200"}},
-        {"ZENTA-FLAV", {"140140", "140200", "160140", "160200", "180140", "180200", "200140", "200200"}},
+        {"ZENTA-FLAV",
+         {"140140", "140200", "160140", "160200", "180140", "180200", "200140", "200200"}},
     };
     return lists;
 }
 
 class SampleData : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dialogs = std::make_unique<testing::FakeDialogs>();
         catalogue = std::make_unique<TDatabaza>(*dialogs);
@@ -156,14 +181,19 @@ TEST_F(SampleData, CatalogueLoadsAndEveryLineIsWellFormed) {
         const std::string code = cell(3);
         const std::string where = "line " + std::to_string(row) + " " + code + ": ";
         if (separators > 34) problems.push_back(where + "more than 35 fields");
-        if (code.empty() || !codes.insert(code).second) problems.push_back(where + "empty or repeated code");
+        if (code.empty() || !codes.insert(code).second)
+            problems.push_back(where + "empty or repeated code");
         if (!lineNames.count(cell(1))) problems.push_back(where + "unknown line " + cell(1));
         if (cell(8).empty() || cell(19).empty()) problems.push_back(where + "no name or picture");
-        if (!is_number(cell(11)) || !is_number(cell(16)) || !is_number(cell(17)) || Text_na_cislo(cell(16)) <= 0)
+        if (!is_number(cell(11)) || !is_number(cell(16)) || !is_number(cell(17)) ||
+            Text_na_cislo(cell(16)) <= 0)
             problems.push_back(where + "weight or prices are not numbers");
         for (int f = 22; f <= 26; ++f)
-            if (!is_integer(cell(f))) problems.push_back(where + "length field " + std::to_string(f) + " '" + cell(f) + "'");
-        if (cell(28) != "" && cell(28) != "s" && cell(28) != "o") problems.push_back(where + "class " + cell(28));
+            if (!is_integer(cell(f)))
+                problems.push_back(where + "length field " + std::to_string(f) + " '" + cell(f) +
+                                   "'");
+        if (cell(28) != "" && cell(28) != "s" && cell(28) != "o")
+            problems.push_back(where + "class " + cell(28));
     }
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
@@ -191,21 +221,25 @@ TEST_F(SampleData, ModuleCellsNameCatalogueElements) {
             auto cell = [&](int row) { return grid.Cell(col, row); };
             if (cell(3) != l.line) problems.push_back(where + "3 names " + cell(3));
             if (cell(4).empty()) problems.push_back(where + "4 is empty");
-            const bool twoFlues = l.line == "ZENTA-FLAV" || ((l.line == "ZENTA" || l.line == "KAMIR") && col > 14);
+            const bool twoFlues =
+                l.line == "ZENTA-FLAV" || ((l.line == "ZENTA" || l.line == "KAMIR") && col > 14);
             if (twoFlues == cell(5).empty() && fam != Family::Stainless)
                 problems.push_back(where + "5 does not match the flue count");
             for (int row = 6; row < grid.RowCount(); ++row) {
                 const std::string text = cell(row);
                 if (text.empty()) continue;
                 if (option_rows(fam).count(row)) {
-                    if (!catalogue->Existuje_prvok(text)) problems.push_back(where + std::to_string(row) + ": " + text);
+                    if (!catalogue->Existuje_prvok(text))
+                        problems.push_back(where + std::to_string(row) + ": " + text);
                     const std::string mark = grid.Cell(7, row);
-                    if (mark != "0" && mark != "1") problems.push_back(where + std::to_string(row) + " mark " + mark);
+                    if (mark != "0" && mark != "1")
+                        problems.push_back(where + std::to_string(row) + " mark " + mark);
                 } else if (value_rows(fam).count(row)) {
                     if (!is_number(text) || Text_na_cislo(text) <= 0)
                         problems.push_back(where + std::to_string(row) + " value " + text);
                 } else if (row != 89) {
-                    problems.push_back(where + std::to_string(row) + " is not read by the mask: " + text);
+                    problems.push_back(where + std::to_string(row) +
+                                       " is not read by the mask: " + text);
                 }
             }
         }
@@ -218,9 +252,11 @@ TEST_F(SampleData, ModuleCellsNameCatalogueElements) {
 TEST_F(SampleData, EveryDiameterHasItsRunningMetreElements) {
     std::vector<std::string> problems;
     auto need = [&](const std::string& where, const std::string& code, int lengthField) {
-        if (code.empty()) problems.push_back(where + " is empty");
+        if (code.empty())
+            problems.push_back(where + " is empty");
         else if (Text_na_cele_cislo(field(code, lengthField)) <= 0)
-            problems.push_back(where + " " + code + " has no length in field " + std::to_string(lengthField));
+            problems.push_back(where + " " + code + " has no length in field " +
+                               std::to_string(lengthField));
     };
     for (const auto& l : dn_column_table()) {
         const StringGrid grid = module(l.line);
@@ -229,35 +265,40 @@ TEST_F(SampleData, EveryDiameterHasItsRunningMetreElements) {
             const std::string where = l.line + " " + dn.text + " row ";
             auto at = [&](int row) { return grid.Cell(col, row); };
             switch (family_of(l.line)) {
-            case Family::Stainless:
-                need(where + "6", at(6), 22);
-                for (int row : {7, 8, 9})
-                    if (!at(row).empty()) need(where + std::to_string(row), at(row), 22);
-                break;
-            case Family::Blocks:
-                need(where + "6", at(6), 24);
-                need(where + "15", at(15), 22);
-                if (!at(16).empty()) need(where + "16", at(16), 23);
-                if (l.line == "FLAV") need(where + "9", at(9), 25);
-                if (l.line == "ZENTA-FLAV") need(where + "10", at(10), 26);
-                break;
-            case Family::Kamir:
-                need(where + "6", at(6), 24);
-                need(where + "15", at(15), 22);
-                if (col > 14) need(where + "16", at(16), 23);
-                else need(where + "100", at(100), 24);
-                break;
+                case Family::Stainless:
+                    need(where + "6", at(6), 22);
+                    for (int row : {7, 8, 9})
+                        if (!at(row).empty()) need(where + std::to_string(row), at(row), 22);
+                    break;
+                case Family::Blocks:
+                    need(where + "6", at(6), 24);
+                    need(where + "15", at(15), 22);
+                    if (!at(16).empty()) need(where + "16", at(16), 23);
+                    if (l.line == "FLAV") need(where + "9", at(9), 25);
+                    if (l.line == "ZENTA-FLAV") need(where + "10", at(10), 26);
+                    break;
+                case Family::Kamir:
+                    need(where + "6", at(6), 24);
+                    need(where + "15", at(15), 22);
+                    if (col > 14)
+                        need(where + "16", at(16), 23);
+                    else
+                        need(where + "100", at(100), 24);
+                    break;
             }
-            if (!at(5).empty() && family_of(l.line) != Family::Stainless && at(5) != at(4) && at(16).empty())
+            if (!at(5).empty() && family_of(l.line) != Family::Stainless && at(5) != at(4) &&
+                at(16).empty())
                 problems.push_back(where + "16: no liner for the second flue");
         }
     }
     // The variants with a ventilation shaft take their blocks from row 7.
     for (const auto& [line, list] : std::map<std::string, std::vector<std::string>>{
-             {"ZENTA", {"140", "160", "180", "200"}}, {"FLAV", {"140", "200"}},
+             {"ZENTA", {"140", "160", "180", "200"}},
+             {"FLAV", {"140", "200"}},
              {"KAMIR", {"120/120", "140/140", "160/160", "180/180"}}}) {
         const StringGrid grid = module(line);
-        for (const auto& text : list) need(line + " " + text + " row 7", grid.Cell(dn_column(line, text), 7), 24);
+        for (const auto& text : list)
+            need(line + " " + text + " row 7", grid.Cell(dn_column(line, text), 7), 24);
     }
     // RVQF's double-wall liner exists wherever the liner choice is offered.
     const StringGrid rvqf = module("RVQF");
@@ -269,13 +310,15 @@ TEST_F(SampleData, EveryDiameterHasItsRunningMetreElements) {
 TEST_F(SampleData, FixedElementCodesNameCatalogueElements) {
     std::vector<std::string> problems;
     auto exists = [&](const std::string& key, const std::string& code) {
-        if (!catalogue->Existuje_prvok(code)) problems.push_back(key + ": " + (code.empty() ? "(empty)" : code));
+        if (!catalogue->Existuje_prvok(code))
+            problems.push_back(key + ": " + (code.empty() ? "(empty)" : code));
     };
     for (const char* key : {"prvok_k_manzete_A", "prvok_k_manzete_B", "prvok_prislusenstva_LUXA",
                             "dvojprieduch_prvok_AB_250"})
         exists(key, settings.get(key));
-    const std::map<std::string, size_t> lists = {
-        {"dvojprieduch_prvky_AB", 6}, {"kombinovany_prvky_prieduchu_B", 8}, {"Kody_beznych_metrov", 6}};
+    const std::map<std::string, size_t> lists = {{"dvojprieduch_prvky_AB", 6},
+                                                 {"kombinovany_prvky_prieduchu_B", 8},
+                                                 {"Kody_beznych_metrov", 6}};
     for (const auto& [key, size] : lists) {
         const auto codes = settings.get_list(key);
         EXPECT_EQ(codes.size(), size) << key;
@@ -295,7 +338,8 @@ TEST_F(SampleData, FixedElementCodesNameCatalogueElements) {
         exists(std::string("prvok_BRIO_VELOR_podla_DN ") + dn, velor[dn]);
         EXPECT_EQ(field(velor[dn], 6), dn);
     }
-    for (const char* key : {"paticka_adresa", "paticka_kontakt", "web_adresa", "heslo_predajca", "heslo_duno"})
+    for (const char* key :
+         {"paticka_adresa", "paticka_kontakt", "web_adresa", "heslo_predajca", "heslo_duno"})
         EXPECT_FALSE(settings.get(key).empty()) << key;
     EXPECT_TRUE(problems.empty()) << report(problems);
 
@@ -321,7 +365,8 @@ TEST_F(SampleData, ReductionCodesFollowThePrefixRule) {
         std::smatch m;
         if (code.rfind(bqx, 0) == 0) {
             // The substitute search takes every code with this prefix for a reduction.
-            if (!std::regex_match(code, m, bqxCode)) problems.push_back("not a BQX reduction code: " + code);
+            if (!std::regex_match(code, m, bqxCode))
+                problems.push_back("not a BQX reduction code: " + code);
             else {
                 bqxFrom.insert(m[1]);
                 bqxTo.insert(m[2]);
@@ -333,12 +378,14 @@ TEST_F(SampleData, ReductionCodesFollowThePrefixRule) {
     const auto bqxList = lines_of("settings\\bqx red dn3.txt");
     EXPECT_FALSE(bqxList.empty());
     for (const auto& to : bqxList)
-        if (!bqxTo.count(to)) problems.push_back("bqx red dn3.txt offers " + to + " but no reduction leads there");
+        if (!bqxTo.count(to))
+            problems.push_back("bqx red dn3.txt offers " + to + " but no reduction leads there");
     for (const char* line : {"BQX", "BQX-RAL"}) {
         const StringGrid grid = module(line);
         for (const auto& dn : dn_columns(line)) {
             const std::string from = grid.Cell(dn.column, 4) + "/" + grid.Cell(dn.column, 5);
-            if (!bqxFrom.count(from)) problems.push_back(std::string(line) + ": no reduction from " + from);
+            if (!bqxFrom.count(from))
+                problems.push_back(std::string(line) + ": no reduction from " + from);
         }
     }
     const auto& rvqDns = dn_columns("RVQ");
@@ -346,19 +393,24 @@ TEST_F(SampleData, ReductionCodesFollowThePrefixRule) {
         const auto list = lines_of(std::string("settings\\rvq red dn3 ") + manufacture + ".txt");
         EXPECT_FALSE(list.empty()) << manufacture;
         for (const auto& to : list)
-            if (dn_column("RVQ", to) == 0) problems.push_back(std::string("rvq list ") + manufacture + ": " + to);
+            if (dn_column("RVQ", to) == 0)
+                problems.push_back(std::string("rvq list ") + manufacture + ": " + to);
     }
-    // Every diameter of RVQ and RVQF reduces to its neighbours two steps either way, types I and II.
+    // Every diameter of RVQ and RVQF reduces to its neighbours two steps either way, types I and
+    // II.
     for (const char* line : {"RVQ", "RVQF"}) {
         for (const auto& dn : dn_columns(line)) {
-            auto it = std::find_if(rvqDns.begin(), rvqDns.end(), [&](const DnColumn& c) { return c.text == dn.text; });
+            auto it = std::find_if(rvqDns.begin(), rvqDns.end(),
+                                   [&](const DnColumn& c) { return c.text == dn.text; });
             ASSERT_NE(it, rvqDns.end()) << dn.text;
             const long i = it - rvqDns.begin();
-            for (long j = std::max(0L, i - 2); j <= std::min<long>(static_cast<long>(rvqDns.size()) - 1, i + 2); ++j)
+            for (long j = std::max(0L, i - 2);
+                 j <= std::min<long>(static_cast<long>(rvqDns.size()) - 1, i + 2); ++j)
                 for (const char* type : {"I", "II"})
-                    if (j != i && !catalogue->Existuje_prvok(rvq + dn.text + "/" + rvqDns[j].text + " - " + type))
-                        problems.push_back(std::string(line) + ": no reduction " + dn.text + "/" + rvqDns[j].text +
-                                           " - " + type);
+                    if (j != i && !catalogue->Existuje_prvok(rvq + dn.text + "/" + rvqDns[j].text +
+                                                             " - " + type))
+                        problems.push_back(std::string(line) + ": no reduction " + dn.text + "/" +
+                                           rvqDns[j].text + " - " + type);
         }
     }
     EXPECT_TRUE(problems.empty()) << report(problems);
@@ -385,11 +437,51 @@ TEST_F(SampleData, FilesSurviveTheCodePageRoundTrip) {
         std::vector<std::string> lines;
         ASSERT_TRUE(read_text_lines(entry.path().string(), lines)) << name;
         for (const auto& l : lines)
-            if (l.find("\xC5\xA1") != std::string::npos || l.find("\xC3\xA1") != std::string::npos) sawDiacritics = true;
+            if (l.find("\xC5\xA1") != std::string::npos || l.find("\xC3\xA1") != std::string::npos)
+                sawDiacritics = true;
         ASSERT_TRUE(write_text_lines(scratch->path("settings\\copy.txt"), lines));
         EXPECT_EQ(scratch->bytes("settings\\copy.txt"), bytes) << name;
     }
     EXPECT_TRUE(sawDiacritics) << "Slovak letters are read as UTF-8";
+}
+
+// Pictures: element pictures named by the catalogue, the line logos and buttons, the assembly
+// drawings of the base settings and of the line buttons, and the other named pictures.
+TEST_F(SampleData, EveryNamedPictureExists) {
+    std::set<std::string> names;
+    const int rows = catalogue->TAB1.RowCount();
+    for (int r = 2; r < rows; ++r)
+        if (!catalogue->TAB1.Cell(3, r).empty()) names.insert(catalogue->TAB1.Cell(19, r));
+    // Line identifier + variant, as the logos and the base-settings drawings are named.
+    const std::vector<std::string> variants = {
+        "BQX",      "BQX-RAL",    "RVQ",      "GMQ",      "GMQV",      "RVQM",       "RVQF",
+        "ZENTA",    "ZENTA LUXA", "ZENTA IS", "ZENTA II", "BRIO",      "BRIO VELOR", "KAMIR",
+        "KAMIR IS", "KAMIR II",   "FLAV",     "FLAV IS",  "ZENTA-FLAV"};
+    for (const auto& v : variants) {
+        names.insert("DUNO " + v + " v1.bmp");
+        names.insert("rozt_" + v + ".jpg");
+    }
+    // Button pictures and hover drawings with names of their own.
+    for (const char* button : {"ZENTA I", "ZENTA LUXA I", "BRIO I", "BRIO VELOR I", "FLAV I"})
+        names.insert(std::string("DUNO ") + button + " v1.bmp");
+    for (const char* hover : {"ZENTA I", "ZENTA LUXA I", "ZENTA IS I", "ZENTA II I", "FLAV I",
+                              "FLAV IS I", "ZENTA-FLAV I"})
+        names.insert(std::string("rozt_") + hover + ".jpg");
+    for (const char* other :
+         {"BQX red 1.jpg", "RVQ red 2.jpg", "iDunoOtvorVytvor.jpg", "o_programe.jpg"})
+        names.insert(other);
+
+    std::vector<std::string> problems;
+    auto check = [&](const std::string& relative) {
+        const std::string bytes = raw_bytes(kSample + relative);
+        const bool bmp =
+            relative.size() > 4 && relative.compare(relative.size() - 4, 4, ".bmp") == 0;
+        const std::string magic = bmp ? "BM" : "\xFF\xD8";
+        if (bytes.compare(0, magic.size(), magic) != 0) problems.push_back(relative);
+    };
+    for (const auto& name : names) check("obr\\" + name);
+    check(settings.get("logo_tlace"));
+    EXPECT_TRUE(problems.empty()) << "missing or not a picture:" << report(problems);
 }
 
 }  // namespace
