@@ -273,7 +273,6 @@ void TDUNO_systems::Tabulka_specifikacieKeyUp() { TL_prepocitajClick(); }
 
 void TDUNO_systems::ZA_ED_cena_materialChange() {
     VlastnaCena = ZA_ED_cena_material.Text != SPC_LA_cena_bez_DPH_v.Caption;
-    euro_sign_color = VlastnaCena ? Rgb{255, 0, 0} : Rgb{128, 128, 128};
 }
 
 void TDUNO_systems::ZA_ED_cena_materialDblClick() {
