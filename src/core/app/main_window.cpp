@@ -287,6 +287,18 @@ void TDUNO_systems::CP_vynulovat() {
     TL_m_ulozit_ako.Enabled = false;
     TL_m_zavriet.Enabled = false;
     TL_m_vytlacit.Enabled = false;
+    // The grid loses its titles too and keeps one row; the next tidy-up writes them again.
+    StringGrid& g = Tabulka_specifikacie;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) g.SetCell(c, r, "");
+    g.SetRowCount(1);
+    g.SetFixedRows(0);
+    Tabulka_specifikacie.clamp_current();
+    for (Control* c : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5}) c->Text.clear();
+    for (Control* c : {&BM_dlzka1, &BM_dlzka2, &BM_dlzka3, &BM_dlzka4, &BM_dlzka5}) c->Text.clear();
+    for (Control* c : {&ZA_ED_zlava, &SKONTO_ED_vyska, &SU_doprava, &SU_montaz, &ZA_Memo1,
+                       &ZA_memo_odberatel, &SU_ME_text1, &ZA_email, &ZA_kontakt})
+        c->Text.clear();
     nazov_cenovej_ponuky.clear();
     nazov_cenovej_ponuky_vygenerovany.clear();
 }
