@@ -91,6 +91,10 @@ int pocet_kusov_na_vysku(int dlzka, int kus) {
 
 int najblizsie(double x) { return saturate(std::nearbyint(x)); }
 int cela_cast(double x) { return saturate(std::trunc(x)); }
+int cele_krat(float delenec, float delitel) {
+    const double q = static_cast<double>(delenec) / static_cast<double>(delitel);
+    return cela_cast(q * (1 + 1e-6));
+}
 
 void TDUNO_systems::nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba,
                                  int riadok) {

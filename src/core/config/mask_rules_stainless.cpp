@@ -46,7 +46,7 @@ void nerez_zalozenie(Aktivacia& a) {
         w.dimenz_D.Caption = d;
         const float dv = Text_na_cislo(d);
         if (dv > 0) {
-            const int n = cela_cast(a.h_typed() / dv);
+            const int n = cele_krat(a.h_typed(), dv);
             w.dCB_vynasaci_diel.Text = std::to_string(n);
             if (n >= 1) w.d_vynasaci_diel.SetChecked(true);
         }
@@ -135,7 +135,7 @@ void nerez_spony(Aktivacia& a) {
     const std::string s = a.cell(80);
     const float sv = Text_na_cislo(s);
     if (sv > 0) {
-        const int n = cela_cast(a.h_typed() / sv);
+        const int n = cele_krat(a.h_typed(), sv);
         w.dCB_objimka_p.Text = std::to_string(n);
         w.dCB_objimka_p2.Text = w.dCB_objimka_p.Text;
         w.dCB_objimka_p.Hint = "Doporučované každých " + s + " m";
