@@ -24,8 +24,9 @@ void nerez_bezne_metre(Aktivacia& a) {
     a.set(w.dRura_1000mm, 8);
     w.d_rura2.Visible = false;
     w.d_izo2.Visible = false;
-    // RVQF: the double-wall liner has its own short pipe.
-    if (a.line_is("RVQF")) a.set(w.dRura_250mm, w.rrJP.Checked ? 6 : 9);
+    // RVQF: the double-wall liner has its own short pipe. The single-wall one keeps row 6,
+    // already set: setting it again would report an unknown code twice in one run.
+    if (a.line_is("RVQF") && !w.rrJP.Checked) a.set(w.dRura_250mm, 9);
 }
 
 void nerez_zalozenie(Aktivacia& a) {

@@ -304,6 +304,19 @@ TEST_F(StainlessTest, RvqfLinerChoosesTheShortPipe) {
     EXPECT_FALSE(w.d_prislusenstvo_RVQF.Checked);
 }
 
+// The single-wall liner takes the short pipe of row 6 once: an unknown code is reported
+// once per run, as for every other option.
+TEST_F(StainlessTest, RvqfReportsAnUnknownShortPipeOncePerRun) {
+    ModuleFile m;
+    m.options(kStainlessRows, {14});
+    install("RVQF", m, {kod(6, 14)});
+    open(w.TL_rvqf, "150");
+    w.rrJP.SetChecked(true);
+    activate();
+    EXPECT_EQ(fp.dialogs.shown, (std::vector<std::string>(2, kod(6, 14) + " nenašiel v databáze")));
+    EXPECT_FALSE(w.dRura_250mm.Visible);
+}
+
 TEST_F(StainlessTest, OptionsArePlacedOneUnderAnotherAndGroupHeightsFollow) {
     ModuleFile m;
     m.options(kStainlessRows, {14});
