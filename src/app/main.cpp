@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     }
     if (!main.FormShow()) return 0;
     window.refresh();
+    // The size the window takes when the user leaves the maximized state.
+    window.resize(main.restoredWidth, main.restoredHeight);
     window.showMaximized();
     return app.exec();
 }

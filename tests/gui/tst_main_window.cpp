@@ -119,11 +119,20 @@ private slots:
         QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 5), std::string("ID-7"));
     }
 
-    void roleDecidesTheForgetCaption() {
+    void roleDecidesWhatIsShownAndEditable() {
         Started dealer("predajca");
-        QCOMPARE(dealer.find<QAction>("oTypUzivatel")->text(), QString("Zmazať heslo predajcu"));
         Started staff("duno");
+        QCOMPARE(dealer.find<QAction>("oTypUzivatel")->text(), QString("Zmazať heslo predajcu"));
         QCOMPARE(staff.find<QAction>("oTypUzivatel")->text(), QString("Zmazať heslo DUNO"));
+        // Hidden by the role itself, not only by the hidden summary band around them.
+        for (const char* name : {"ZA_LA_zlava2", "ZA_ED_zlava2", "LA_maloobchod", "LA_percento_znak"}) {
+            QVERIFY2(dealer.find<QWidget>(name)->isHidden(), name);
+            QVERIFY2(!staff.find<QWidget>(name)->isHidden(), name);
+        }
+        QVERIFY(!dealer.find<QAction>("Editovatabuku1")->isVisible());
+        QVERIFY(staff.find<QAction>("Editovatabuku1")->isVisible());
+        QVERIFY(dealer.find<QLineEdit>("ZA_ED_cena_material")->isReadOnly());
+        QVERIFY(!staff.find<QLineEdit>("ZA_ED_cena_material")->isReadOnly());
         staff.find<QAction>("oTypUzivatel")->trigger();
         QCOMPARE(staff.fake.dialogs.shown.back(), std::string("Program odstránil heslo programu."));
     }

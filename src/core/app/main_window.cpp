@@ -50,6 +50,13 @@ void TDUNO_systems::wire_events() {
     oTypUzivatel.OnClick = [this](Control&) { oTypUzivatelClick(); };
     Generovazostavz1.OnClick = [this](Control&) { Generovazostavz1Click(); };
     cbxVclStyles.OnChange = [this](Control&) { cbxVclStylesChange(); };
+    Overinovverziu1.OnClick = [this](Control&) { program_.platform.update.Internet_over_novu_verziu(); };
+    Manul1.OnClick = [this](Control&) { Manul1Click(); };
+    Webstranka1.OnClick = [this](Control&) {
+        if (!Webstranka1.Caption.empty()) program_.platform.shell.open(Webstranka1.Caption);
+    };
+    Stiahnprogram1.OnClick = [this](Control&) { Stiahnprogram1Click(); };
+    MenuAutoUpgrade.OnClick = [this](Control&) { Stiahnprogram1Click(); };
 }
 
 void TDUNO_systems::FormCreate(const std::string& programFolder,
@@ -222,6 +229,26 @@ void TDUNO_systems::NastaveniaDUNOSystems1Click() {
 
 void TDUNO_systems::Oprograme1Click() {
     program_.platform.windows.showSplash(cesta + "obr\\o_programe.jpg", 4000, 400, 250);
+}
+
+void TDUNO_systems::Manul1Click() {
+    const std::string manual = cesta + "settings\\manual.pdf";
+    if (!subor_existuje(manual)) {
+        program_.platform.dialogs.message("Manuál sa nenašiel: " + manual);
+        return;
+    }
+    program_.platform.shell.open(manual);
+}
+
+// The installer's address in the browser, for users who download it themselves.
+void TDUNO_systems::Stiahnprogram1Click() {
+    const std::string base = program_.nastavenia_instalacie.get("adresa_aktualizacii");
+    if (base.empty()) {
+        program_.platform.dialogs.message(
+            "Adresa aktualizácií nie je nastavená v súbore settings\\instalacia.txt.");
+        return;
+    }
+    program_.platform.shell.open(base + "DUNO_install.exe");
 }
 
 void TDUNO_systems::oTypUzivatelClick() {

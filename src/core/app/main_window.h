@@ -74,6 +74,8 @@ public:
     void NastaveniaDUNOSystems1Click();
     void Oprograme1Click();
     void oTypUzivatelClick();
+    void Manul1Click();
+    void Stiahnprogram1Click();
     void Generovazostavz1Click();
     void cbxVclStylesChange();
 

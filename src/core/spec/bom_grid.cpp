@@ -164,10 +164,7 @@ void TDUNO_systems::Stlpce_zobraz_skry() {
         w[4] = 50;
         w[5] = 45;
     }
-    w[0] = 9;
-    w[1] = 51;
-    w[2] = 349;
-    w[3] = 41;
+    // Columns 0 to 3 are left as they are: the start widths or the user's own.
 }
 
 void TDUNO_systems::TL_prepocitajClick() {
@@ -276,7 +273,6 @@ void TDUNO_systems::Tabulka_specifikacieKeyUp() { TL_prepocitajClick(); }
 
 void TDUNO_systems::ZA_ED_cena_materialChange() {
     VlastnaCena = ZA_ED_cena_material.Text != SPC_LA_cena_bez_DPH_v.Caption;
-    euro_sign_color = VlastnaCena ? Rgb{255, 0, 0} : Rgb{128, 128, 128};
 }
 
 void TDUNO_systems::ZA_ED_cena_materialDblClick() {

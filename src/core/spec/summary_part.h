@@ -67,7 +67,9 @@ struct SummaryPart {
     LocalTime picker_date;  // the picker's date
 
     bool VlastnaCena = false;  // the material price was typed by hand
-    Rgb euro_sign_color{128, 128, 128};
+    // The euro sign beside the material price: red while the own-price mark is set. Derived,
+    // so that every place that sets or clears the mark also recolours the sign.
+    Rgb euro_sign_color() const { return VlastnaCena ? Rgb{255, 0, 0} : Rgb{128, 128, 128}; }
 
     // Recomputes every total from the entry fields.
     void CP_Spocitaj();

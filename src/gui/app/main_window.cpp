@@ -15,6 +15,7 @@
 #include "app/funkcie.h"
 #include "app/program.h"
 #include "gui/app/qt_platform.h"
+#include "gui/document/header_panel.h"
 #include "gui/spec/spec_panel.h"
 
 namespace duno::gui {
@@ -29,6 +30,7 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     buildStartPanel();
     buildStatusBar();
     install_spec_panels(*this);
+    new HeaderPanel(*this);
 }
 
 QWidget* MainWindow::panel(const std::string& name) const {

@@ -28,10 +28,18 @@ QString qpath(const std::string& pathText) {
 
 namespace {
 const char* kTitle = "DUNO Systems";
+
+// Messages may break lines with a carriage return alone, as the original boxes did.
+QString message_text(const std::string& text) {
+    QString t = q(text);
+    t.replace("\r\n", "\n");
+    t.replace('\r', '\n');
+    return t;
 }
+}  // namespace
 
 void QtDialogs::message(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, kTitle, q(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Information, kTitle, message_text(text), QMessageBox::Ok, parent_);
     box.setObjectName("DUNO_message");
     box.exec();
 }
@@ -47,7 +55,7 @@ DialogResult QtDialogs::confirm(const std::string& text, DialogButtons buttons) 
             break;
         case DialogButtons::AbortIgnore: b = QMessageBox::Abort | QMessageBox::Ignore; break;
     }
-    QMessageBox box(QMessageBox::Question, kTitle, q(text), b, parent_);
+    QMessageBox box(QMessageBox::Question, kTitle, message_text(text), b, parent_);
     box.setObjectName("DUNO_confirm");
     if (auto* yes = box.button(QMessageBox::Yes)) yes->setText("Áno");
     if (auto* no = box.button(QMessageBox::No)) no->setText("Nie");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/app/picture_set.h"
+
 #include <string>
 #include <vector>
 
@@ -17,24 +19,6 @@ class TDUNO_systems;
 namespace duno::gui {
 
 class MainWindow;
-
-// Draws picture controls, whose Text holds the full path of the picture they show: into a
-// label, or as a button's icon.
-class PictureSet {
-  public:
-    // scaled: fit the widget's size keeping the aspect; otherwise a label takes the picture's size.
-    void add(Control& control, QWidget* widget, bool scaled);
-    void refresh();
-
-  private:
-    struct Entry {
-        Control* control;
-        QWidget* widget;
-        bool scaled;
-        std::string shown;
-    };
-    std::vector<Entry> entries_;
-};
 
 // The configuration panels of the main window: the product-line choice, the base settings
 // and the mask column. They fill the containers the main window provides and redraw with it.

@@ -175,7 +175,7 @@ SummaryPanel::SummaryPanel(MainWindow& window)
 
 void SummaryPanel::draw() {
     drawing_ = true;
-    const Rgb c = m_.euro_sign_color;
+    const Rgb c = m_.euro_sign_color();
     const QString css =
         QString("color: rgb(%1,%2,%3); font-weight: bold;").arg(c.r).arg(c.g).arg(c.b);
     if (euro_->styleSheet() != css) euro_->setStyleSheet(css);

@@ -284,6 +284,27 @@ TEST_F(StartupTest, MenuCommandsOfTheShell) {
     EXPECT_EQ(fake.windows.closeRequests, 1);
 }
 
+TEST_F(StartupTest, HelpMenuOpensTheManualTheWebAndTheInstallerAddress) {
+    TDUNO_systems& m = start("predajca-heslo");
+    fake.dialogs.shown.clear();
+    m.Webstranka1.OnClick(m.Webstranka1);
+    m.Manul1.OnClick(m.Manul1);
+    m.Stiahnprogram1.OnClick(m.Stiahnprogram1);
+    EXPECT_EQ(fake.shell.opened, std::vector<std::string>{"https://duno.example"});
+    EXPECT_EQ(fake.dialogs.shown,
+              (std::vector<std::string>{"Manuál sa nenašiel: " + inst.folder + "settings\\manual.pdf",
+                                        "Adresa aktualizácií nie je nastavená v súbore settings\\instalacia.txt."}));
+    inst.write("settings\\manual.pdf", {"%PDF"});
+    program.nastavenia_instalacie.set("adresa_aktualizacii", "http://aktualizacie.example/duno/");
+    m.Manul1.OnClick(m.Manul1);
+    m.MenuAutoUpgrade.OnClick(m.MenuAutoUpgrade);
+    m.Overinovverziu1.OnClick(m.Overinovverziu1);
+    EXPECT_EQ(fake.shell.opened, (std::vector<std::string>{"https://duno.example",
+                                                           inst.folder + "settings\\manual.pdf",
+                                                           "http://aktualizacie.example/duno/DUNO_install.exe"}));
+    EXPECT_EQ(fake.update.versionChecks, 1) << "the menu check runs without the connectivity test";
+}
+
 TEST_F(StartupTest, ForgettingTheLoginDeletesTheFileAndAlwaysSaysSo) {
     TDUNO_systems& m = start("predajca-heslo");
     ASSERT_TRUE(inst.exists("settings\\u1.dhl"));

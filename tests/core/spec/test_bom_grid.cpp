@@ -490,6 +490,14 @@ TEST_F(BomGridTest, ColumnViews) {
     EXPECT_EQ(grid().ColWidths[4], 50);
     w().ZobraziSkrystpce1Click();
     EXPECT_EQ(shownCols().size(), 7u);
+
+    // A name column widened by hand (column sizing comes with the editing toggle) stays wide.
+    grid().ColWidths[2] = 420;
+    grid().ColWidths[1] = 70;
+    w().ZobraziSkrystpce1Click();
+    EXPECT_EQ(grid().ColWidths[2], 420);
+    EXPECT_EQ(grid().ColWidths[1], 70);
+    EXPECT_EQ(grid().ColWidths[3], 41);
 }
 
 TEST_F(BomGridTest, ContextMenuOrderAndShortcuts) {

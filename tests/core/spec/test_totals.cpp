@@ -30,7 +30,7 @@ TEST_F(TotalsTest, StartState) {
     EXPECT_EQ(s().CB_ex_dor.Caption, "Expresné doručenie +7% ");
     EXPECT_EQ(s().CB_ex_dor.Hint, "Expresné doručenie: 7% príplatok z ceny matérialu.");
     EXPECT_FALSE(s().VlastnaCena);
-    EXPECT_EQ(s().euro_sign_color, (Rgb{128, 128, 128}));
+    EXPECT_EQ(s().euro_sign_color(), (Rgb{128, 128, 128}));
     const std::pair<const Control*, const char*> captions[] = {
         {&s().ZA_cena_zostam, "Základná cena:"},
         {&s().ZA_LA_zlava, "Zľava:"},
@@ -165,13 +165,13 @@ TEST_F(TotalsTest, OwnMaterialPriceMarksTheEuroSignUntilRestored) {
     s().ZA_ED_cena_material.Text = "800";
     s().ZA_ED_cena_material.OnChange(s().ZA_ED_cena_material);
     EXPECT_TRUE(s().VlastnaCena);
-    EXPECT_EQ(s().euro_sign_color, (Rgb{255, 0, 0}));
+    EXPECT_EQ(s().euro_sign_color(), (Rgb{255, 0, 0}));
     EXPECT_EQ(s().ZA_LA_h_cena_bez_DPH.Caption, "800") << "the typed price is totalled at once";
 
     w().ZA_ED_cena_materialDblClick();
     EXPECT_EQ(s().ZA_ED_cena_material.Text, "21");
     EXPECT_FALSE(s().VlastnaCena);
-    EXPECT_EQ(s().euro_sign_color, (Rgb{128, 128, 128}));
+    EXPECT_EQ(s().euro_sign_color(), (Rgb{128, 128, 128}));
     EXPECT_EQ(s().ZA_LA_h_cena_bez_DPH.Caption, "21");
 
     s().ZA_ED_cena_material.Text = "800";
@@ -179,7 +179,15 @@ TEST_F(TotalsTest, OwnMaterialPriceMarksTheEuroSignUntilRestored) {
     w().SPC_prepocitaj_tabulku();
     EXPECT_EQ(s().ZA_ED_cena_material.Text, "21") << "the next recalculation restores it";
     EXPECT_FALSE(s().VlastnaCena);
-    EXPECT_EQ(s().euro_sign_color, (Rgb{128, 128, 128}));
+    EXPECT_EQ(s().euro_sign_color(), (Rgb{128, 128, 128}));
+
+    // A new quotation clears the mark; the sign follows the mark, whoever clears it.
+    s().ZA_ED_cena_material.Text = "800";
+    s().ZA_ED_cena_material.OnChange(s().ZA_ED_cena_material);
+    EXPECT_EQ(s().euro_sign_color(), (Rgb{255, 0, 0}));
+    w().CP_vytvorit();
+    EXPECT_FALSE(s().VlastnaCena);
+    EXPECT_EQ(s().euro_sign_color(), (Rgb{128, 128, 128}));
 }
 
 TEST_F(TotalsTest, KeyFilterDatePickerAndStyleChooser) {
