@@ -51,6 +51,14 @@ void hide(std::initializer_list<Control*> controls) {
     for (Control* c : controls) c->Visible = false;
 }
 
+// Hides the options together with their count boxes.
+void hide_with_boxes(TDUNO_systems& w, std::initializer_list<Control*> options) {
+    for (Control* o : options) {
+        o->Visible = false;
+        if (Control* box = w.count_box_of(*o)) box->Visible = false;
+    }
+}
+
 // Hides every option of a group together with its count box, so that what an earlier line
 // offered in this group does not stay in the mask of the next one.
 void hide_group(TDUNO_systems& w, Control& panel) {
@@ -91,6 +99,10 @@ int pocet_kusov_na_vysku(int dlzka, int kus) {
 
 int najblizsie(double x) { return saturate(std::nearbyint(x)); }
 int cela_cast(double x) { return saturate(std::trunc(x)); }
+int cele_krat(float delenec, float delitel) {
+    const double q = static_cast<double>(delenec) / static_cast<double>(delitel);
+    return cela_cast(q * (1 + 1e-6));
+}
 
 void TDUNO_systems::nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba,
                                  int riadok) {
@@ -191,30 +203,30 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     hide_group(*this, MASKA_panel_nerez_zalozenie);
     nerez ? nerez_zalozenie(a) : keramika_zalozenie(a);
 
-    // 8.3 Napojenie.
-    hide({&d_napo90,
-          &d_izo_z90,
-          &d_napo45,
-          &d_izo_z45,
-          &d_napo90_2,
-          &dFlavtesnenie,
-          &d_izo_z902,
-          &d_napo45_2,
-          &d_izo_z452,
-          &d_dvierkovy_diel,
-          &d_dvierka,
-          &d_dvierkovy_diel2,
-          &d_dvierka2,
-          &d_dvierka3,
-          &dFlavUzaver,
-          &dSifon,
-          &D_dvierka_zadna_cast,
-          &d_prechod_jednoplast1,
-          &d_prechod_jednoplast2,
-          &d_predlz3,
-          &d_predlz4});
-    // Selectors that only some lines show must not outlive them.
-    hide({&dCBnapojeni_pocet, &dcb_predlzenie});
+    // 8.3 Napojenie. A count box that only some lines show must not stay beside its
+    // hidden option, nor the extension box beside a hidden transition.
+    hide_with_boxes(*this, {&d_napo90,
+                            &d_izo_z90,
+                            &d_napo45,
+                            &d_izo_z45,
+                            &d_napo90_2,
+                            &dFlavtesnenie,
+                            &d_izo_z902,
+                            &d_napo45_2,
+                            &d_izo_z452,
+                            &d_dvierkovy_diel,
+                            &d_dvierka,
+                            &d_dvierkovy_diel2,
+                            &d_dvierka2,
+                            &d_dvierka3,
+                            &dFlavUzaver,
+                            &dSifon,
+                            &D_dvierka_zadna_cast,
+                            &d_prechod_jednoplast1,
+                            &d_prechod_jednoplast2,
+                            &d_predlz3,
+                            &d_predlz4});
+    hide({&dcb_predlzenie});
     nerez ? nerez_napojenie(a) : keramika_napojenie(a);
 
     // 8.4 Spony a ukotvenie.

@@ -12,5 +12,9 @@ int pocet_kusov_na_vysku(int dlzka, int kus);
 int najblizsie(double x);
 // x with its fraction cut off; saturates at the int range.
 int cela_cast(double x);
+// Whole times a value read from a decimal text goes into another, fraction cut off. The
+// single-precision readings of texts such as "1,2" are a little off, so a quotient within
+// a millionth of a whole number counts as that number (18 / 1,2 is 15, not 14).
+int cele_krat(float delenec, float delitel);
 
 }  // namespace duno

@@ -24,8 +24,9 @@ void nerez_bezne_metre(Aktivacia& a) {
     a.set(w.dRura_1000mm, 8);
     w.d_rura2.Visible = false;
     w.d_izo2.Visible = false;
-    // RVQF: the double-wall liner has its own short pipe.
-    if (a.line_is("RVQF")) a.set(w.dRura_250mm, w.rrJP.Checked ? 6 : 9);
+    // RVQF: the double-wall liner has its own short pipe. The single-wall one keeps row 6,
+    // already set: setting it again would report an unknown code twice in one run.
+    if (a.line_is("RVQF") && !w.rrJP.Checked) a.set(w.dRura_250mm, 9);
 }
 
 void nerez_zalozenie(Aktivacia& a) {
@@ -46,7 +47,7 @@ void nerez_zalozenie(Aktivacia& a) {
         w.dimenz_D.Caption = d;
         const float dv = Text_na_cislo(d);
         if (dv > 0) {
-            const int n = cela_cast(a.h_typed() / dv);
+            const int n = cele_krat(a.h_typed(), dv);
             w.dCB_vynasaci_diel.Text = std::to_string(n);
             if (n >= 1) w.d_vynasaci_diel.SetChecked(true);
         }
@@ -135,7 +136,7 @@ void nerez_spony(Aktivacia& a) {
     const std::string s = a.cell(80);
     const float sv = Text_na_cislo(s);
     if (sv > 0) {
-        const int n = cela_cast(a.h_typed() / sv);
+        const int n = cele_krat(a.h_typed(), sv);
         w.dCB_objimka_p.Text = std::to_string(n);
         w.dCB_objimka_p2.Text = w.dCB_objimka_p.Text;
         w.dCB_objimka_p.Hint = "Doporučované každých " + s + " m";

@@ -320,7 +320,7 @@ TEST_F(MaskTest, ChangingTheLineLeavesNoOptionsOfTheLineBefore) {
     install("RVQ", s);
     install("RVQM", s);
     ModuleFile k;
-    k.options({13, 14, 17, 21, 63, 70, 78, 79, 80}, {9, 10});
+    k.options({13, 14, 17, 21, 24, 63, 70, 78, 79, 80}, {9, 10});
     install("ZENTA", k);
     install("KAMIR", k);
     install("FLAV", k);
@@ -336,6 +336,7 @@ TEST_F(MaskTest, ChangingTheLineLeavesNoOptionsOfTheLineBefore) {
     open(w.TL_ZENTA, "160");
     activate();
     EXPECT_TRUE(w.d_prisl7.Visible && w.CB_nadstresna3.Visible);
+    EXPECT_TRUE(w.d_dvierkovy_diel2.Visible && w.dCB_dvierka2.Visible);
     EXPECT_FALSE(w.dcb_predlzenie.Visible) << "the extension box of a hidden option";
     w.rb_zal3.SetChecked(true);
     open(w.TL_KAMIR, "160/160");
@@ -345,6 +346,8 @@ TEST_F(MaskTest, ChangingTheLineLeavesNoOptionsOfTheLineBefore) {
     activate();
     EXPECT_FALSE(w.d_tvarXX.Visible) << "the KAMIR foundation block";
     EXPECT_FALSE(w.d_prisl7.Visible || w.dCB_pris7.Visible || w.CB_nadstresna3.Visible);
+    EXPECT_FALSE(w.d_dvierkovy_diel2.Visible || w.dCB_dvierka2.Visible)
+        << "the second flue's cleaning piece and its count";
 
     open(w.TL_rvqm, "120/200");
     activate();

@@ -193,6 +193,7 @@ TEST_F(StainlessTest, LoadBearingPartsFromTheDistanceBetweenThem) {
     } cases[] = {
         {"2,5", "8", "1", "3", true},    // 8 / 2,5 = 3.2
         {"2,5", "7,5", "1", "3", true},  // exactly 3
+        {"1,2", "18", "1", "15", true},  // exactly 15, though 1,2 has no exact binary form
         {"2,5", "2", "4", "1", false},   // 0 pieces: not a positive count
         {"", "8", "5", "5", false},      // no distance: the count stays
         {"", "8", "0", "1", false},     {"", "8", "x", "1", false},
@@ -240,6 +241,7 @@ TEST_F(StainlessTest, AdjustableClampsFromTheirSpacing) {
         {w.TL_GMQ, "160", 16, "4", "12", "3", true},
         {w.TL_bqx, "160", 14, "4", "3", "0", false},  // below the spacing
         {w.TL_bqx, "160", 14, "2,5", "8", "3", true},
+        {w.TL_GMQ, "160", 16, "1,2", "18", "15", true},  // exactly 15
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.button.Name + " " + k.height);
@@ -300,6 +302,19 @@ TEST_F(StainlessTest, RvqfLinerChoosesTheShortPipe) {
     activate();
     EXPECT_FALSE(w.MASKA_panel_nerez_prisl_RVQF.Visible);
     EXPECT_FALSE(w.d_prislusenstvo_RVQF.Checked);
+}
+
+// The single-wall liner takes the short pipe of row 6 once: an unknown code is reported
+// once per run, as for every other option.
+TEST_F(StainlessTest, RvqfReportsAnUnknownShortPipeOncePerRun) {
+    ModuleFile m;
+    m.options(kStainlessRows, {14});
+    install("RVQF", m, {kod(6, 14)});
+    open(w.TL_rvqf, "150");
+    w.rrJP.SetChecked(true);
+    activate();
+    EXPECT_EQ(fp.dialogs.shown, (std::vector<std::string>(2, kod(6, 14) + " nenašiel v databáze")));
+    EXPECT_FALSE(w.dRura_250mm.Visible);
 }
 
 TEST_F(StainlessTest, OptionsArePlacedOneUnderAnotherAndGroupHeightsFollow) {
