@@ -100,6 +100,45 @@ TEST_F(AssemblyTest, KamirDoorsGetOneMoreWithTheSecondOrThirdCondensateSolution)
     EXPECT_FALSE(has("DV1")) << "a count that is not a whole number skips the doors";
 }
 
+TEST_F(AssemblyTest, HiddenTestButtonsRunTheGenerationAndTheRebuild) {
+    // The activation keeps the accessory group of ZENTA LUXA ticked, whose fixed accessory
+    // is missing from the catalogue here: every rebuild reports it once.
+    load("ZENTA LUXA", "KERAMIKA");
+    program.nastavenia_instalacie.set("prvok_prislusenstva_LUXA", "MISSING");
+    w.d_prislusenstvo.SetChecked(true);
+    offer(w.d_dvierka, "DV1");
+    w.dCB_dvierka.Text = "2";
+    w.d_napojenie.SetChecked(true);
+    EXPECT_EQ(w.Button5.Caption, "Tlacitdlo pre vygener MASKY");
+    EXPECT_EQ(w.Button3.Caption, "predanie masky CP");
+    EXPECT_FALSE(w.Button5.Visible);
+    EXPECT_FALSE(w.Button3.Visible);
+
+    user_click(w.Button3);
+    EXPECT_EQ(count("DV1"), 2) << "the rebuild alone";
+    EXPECT_EQ(fp.dialogs.shown, std::vector<std::string>{"MISSING  nenašiel!"});
+    EXPECT_TRUE(w.Panel_zakladne_nastavenia.Visible) << "the rebuild does not switch panels";
+
+    struct Case {
+        const char *din, *height;
+        bool runs;
+    } cases[] = {{"", "8", false}, {"150", "", false}, {"150", "8", true}};
+    for (const auto& c : cases) {
+        fp.dialogs.shown.clear();
+        w.Panel_zakladne_nastavenia.Visible = true;
+        w.SPC_CB_din.Text = c.din;
+        w.SPC_CB_vyska.Text = c.height;
+        w.SPC_vyska_pozadovana.Caption = "3";
+        user_click(w.Button5);
+        EXPECT_EQ(w.Panel_zakladne_nastavenia.Visible, !c.runs) << c.din << "/" << c.height;
+        EXPECT_EQ(w.SPC_vyska_pozadovana.Caption, c.runs ? c.height : "3");
+        // Four rebuilds, each reporting the missing code once.
+        EXPECT_EQ(fp.dialogs.shown.size(), c.runs ? 4u : 0u);
+    }
+    EXPECT_NE(inst.bytes("settings\\lo_ev.txt").find(" : vygenerovanie kominovej zostavy"),
+              std::string::npos);
+}
+
 TEST_F(AssemblyTest, ExtensionsFollowTheConnectionCount) {
     struct Case {
         const char* line;
