@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -28,9 +27,7 @@ struct NotAnInteger : std::runtime_error {
 };
 int strict_int(const std::string& text) {
     int v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
-        throw NotAnInteger("'" + text + "' nie je platné celé číslo.");
+    if (!whole_number(text, v)) throw NotAnInteger("'" + text + "' nie je platné celé číslo.");
     return v;
 }
 

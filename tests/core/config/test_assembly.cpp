@@ -100,6 +100,34 @@ TEST_F(AssemblyTest, KamirDoorsGetOneMoreWithTheSecondOrThirdCondensateSolution)
     EXPECT_FALSE(has("DV1")) << "a count that is not a whole number skips the doors";
 }
 
+TEST_F(AssemblyTest, KamirDoorCountsAreReadAsWholeNumbers) {
+    load("KAMIR", "KERAMIKA");
+    offer(w.d_dvierka, "DV1");
+    offer(w.d_dvierka2, "DV2");
+    w.rb_zal2.SetChecked(true);
+    struct Case {
+        const char *d1, *d2;
+        int doors1, doors2;  // 0: the doors are skipped
+    } cases[] = {
+        {"00", "1", 1, 2},       {"+1", "-0", 2, 1},  {"2", "3", 3, 4},     {"", "1", 0, 0},
+        {"1", "1,0", 0, 0},      {"1 ", "1", 0, 0},   {"2147483648", "1", 0, 0},
+        {"2147483647", "1", -1, 2},  // one more than the largest count still gives a row
+    };
+    for (const auto& c : cases) {
+        w.dCB_dvierka.Text = c.d1;
+        w.dCB_dvierka2.Text = c.d2;
+        rebuild();
+        const std::string label = std::string("'") + c.d1 + "' '" + c.d2 + "'";
+        if (c.doors1 < 0) {
+            EXPECT_TRUE(has("DV1")) << label;
+        } else {
+            EXPECT_EQ(has("DV1"), c.doors1 > 0) << label;
+            EXPECT_EQ(count("DV1"), c.doors1) << label;
+        }
+        EXPECT_EQ(count("DV2"), c.doors2) << label;
+    }
+}
+
 TEST_F(AssemblyTest, HiddenTestButtonsRunTheGenerationAndTheRebuild) {
     // The activation keeps the accessory group of ZENTA LUXA ticked, whose fixed accessory
     // is missing from the catalogue here: every rebuild reports it once.
