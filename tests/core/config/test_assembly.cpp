@@ -391,13 +391,16 @@ TEST_F(RunningMetresTest, BlocksCountAgainstTheOtherBlockHeight) {
     EXPECT_EQ(count("R1000"), 5) << "cut(5000 / 1020) + 1";
 }
 
-TEST_F(RunningMetresTest, KamirHeightCountsRoundHalvesToEvenExcept5_5) {
+// Heights ending in ",5" get the 500 mm pieces from the mask; the 1000 mm pieces then cover
+// the whole metres only. Other heights round to the nearest metre, halves to even.
+TEST_F(RunningMetresTest, KamirHeightCountsCoverTheWholeMetresOfHalfMetreHeights) {
     element("KL", {{25, "1000"}});
     element("KI", {{26, "1000"}});
     struct Case {
         const char* height;
         int x;
-    } cases[] = {{"5,5", 5}, {"6,5", 6}, {"7,5", 8}, {"4,5", 4}, {"8", 8}};
+    } cases[] = {{"5,5", 5}, {"6,5", 6}, {"7,5", 7}, {"9,5", 9}, {"4,5", 4},
+                 {"8", 8},   {"7,50", 8}, {"7,7", 8}, {"7,3", 7}};
     for (const auto& c : cases) {
         load("KAMIR", "KERAMIKA");
         offer(w.dRura_1000mm, "KL");
