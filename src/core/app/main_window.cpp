@@ -38,6 +38,8 @@ TDUNO_systems::TDUNO_systems(Program& program)
         CP_vytvorit();
     };
     Button10.OnClick = [this](Control&) { Prepocet_bezne_metre(); };
+    Button5.OnClick = [this](Control&) { MASKA_TL_vygenerovat_zostavuClick(); };
+    Button3.OnClick = [this](Control&) { spc_MaskaToSPEC(); };
 }
 
 void TDUNO_systems::wire_events() {

@@ -1,6 +1,7 @@
 #include "app/funkcie.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "config/piece_counts.h"
 #include "spec/bom_rows.h"
 
 namespace duno {
@@ -143,15 +144,10 @@ void TDUNO_systems::spc_MaskaToSPEC() {
             add(d_dvierkovy_diel2, D2);
             if (rb_zal2.Checked || rb_zal3.Checked) {
                 // Counts that are not whole numbers skip the doors silently.
-                auto whole = [](const std::string& t, int& v) {
-                    if (t.empty()) return false;
-                    v = Text_na_cele_cislo(t);
-                    return v != 0 || t == "0" || t == "+0" || t == "-0";
-                };
                 int d1 = 0, d2 = 0;
-                if (whole(D1, d1) && whole(D2, d2)) {
-                    add(d_dvierka, std::to_string(d1 + 1));
-                    add(d_dvierka2, std::to_string(d2 + 1));
+                if (whole_number(D1, d1) && whole_number(D2, d2)) {
+                    add(d_dvierka, std::to_string(static_cast<long long>(d1) + 1));
+                    add(d_dvierka2, std::to_string(static_cast<long long>(d2) + 1));
                 }
             } else {
                 add(d_dvierka, D1);

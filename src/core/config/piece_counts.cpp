@@ -12,6 +12,21 @@ int round_half_even(double v) {
     return static_cast<int>(r);
 }
 
+bool whole_number(const std::string& text, int& out) {
+    size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+    if (i >= text.size()) return false;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        v = v * 10 + (text[i] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (text[0] == '-') v = -v;
+    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 namespace {
 int with_rest(int p, int L, double share) {
     if (L == 0) return 0;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -28,9 +27,7 @@ struct NotAnInteger : std::runtime_error {
 };
 int strict_int(const std::string& text) {
     int v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
-        throw NotAnInteger("'" + text + "' nie je platné celé číslo.");
+    if (!whole_number(text, v)) throw NotAnInteger("'" + text + "' nie je platné celé číslo.");
     return v;
 }
 
@@ -283,8 +280,11 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                     dialogs.message("Chyba 549");
                 }
             }
-            // Halves go to the even neighbour, but 5,5 m counts as 5.
-            const int x = SPC_vyska_pozadovana.Caption == "5,5" ? 5 : round_half_even(H);
+            // A height ending in ",5" gets the 500 mm pieces from the mask, so the 1000 mm
+            // pieces cover its whole metres; other heights round, halves to the even neighbour.
+            const std::string& req = SPC_vyska_pozadovana.Caption;
+            const bool half = req.size() >= 2 && req.compare(req.size() - 2, 2, ",5") == 0;
+            const int x = round_half_even(half ? std::trunc(static_cast<double>(H)) : H);
             if (!BM_p1.Text.empty()) set(BM_p1.Text, x);
             if (!BM_p5.Text.empty()) set(BM_p5.Text, x);
             try {

@@ -16,10 +16,16 @@ RunningMetresPart::RunningMetresPart(ControlRegistry& r)
       BM_dlzka3(r, "BM_dlzka3", K::Edit),
       BM_dlzka4(r, "BM_dlzka4", K::Edit),
       BM_dlzka5(r, "BM_dlzka5", K::Edit),
-      Button10(r, "Button10", K::Button) {
+      Button10(r, "Button10", K::Button),
+      Button5(r, "Button5", K::Button),
+      Button3(r, "Button3", K::Button) {
     for (Control* c : {&BM_dlzka1, &BM_dlzka2, &BM_dlzka3, &BM_dlzka4, &BM_dlzka5}) c->Text = "0";
     Button10.Caption = "prepocet bezne metre";
     Button10.Visible = false;
+    Button5.Caption = "Tlacitdlo pre vygener MASKY";
+    Button5.Visible = false;
+    Button3.Caption = "predanie masky CP";
+    Button3.Visible = false;
 }
 
 }  // namespace duno

@@ -12,6 +12,8 @@ struct RunningMetresPart {
     Control BM_p1, BM_p2, BM_p3, BM_p4, BM_p5;
     Control BM_dlzka1, BM_dlzka2, BM_dlzka3, BM_dlzka4, BM_dlzka5;
     Control Button10;  // hidden test button "prepocet bezne metre"
+    Control Button5;   // hidden test button: the generation pipeline
+    Control Button3;   // hidden test button: the rebuild alone
 };
 
 }  // namespace duno

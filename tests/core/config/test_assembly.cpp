@@ -100,6 +100,73 @@ TEST_F(AssemblyTest, KamirDoorsGetOneMoreWithTheSecondOrThirdCondensateSolution)
     EXPECT_FALSE(has("DV1")) << "a count that is not a whole number skips the doors";
 }
 
+TEST_F(AssemblyTest, KamirDoorCountsAreReadAsWholeNumbers) {
+    load("KAMIR", "KERAMIKA");
+    offer(w.d_dvierka, "DV1");
+    offer(w.d_dvierka2, "DV2");
+    w.rb_zal2.SetChecked(true);
+    struct Case {
+        const char *d1, *d2;
+        int doors1, doors2;  // 0: the doors are skipped
+    } cases[] = {
+        {"00", "1", 1, 2},       {"+1", "-0", 2, 1},  {"2", "3", 3, 4},     {"", "1", 0, 0},
+        {"1", "1,0", 0, 0},      {"1 ", "1", 0, 0},   {"2147483648", "1", 0, 0},
+        {"2147483647", "1", -1, 2},  // one more than the largest count still gives a row
+    };
+    for (const auto& c : cases) {
+        w.dCB_dvierka.Text = c.d1;
+        w.dCB_dvierka2.Text = c.d2;
+        rebuild();
+        const std::string label = std::string("'") + c.d1 + "' '" + c.d2 + "'";
+        if (c.doors1 < 0) {
+            EXPECT_TRUE(has("DV1")) << label;
+        } else {
+            EXPECT_EQ(has("DV1"), c.doors1 > 0) << label;
+            EXPECT_EQ(count("DV1"), c.doors1) << label;
+        }
+        EXPECT_EQ(count("DV2"), c.doors2) << label;
+    }
+}
+
+TEST_F(AssemblyTest, HiddenTestButtonsRunTheGenerationAndTheRebuild) {
+    // The activation keeps the accessory group of ZENTA LUXA ticked, whose fixed accessory
+    // is missing from the catalogue here: every rebuild reports it once.
+    load("ZENTA LUXA", "KERAMIKA");
+    program.nastavenia_instalacie.set("prvok_prislusenstva_LUXA", "MISSING");
+    w.d_prislusenstvo.SetChecked(true);
+    offer(w.d_dvierka, "DV1");
+    w.dCB_dvierka.Text = "2";
+    w.d_napojenie.SetChecked(true);
+    EXPECT_EQ(w.Button5.Caption, "Tlacitdlo pre vygener MASKY");
+    EXPECT_EQ(w.Button3.Caption, "predanie masky CP");
+    EXPECT_FALSE(w.Button5.Visible);
+    EXPECT_FALSE(w.Button3.Visible);
+
+    user_click(w.Button3);
+    EXPECT_EQ(count("DV1"), 2) << "the rebuild alone";
+    EXPECT_EQ(fp.dialogs.shown, std::vector<std::string>{"MISSING  nenašiel!"});
+    EXPECT_TRUE(w.Panel_zakladne_nastavenia.Visible) << "the rebuild does not switch panels";
+
+    struct Case {
+        const char *din, *height;
+        bool runs;
+    } cases[] = {{"", "8", false}, {"150", "", false}, {"150", "8", true}};
+    for (const auto& c : cases) {
+        fp.dialogs.shown.clear();
+        w.Panel_zakladne_nastavenia.Visible = true;
+        w.SPC_CB_din.Text = c.din;
+        w.SPC_CB_vyska.Text = c.height;
+        w.SPC_vyska_pozadovana.Caption = "3";
+        user_click(w.Button5);
+        EXPECT_EQ(w.Panel_zakladne_nastavenia.Visible, !c.runs) << c.din << "/" << c.height;
+        EXPECT_EQ(w.SPC_vyska_pozadovana.Caption, c.runs ? c.height : "3");
+        // Four rebuilds, each reporting the missing code once.
+        EXPECT_EQ(fp.dialogs.shown.size(), c.runs ? 4u : 0u);
+    }
+    EXPECT_NE(inst.bytes("settings\\lo_ev.txt").find(" : vygenerovanie kominovej zostavy"),
+              std::string::npos);
+}
+
 TEST_F(AssemblyTest, ExtensionsFollowTheConnectionCount) {
     struct Case {
         const char* line;
@@ -324,13 +391,16 @@ TEST_F(RunningMetresTest, BlocksCountAgainstTheOtherBlockHeight) {
     EXPECT_EQ(count("R1000"), 5) << "cut(5000 / 1020) + 1";
 }
 
-TEST_F(RunningMetresTest, KamirHeightCountsRoundHalvesToEvenExcept5_5) {
+// Heights ending in ",5" get the 500 mm pieces from the mask; the 1000 mm pieces then cover
+// the whole metres only. Other heights round to the nearest metre, halves to even.
+TEST_F(RunningMetresTest, KamirHeightCountsCoverTheWholeMetresOfHalfMetreHeights) {
     element("KL", {{25, "1000"}});
     element("KI", {{26, "1000"}});
     struct Case {
         const char* height;
         int x;
-    } cases[] = {{"5,5", 5}, {"6,5", 6}, {"7,5", 8}, {"4,5", 4}, {"8", 8}};
+    } cases[] = {{"5,5", 5}, {"6,5", 6}, {"7,5", 7}, {"9,5", 9}, {"4,5", 4},
+                 {"8", 8},   {"7,50", 8}, {"7,7", 8}, {"7,3", 7}};
     for (const auto& c : cases) {
         load("KAMIR", "KERAMIKA");
         offer(w.dRura_1000mm, "KL");
