@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -199,6 +200,20 @@ int command_zostava(const std::vector<std::string>& args, std::ostream& out, std
         return c != nullptr;
     };
 
+    // Selection-only lists take only what they offer, as in the window.
+    auto choose = [&](const std::string& name, const std::string& value) {
+        Control* c = control(name);
+        if (!c) return false;
+        if (std::find(c->Items.begin(), c->Items.end(), value) == c->Items.end()) {
+            err << "Chyba: " << name << " neponúka hodnotu \"" << value << "\". Ponúka:";
+            for (const auto& item : c->Items) err << " \"" << item << "\"";
+            err << "\n";
+            return false;
+        }
+        user_set_text(*c, value);
+        return true;
+    };
+
     Control* line = m.registry.find(o.tlacidlo);
     if (!line || line->Kind != ControlKind::Button || line->Parent != &m.Panel_volba_systemu) {
         err << "Chyba: neznáme tlačidlo produktového radu: " << o.tlacidlo << "\n" << kHelp;
@@ -213,20 +228,20 @@ int command_zostava(const std::vector<std::string>& args, std::ostream& out, std
 
     bool ok = click("TL_CP_vytvorit");
     ok = ok && click(o.tlacidlo);
-    if (ok && !o.dn.empty()) ok = set_text("SPC_CB_din", o.dn);
-    if (ok && !o.dnZenta.empty()) ok = set_text("SPC_CB_dinZENTA", o.dnZenta);
-    if (ok && !o.dnFlav.empty()) ok = set_text("SPC_CB_dinFLAV", o.dnFlav);
+    if (ok && !o.dn.empty()) ok = choose("SPC_CB_din", o.dn);
+    if (ok && !o.dnZenta.empty()) ok = choose("SPC_CB_dinZENTA", o.dnZenta);
+    if (ok && !o.dnFlav.empty()) ok = choose("SPC_CB_dinFLAV", o.dnFlav);
     if (ok && !o.vyska.empty()) ok = set_text("SPC_CB_vyska", o.vyska);
     if (ok && !o.napojenie.empty()) ok = click(o.napojenie == "45" ? "PP_1rb45" : "PP_1rb90");
     if (ok && !o.napojenie2.empty()) ok = click(o.napojenie2 == "45" ? "PP_2rb45" : "PP_2rb90");
     if (ok && !o.pocetNapojeni.empty()) ok = set_text("PP_pocet_napojeni", o.pocetNapojeni);
-    if (ok && !o.ral.empty()) ok = set_text("SPC_CB_farbaRAL", o.ral);
+    if (ok && !o.ral.empty()) ok = choose("SPC_CB_farbaRAL", o.ral);
     if (ok && !o.kompletna.empty()) {
         Control* c = control("CHB_kompl_dozstava");
         ok = c != nullptr;
         if (ok && c->Checked != (o.kompletna == "1")) user_click(*c);
     }
-    if (ok && !o.mnozstvo.empty()) ok = set_text("SPC_CB_mnozstvo", o.mnozstvo);
+    if (ok && !o.mnozstvo.empty()) ok = choose("SPC_CB_mnozstvo", o.mnozstvo);
     if (ok) ok = click("MASKA_TL_vygenerovat_zostavu");
     for (const Action& a : o.actions) {
         if (!ok) break;
