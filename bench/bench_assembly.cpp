@@ -21,8 +21,9 @@ struct Case {
 
 std::vector<Case> all_cases(TDUNO_systems& m) {
     std::vector<Case> cases;
-    for (Control* c : m.registry.all()) {
-        if (c->Kind != ControlKind::Button || c->Parent != &m.Panel_volba_systemu || !c->Visible) continue;
+    for (const LineButton& b : m.line_buttons()) {
+        Control* c = b.button;
+        if (!c->Visible) continue;
         user_click(*c);
         for (const std::string& dn : m.SPC_CB_din.Items)
             for (const char* h : {"5", "8", "12,5", "20"}) cases.push_back({c->Name, dn, h});

@@ -214,8 +214,9 @@ int command_zostava(const std::vector<std::string>& args, std::ostream& out, std
         return true;
     };
 
-    Control* line = m.registry.find(o.tlacidlo);
-    if (!line || line->Kind != ControlKind::Button || line->Parent != &m.Panel_volba_systemu) {
+    const auto& lines = m.line_buttons();
+    if (std::none_of(lines.begin(), lines.end(),
+                     [&](const LineButton& b) { return b.button->Name == o.tlacidlo; })) {
         err << "Chyba: neznáme tlačidlo produktového radu: " << o.tlacidlo << "\n" << kHelp;
         return kExitUsage;
     }

@@ -88,7 +88,7 @@ TEST_F(ZostavaTest, ActionsRunInOrderAfterTheGeneration) {
 }
 
 TEST_F(ZostavaTest, BadArgumentsExitWithStatusTwo) {
-    for (const char* args : {"", "--tlacidlo", "--tlacidlo TL_nikde", "--tlacidlo TL_rvq --napojenie 60",
+    for (const char* args : {"", "--tlacidlo", "--tlacidlo TL_nikde", "--tlacidlo btSpat", "--tlacidlo TL_rvq --napojenie 60",
                              "--tlacidlo TL_rvq --klik nic_take", "--tlacidlo TL_rvq --text bez_rovnasa",
                              "--tlacidlo TL_rvq --neznama 1", "--tlacidlo TL_rvq --dn 999",
                              "--tlacidlo TL_bqxRAL --dn 150 --ral zelena", "--tlacidlo TL_rvq --dn 150 --mnozstvo 99"})
