@@ -1,5 +1,7 @@
 #include "app/string_grid.h"
 
+#include <algorithm>
+
 namespace duno {
 namespace {
 const std::string kEmpty;
@@ -45,7 +47,8 @@ void StringGrid::SetCell(int col, int row, std::string text) {
     auto& r = rows_[static_cast<size_t>(row)];
     if (col >= static_cast<int>(r.size())) {
         if (text.empty()) return;
-        r.resize(static_cast<size_t>(col) + 1);
+        // A row is usually filled across, so it takes the whole width at once.
+        r.resize(static_cast<size_t>(std::max(col + 1, colCount_)));
     }
     r[static_cast<size_t>(col)] = std::move(text);
 }
