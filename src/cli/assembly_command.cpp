@@ -142,6 +142,7 @@ ordered_json control_json(const Control& c) {
             break;
         case ControlKind::Edit:
         case ControlKind::DatePicker:
+        case ControlKind::Image:  // the picture's path
             j["Text"] = c.Text;
             break;
         case ControlKind::ComboBox:
