@@ -173,7 +173,8 @@ void MainWindow::buildStartPanel() {
         binder_.bind(c, b);
         // The captions pad with blanks where the original button wrapped its text.
         b->setProperty("wrapCaption", true);
-        b->setGeometry(left, 200, 290, 90);
+        // Side by side left of the chimneys the picture draws at its right edge.
+        b->setGeometry(left, 200, 260, 90);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(
             "QPushButton { font-size: 15px; font-weight: 600; color: #17324d;"
@@ -184,7 +185,7 @@ void MainWindow::buildStartPanel() {
         return b;
     };
     makeButton(m.TL_CP_vytvorit, 45);
-    makeButton(m.TL_CP_otvorit, 365);
+    makeButton(m.TL_CP_otvorit, 325);
     panels_.emplace_back("Panel_obsluha", start);
 }
 

@@ -80,6 +80,7 @@ bool QtDialogs::input(const std::string& title, const std::string& prompt, std::
     dlg.setLabelText(q(prompt));
     dlg.setTextValue(q(value));
     dlg.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dlg.setMinimumWidth(320);
     dlg.setOkButtonText("OK");
     dlg.setCancelButtonText("Zrušiť");
     if (dlg.exec() != QDialog::Accepted) return false;
@@ -142,6 +143,8 @@ void QtWindowHost::showSplash(const std::string& picturePath, int milliseconds, 
     else
         splash->setText("<h2>DUNO komínové systémy</h2>");
     splash->setAlignment(Qt::AlignCenter);
+    // A thin frame keeps the picture apart from the window under it.
+    splash->setStyleSheet("QLabel#DUNO_splash { border: 1px solid #8aa4bd; background: white; }");
     if (main_) splash->move(main_->geometry().center() - QPoint(width / 2, height / 2));
     splash->show();
     QTimer::singleShot(milliseconds, splash, &QWidget::close);

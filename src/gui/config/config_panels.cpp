@@ -269,10 +269,14 @@ void ConfigPanels::buildBaseSettings() {
     auto* tvarnica = new QWidget;
     tvarnica->setObjectName("TabSheetTvarnica");
     auto* tvl = new QVBoxLayout(tvarnica);
+    tvl->setContentsMargins(6, 6, 4, 4);
     QFrame* types = frame(m_.Panel_KAMIR);
     auto* tyl = new QGridLayout(types);
+    tyl->setContentsMargins(0, 0, 0, 0);
     Control* typeControls[] = {&m_.rb_t1, &m_.rb_t2, &m_.rb_t3, &m_.rb_t4, &m_.rb_t5, &m_.rb_t6};
-    for (int i = 0; i < 6; ++i) tyl->addWidget(radio(*typeControls[i]), i % 3, i / 3);
+    // One under another: the block names are too long for two columns in a 900 pixel panel.
+    tyl->setVerticalSpacing(2);
+    for (int i = 0; i < 6; ++i) tyl->addWidget(radio(*typeControls[i]), i, 0);
     tvl->addWidget(types);
     tvl->addStretch(1);
     tabs->addTab(tvarnica, q(m_.TabSheetTvarnica.Caption));

@@ -28,11 +28,13 @@ SettingsDialog::SettingsDialog(TNastavenia& model, const std::string& cesta, QWi
     });
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
     tabs_ = new QTabWidget(this);
     layout->addWidget(tabs_);
 
     auto* main = new QWidget;
     auto* mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(16, 12, 16, 12);
     auto* logo = new QLabel;
     logo->setObjectName("nastavenia_logo");
     QPixmap pic(qpath(cesta + "obr\\nastavenia_logo.jpg"));
@@ -41,16 +43,21 @@ SettingsDialog::SettingsDialog(TNastavenia& model, const std::string& cesta, QWi
     else
         logo->setText("<span style='font-size:20px; font-weight:600; color:#17324d'>DUNO komínové systémy</span>");
     mainLayout->addWidget(logo);
+    mainLayout->addSpacing(8);
+    // The heading of the two user lines stands beside the first of them, in line with the
+    // other captions.
     auto* heading = new QLabel("Informácie o používateľovi:");
     heading->setStyleSheet("font-weight: 600;");
-    mainLayout->addWidget(heading);
     auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(6);
     auto edit = [this](Control& c) {
         auto* e = new QLineEdit;
         binder_.bind(c, e);
         return e;
     };
-    form->addRow("", edit(model.Ed_n1));
+    form->addRow(heading, edit(model.Ed_n1));
     form->addRow("", edit(model.Ed_n2));
     form->addRow("kontakt:", edit(model.Ed_kontakt));
     form->addRow("email:", edit(model.Ed_mail));

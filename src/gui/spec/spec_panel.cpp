@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -255,44 +256,57 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
 
-    // Price view, number of assemblies and the summary of one and of all assemblies.
+    // Price view, number of assemblies and the summary of one and of all assemblies. The
+    // figures of one assembly and of all sit in two rows with their columns lined up, so the
+    // bar fits beside the mask column at 1366 pixels without clipping a caption.
     auto* bar = new QWidget(this);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(2, 2, 2, 2);
+    auto* barLayout = new QGridLayout(bar);
+    barLayout->setContentsMargins(4, 2, 4, 2);
+    barLayout->setHorizontalSpacing(4);
+    barLayout->setVerticalSpacing(0);
+    auto fixedLabel = [bar](const QString& text) {
+        auto* l = new QLabel(text, bar);
+        l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        return l;
+    };
     auto* view = new QComboBox(bar);
+    view->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     b.bind(m_.LA_maloobchod, view);
-    barLayout->addWidget(view);
-    barLayout->addSpacing(8);
-    auto* countCaption = new QLabel("Množstvo zostáv:", bar);
-    barLayout->addWidget(countCaption);
+    barLayout->addWidget(view, 0, 0, 2, 1, Qt::AlignVCenter);
+    barLayout->setColumnMinimumWidth(1, 4);
+    barLayout->addWidget(fixedLabel("Množstvo zostáv:"), 0, 2, 2, 1, Qt::AlignVCenter);
     auto* count = new QComboBox(bar);
     b.bind(m_.SPC_CB_mnozstvo, count);
     count->installEventFilter(this);
-    barLayout->addWidget(count);
-    barLayout->addSpacing(12);
-    auto addPair = [&](const char* caption, Control& value, const char* unit) {
-        barLayout->addWidget(new QLabel(caption, bar));
+    barLayout->addWidget(count, 0, 3, 2, 1, Qt::AlignVCenter);
+    barLayout->setColumnMinimumWidth(4, 14);
+    auto addValue = [&](int row, int col, Control& value, const char* unit) {
         auto* l = new QLabel(bar);
         l->setStyleSheet("font-weight: bold;");
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         b.bind(value, l);
-        barLayout->addWidget(l);
-        barLayout->addWidget(new QLabel(unit, bar));
-        barLayout->addSpacing(6);
+        barLayout->addWidget(l, row, col);
+        barLayout->addWidget(fixedLabel(QString::fromUtf8(unit)), row, col + 1);
     };
-    addPair("1 ks:", m_.SPC_LA_cena_bez_DPH, "€ bez DPH,");
-    addPair("", m_.SPC_LA_cena_s_DPH, "€ s DPH,");
-    addPair("", m_.SPC_LA_Hmotnost, "kg");
-    barLayout->addSpacing(6);
-    addPair("Spolu:", m_.SPC_LA_cena_bez_DPH_v, "€ bez DPH,");
-    addPair("", m_.SPC_LA_cena_s_DPH_v, "€ s DPH,");
-    addPair("", m_.SPC_LA_Hmotnost_v, "kg");
-    barLayout->addSpacing(6);
-    addPair("Výška:", m_.SPC_vyska, "m");
-    barLayout->addStretch(1);
+    auto addFigures = [&](int row, const char* caption, Control& noVat, Control& withVat,
+                          Control& weight) {
+        barLayout->addWidget(fixedLabel(QString::fromUtf8(caption)), row, 5);
+        addValue(row, 6, noVat, "€ bez DPH,");
+        addValue(row, 8, withVat, "€ s DPH,");
+        addValue(row, 10, weight, "kg");
+    };
+    addFigures(0, "1 ks:", m_.SPC_LA_cena_bez_DPH, m_.SPC_LA_cena_s_DPH, m_.SPC_LA_Hmotnost);
+    addFigures(1, "Spolu:", m_.SPC_LA_cena_bez_DPH_v, m_.SPC_LA_cena_s_DPH_v,
+               m_.SPC_LA_Hmotnost_v);
+    barLayout->setColumnMinimumWidth(12, 14);
+    barLayout->addWidget(fixedLabel("Výška:"), 0, 13);
+    addValue(0, 14, m_.SPC_vyska, "m");
+    barLayout->setColumnStretch(16, 1);
     auto* refresh = new QPushButton(bar);
     b.bind(m_.TL_prepocitaj, refresh);
-    barLayout->addWidget(refresh);
+    barLayout->addWidget(refresh, 0, 17, 2, 1, Qt::AlignVCenter);
     layout->addWidget(bar);
 
     grid_ = new BomGridView(m_, this);

@@ -19,6 +19,10 @@ namespace duno::gui {
 
 namespace {
 
+// The band holds nine rows of figures; slim fields keep it low so the BOM grid above keeps
+// its rows at 768 pixels of screen height.
+constexpr int kFieldHeight = 20;
+
 bool contains(const std::vector<Control*>& list, const Control* c) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
@@ -32,7 +36,7 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     QWidget* sumar = window.panel("Panel_sumar");
     QWidget* skonto = window.panel("Panel_skonto");
     auto* band = new QHBoxLayout(sumar);
-    band->setContentsMargins(6, 4, 6, 4);
+    band->setContentsMargins(10, 5, 10, 5);
 
     auto label = [&](Control& c, QWidget* parent) {
         auto* l = new QLabel(parent);
@@ -42,7 +46,7 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     auto edit = [&](Control& c, QWidget* parent, int width = 80) {
         auto* e = new QLineEdit(parent);
         b.bind(c, e);
-        e->setFixedWidth(width);
+        e->setFixedSize(width, kFieldHeight);
         e->setAlignment(Qt::AlignRight);
         e->installEventFilter(this);
         return e;
@@ -52,15 +56,18 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     // Validity date.
     auto* datePart = new QWidget(sumar);
     auto* dateLayout = new QGridLayout(datePart);
+    dateLayout->setContentsMargins(0, 0, 0, 0);
+    dateLayout->setVerticalSpacing(2);
     dateLayout->addWidget(label(m_.ZA_LA_platnost, datePart), 0, 0);
     picker_ = new QDateEdit(datePart);
     picker_->setCalendarPopup(true);
     picker_->setDisplayFormat("d.M.yyyy");
+    picker_->setFixedHeight(kFieldHeight);
     b.bind(m_.Datum_settt, picker_);
     dateLayout->addWidget(picker_, 0, 1);
     auto* validity = new QLineEdit(datePart);
     b.bind(m_.Datum_platnosti, validity);
-    validity->setFixedWidth(90);
+    validity->setFixedSize(picker_->sizeHint().width(), kFieldHeight);
     dateLayout->addWidget(validity, 1, 1);
     dateLayout->setRowStretch(2, 1);
     band->addWidget(datePart);
@@ -76,8 +83,9 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     auto* totals = new QWidget(sumar);
     totals->setObjectName("sumar_ceny");
     auto* g = new QGridLayout(totals);
+    g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(2);
+    g->setVerticalSpacing(1);
     auto* noVat = new QLabel("bez DPH", totals);
     auto* withVat = new QLabel("s DPH", totals);
     g->addWidget(noVat, 0, 3, Qt::AlignRight);
@@ -120,7 +128,7 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     ++row;
     auto* name = new QLineEdit(totals);
     b.bind(m_.SU_ED1_ine, name);
-    name->setFixedWidth(140);
+    name->setFixedSize(140, kFieldHeight);
     g->addWidget(name, row, 0, 1, 3);
     g->addWidget(edit(m_.SU_ED2_ine, totals), row, 3);
     g->addWidget(euro(totals), row, 4);
@@ -153,6 +161,8 @@ SummaryPanel::SummaryPanel(MainWindow& window)
 
     // Skonto panel.
     auto* s = new QGridLayout(skonto);
+    s->setContentsMargins(12, 0, 0, 0);
+    s->setVerticalSpacing(1);
     s->addWidget(label(m_.SKONTO_LA, skonto), 0, 0);
     s->addWidget(edit(m_.SKONTO_ED_vyska, skonto, 40), 0, 1);
     s->addWidget(label(m_.SKONTO_LA_vyska, skonto), 0, 2, Qt::AlignRight);
