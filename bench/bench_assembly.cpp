@@ -1,9 +1,8 @@
 // Builds every visible product line with every diameter it offers at four heights through
 // the full generation pipeline on the sample installation, as a user's clicks would.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "app/funkcie.h"
@@ -62,7 +61,8 @@ void BM_FullAssembly(benchmark::State& state) {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     state.counters["assemblies"] = static_cast<double>(cases.size());
-    state.counters["rows_per_assembly"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+    state.counters["rows_per_assembly"] =
+        static_cast<double>(rows) / static_cast<double>(state.iterations());
     state.counters["peak_rss_MiB"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_FullAssembly)->Unit(benchmark::kMicrosecond);

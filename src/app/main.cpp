@@ -4,8 +4,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "gui/app/main_window.h"
 #include "app/program.h"
+#include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 #include "gui/config/config_panels.h"
 #include "gui/settings/settings_dialog.h"

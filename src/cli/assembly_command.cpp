@@ -1,9 +1,8 @@
 #include "cli/assembly_command.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/funkcie.h"
@@ -58,18 +57,30 @@ bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string* field = nullptr;
-        if (a == "--tlacidlo") field = &o.tlacidlo;
-        else if (a == "--dn") field = &o.dn;
-        else if (a == "--dn-zenta") field = &o.dnZenta;
-        else if (a == "--dn-flav") field = &o.dnFlav;
-        else if (a == "--vyska") field = &o.vyska;
-        else if (a == "--ral") field = &o.ral;
-        else if (a == "--pocet-napojeni") field = &o.pocetNapojeni;
-        else if (a == "--mnozstvo") field = &o.mnozstvo;
-        else if (a == "--napojenie") field = &o.napojenie;
-        else if (a == "--napojenie2") field = &o.napojenie2;
-        else if (a == "--kompletna") field = &o.kompletna;
-        else if (a == "--rola") field = &o.rola;
+        if (a == "--tlacidlo")
+            field = &o.tlacidlo;
+        else if (a == "--dn")
+            field = &o.dn;
+        else if (a == "--dn-zenta")
+            field = &o.dnZenta;
+        else if (a == "--dn-flav")
+            field = &o.dnFlav;
+        else if (a == "--vyska")
+            field = &o.vyska;
+        else if (a == "--ral")
+            field = &o.ral;
+        else if (a == "--pocet-napojeni")
+            field = &o.pocetNapojeni;
+        else if (a == "--mnozstvo")
+            field = &o.mnozstvo;
+        else if (a == "--napojenie")
+            field = &o.napojenie;
+        else if (a == "--napojenie2")
+            field = &o.napojenie2;
+        else if (a == "--kompletna")
+            field = &o.kompletna;
+        else if (a == "--rola")
+            field = &o.rola;
         if (field) {
             auto v = need(i);
             if (!v) return false;

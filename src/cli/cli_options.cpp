@@ -1,10 +1,9 @@
 #include "cli/cli_options.h"
 
-#include <termios.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
+#include <termios.h>
+#include <unistd.h>
 
 #include "app/funkcie.h"
 #include "app/installation_settings.h"

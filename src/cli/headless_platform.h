@@ -11,15 +11,18 @@ namespace duno::cli {
 // The platform of a headless run: every message is recorded in order, confirmations answer
 // No (or Cancel where there is no No), input boxes are cancelled, windows are not shown.
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     void message(const std::string& text) override { shown.push_back(text); }
     DialogResult confirm(const std::string& text, DialogButtons buttons) override {
         shown.push_back(text);
         switch (buttons) {
             case DialogButtons::YesNo:
-            case DialogButtons::YesNoCancel: return DialogResult::No;
-            case DialogButtons::AbortIgnore: return DialogResult::Abort;
-            default: return DialogResult::Cancel;
+            case DialogButtons::YesNoCancel:
+                return DialogResult::No;
+            case DialogButtons::AbortIgnore:
+                return DialogResult::Abort;
+            default:
+                return DialogResult::Cancel;
         }
     }
     bool input(const std::string& title, const std::string& prompt, std::string&, bool) override {
@@ -30,19 +33,19 @@ public:
 };
 
 class NoMarker : public InstanceMarker {
-public:
+  public:
     bool exists(const std::string&) override { return false; }
     void create(const std::string&) override {}
     void remove(const std::string&) override {}
 };
 
 class NoShell : public Shell {
-public:
+  public:
     void open(const std::string&) override {}
 };
 
 class NoWindows : public WindowHost {
-public:
+  public:
     void showModal(WindowModel&) override {}
     void show(WindowModel&) override {}
     void showSplash(const std::string&, int, int, int) override {}

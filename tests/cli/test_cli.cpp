@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 
 #include "app/funkcie.h"
 #include "app/login.h"
@@ -35,7 +34,7 @@ Result run_cli(const std::string& args, const std::string& input = "") {
 }
 
 class CliTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("duno_cli_" + std::to_string(::getpid()));
         fs::create_directories(dir / "settings");

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/wait.h>
 
 #include "app/funkcie.h"
 #include "support/sample_copy.h"
@@ -17,8 +16,8 @@ struct CliRun {
 };
 
 CliRun zostava(const std::string& folder, const std::string& args) {
-    const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' zostava " + args +
-                            " 2>/dev/null </dev/null";
+    const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' zostava " +
+                            args + " 2>/dev/null </dev/null";
     CliRun r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[65536];
@@ -30,16 +29,16 @@ CliRun zostava(const std::string& folder, const std::string& args) {
 }
 
 class ZostavaTest : public ::testing::Test {
-protected:
+  protected:
     duno::testing::SampleInstallation inst;
 };
 
 // Every line button the line choice shows, with one diameter it offers.
 TEST_F(ZostavaTest, EveryVisibleLinePrintsAFullPricedAssembly) {
-    const char* buttons[] = {"TL_bqx",          "TL_bqxRAL",     "TL_rvq",        "TL_ZENTA",
-                             "TL_ZENTALUXA",    "TL_ZENTA_SACHAT", "TL_ZENTA_dvoj", "TL_BRIO",
-                             "TL_BRIOVELOR",    "TL_KAMIR",      "TL_KAMIR_SACHTA", "TL_KAMIR_DVOJ",
-                             "TL_FLAV",         "TL_FLAV_SACHTA", "TL_KOMBI"};
+    const char* buttons[] = {"TL_bqx",       "TL_bqxRAL",       "TL_rvq",          "TL_ZENTA",
+                             "TL_ZENTALUXA", "TL_ZENTA_SACHAT", "TL_ZENTA_dvoj",   "TL_BRIO",
+                             "TL_BRIOVELOR", "TL_KAMIR",        "TL_KAMIR_SACHTA", "TL_KAMIR_DVOJ",
+                             "TL_FLAV",      "TL_FLAV_SACHTA",  "TL_KOMBI"};
     for (const char* button : buttons) {
         // A first run without a diameter tells which diameters the line offers.
         CliRun probe = zostava(inst.folder, std::string("--tlacidlo ") + button);
@@ -58,10 +57,14 @@ TEST_F(ZostavaTest, EveryVisibleLinePrintsAFullPricedAssembly) {
         EXPECT_EQ(rows[0][1], "KÓD");
         for (size_t i = 1; i < rows.size(); ++i) {
             ASSERT_EQ(rows[i].size(), 25u);
-            EXPECT_GT(duno::Text_na_cele_cislo(rows[i][3].get<std::string>()), 0) << args << " " << rows[i][1];
-            EXPECT_GT(duno::Text_na_cislo(rows[i][5].get<std::string>()), 0.0f) << args << " " << rows[i][1];
+            EXPECT_GT(duno::Text_na_cele_cislo(rows[i][3].get<std::string>()), 0)
+                << args << " " << rows[i][1];
+            EXPECT_GT(duno::Text_na_cislo(rows[i][5].get<std::string>()), 0.0f)
+                << args << " " << rows[i][1];
         }
-        EXPECT_GT(duno::Text_na_cislo(j["ovladace"]["ZA_ED_cena_material"]["Text"].get<std::string>()), 100.0f)
+        EXPECT_GT(
+            duno::Text_na_cislo(j["ovladace"]["ZA_ED_cena_material"]["Text"].get<std::string>()),
+            100.0f)
             << args;
         EXPECT_FALSE(j["ovladace"]["Panel_zakladne_nastavenia"]["Visible"].get<bool>());
     }
@@ -74,24 +77,29 @@ TEST_F(ZostavaTest, ActionsRunInOrderAfterTheGeneration) {
     ASSERT_FALSE(before["d_Meidinger"]["Checked"].get<bool>());
     const std::string meidinger = before["d_Meidinger"]["Hint"];
 
-    CliRun r = zostava(inst.folder, "--tlacidlo TL_rvq --dn 150 --vyska 8 --klik d_Meidinger "
-                                 "--text SPC_CB_mnozstvo=3");
+    CliRun r = zostava(inst.folder,
+                       "--tlacidlo TL_rvq --dn 150 --vyska 8 --klik d_Meidinger "
+                       "--text SPC_CB_mnozstvo=3");
     ASSERT_EQ(r.status, 0);
     const auto j = r.json();
     EXPECT_TRUE(j["ovladace"]["d_Meidinger"]["Checked"].get<bool>());
     bool found = false;
     for (const auto& row : j["specifikacia"]) found = found || row[1] == meidinger;
     EXPECT_TRUE(found);
-    const float one = duno::Text_na_cislo(j["ovladace"]["SPC_LA_cena_bez_DPH"]["Caption"].get<std::string>());
-    const float all = duno::Text_na_cislo(j["ovladace"]["SPC_LA_cena_bez_DPH_v"]["Caption"].get<std::string>());
+    const float one =
+        duno::Text_na_cislo(j["ovladace"]["SPC_LA_cena_bez_DPH"]["Caption"].get<std::string>());
+    const float all =
+        duno::Text_na_cislo(j["ovladace"]["SPC_LA_cena_bez_DPH_v"]["Caption"].get<std::string>());
     EXPECT_FLOAT_EQ(all, 3 * one);
 }
 
 TEST_F(ZostavaTest, BadArgumentsExitWithStatusTwo) {
-    for (const char* args : {"", "--tlacidlo", "--tlacidlo TL_nikde", "--tlacidlo btSpat", "--tlacidlo TL_rvq --napojenie 60",
-                             "--tlacidlo TL_rvq --klik nic_take", "--tlacidlo TL_rvq --text bez_rovnasa",
-                             "--tlacidlo TL_rvq --neznama 1", "--tlacidlo TL_rvq --dn 999",
-                             "--tlacidlo TL_bqxRAL --dn 150 --ral zelena", "--tlacidlo TL_rvq --dn 150 --mnozstvo 99"})
+    for (const char* args :
+         {"", "--tlacidlo", "--tlacidlo TL_nikde", "--tlacidlo btSpat",
+          "--tlacidlo TL_rvq --napojenie 60", "--tlacidlo TL_rvq --klik nic_take",
+          "--tlacidlo TL_rvq --text bez_rovnasa", "--tlacidlo TL_rvq --neznama 1",
+          "--tlacidlo TL_rvq --dn 999", "--tlacidlo TL_bqxRAL --dn 150 --ral zelena",
+          "--tlacidlo TL_rvq --dn 150 --mnozstvo 99"})
         EXPECT_EQ(zostava(inst.folder, args).status, 2) << args;
 }
 

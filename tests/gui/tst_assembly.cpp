@@ -51,7 +51,7 @@ class AssemblyGuiTest : public QObject {
         return rows;
     }
 
-private slots:
+  private slots:
     void init() {
         program = std::make_unique<Program>(fake.platform);
         TDUNO_systems& m = program->DUNO_systems;

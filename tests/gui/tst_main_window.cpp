@@ -1,15 +1,16 @@
+#include <sodium.h>
+
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
-#include <sodium.h>
 
+#include "app/funkcie.h"
 #include "app/login.h"
 #include "app/program.h"
-#include "app/funkcie.h"
 #include "gui/app/main_window.h"
 #include "gui/settings/settings_dialog.h"
 #include "support/fakes.h"
@@ -29,10 +30,11 @@ class MainWindowTest : public QObject {
 
         explicit Started(const std::string& password) {
             auto cheap = [](const char* pw) {
-                return login::make_verifier(pw, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+                return login::make_verifier(pw, crypto_pwhash_OPSLIMIT_MIN,
+                                            crypto_pwhash_MEMLIMIT_MIN);
             };
-            inst.write("settings\\instalacia.txt", {"heslo_predajca=" + cheap("predajca"),
-                                                    "heslo_duno=" + cheap("duno")});
+            inst.write("settings\\instalacia.txt",
+                       {"heslo_predajca=" + cheap("predajca"), "heslo_duno=" + cheap("duno")});
             inst.write("settings\\ver_duno.dpx", {"1.0.0"});
             inst.write("settings\\set_n1.dpx", {"Predajca"});
             fake.dialogs.inputAnswers.push_back(password);
@@ -50,7 +52,7 @@ class MainWindowTest : public QObject {
         bool started = false;
     };
 
-private slots:
+  private slots:
     void startStateShowsOnlyTheStartPanel() {
         Started s("predajca");
         QVERIFY(s.started);
@@ -58,8 +60,10 @@ private slots:
         auto* create = s.find<QPushButton>("TL_CP_vytvorit");
         QVERIFY(create && create->isVisible());
         QCOMPARE(create->text(), QString("&Vytvoriť novú\ncenovú ponuku"));
-        QCOMPARE(s.find<QPushButton>("TL_CP_otvorit")->text(), QString("&Otvoriť existujúcu\ncenovú ponuku"));
-        for (const char* hidden : {"Panel_volba_systemu", "Panel_maska_specifikacie", "Panel_sumar"})
+        QCOMPARE(s.find<QPushButton>("TL_CP_otvorit")->text(),
+                 QString("&Otvoriť existujúcu\ncenovú ponuku"));
+        for (const char* hidden :
+             {"Panel_volba_systemu", "Panel_maska_specifikacie", "Panel_sumar"})
             QVERIFY2(!s.find<QWidget>(hidden)->isVisible(), hidden);
         QVERIFY(!s.window->statusBar()->isVisible());
         QVERIFY(s.window->windowTitle().endsWith("||| verzia pro./dat.: 1.0.0/  |||"));
@@ -106,7 +110,8 @@ private slots:
 
     void settingsDialogLoadsAndSavesTheDealerData() {
         Started s("predajca");
-        s.inst.write("settings\\set_n1.dpx", {"Kominár Novák", "Žilina", "0903 111 222", "", "ID-7"});
+        s.inst.write("settings\\set_n1.dpx",
+                     {"Kominár Novák", "Žilina", "0903 111 222", "", "ID-7"});
         gui::SettingsDialog dlg(s.program.nastavenia1, s.inst.folder);
         dlg.show();
         auto* n1 = dlg.findChild<QLineEdit*>("Ed_n1");
@@ -115,8 +120,10 @@ private slots:
         QTest::keyClicks(dlg.findChild<QLineEdit*>("Ed_mail"), "novak@kominar.sk");
         QTest::mouseClick(dlg.findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QVERIFY(!dlg.isVisible());
-        QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 4), std::string("novak@kominar.sk"));
-        QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 5), std::string("ID-7"));
+        QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 4),
+                 std::string("novak@kominar.sk"));
+        QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 5),
+                 std::string("ID-7"));
     }
 
     void roleDecidesWhatIsShownAndEditable() {
@@ -125,7 +132,8 @@ private slots:
         QCOMPARE(dealer.find<QAction>("oTypUzivatel")->text(), QString("Zmazať heslo predajcu"));
         QCOMPARE(staff.find<QAction>("oTypUzivatel")->text(), QString("Zmazať heslo DUNO"));
         // Hidden by the role itself, not only by the hidden summary band around them.
-        for (const char* name : {"ZA_LA_zlava2", "ZA_ED_zlava2", "LA_maloobchod", "LA_percento_znak"}) {
+        for (const char* name :
+             {"ZA_LA_zlava2", "ZA_ED_zlava2", "LA_maloobchod", "LA_percento_znak"}) {
             QVERIFY2(dealer.find<QWidget>(name)->isHidden(), name);
             QVERIFY2(!staff.find<QWidget>(name)->isHidden(), name);
         }
@@ -137,7 +145,6 @@ private slots:
         QCOMPARE(staff.fake.dialogs.shown.back(), std::string("Program odstránil heslo programu."));
     }
 };
-
 
 QTEST_MAIN(MainWindowTest)
 #include "tst_main_window.moc"

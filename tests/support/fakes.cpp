@@ -1,10 +1,9 @@
 #include "support/fakes.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace duno::testing {
 
@@ -27,7 +26,8 @@ TempInstallation::~TempInstallation() {
     std::filesystem::remove_all(root, ec);
 }
 
-void TempInstallation::write(const std::string& relative, const std::vector<std::string>& lines) const {
+void TempInstallation::write(const std::string& relative,
+                             const std::vector<std::string>& lines) const {
     write_text_lines(path(relative), lines);
 }
 
@@ -36,6 +36,8 @@ std::string TempInstallation::bytes(const std::string& relative) const {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool TempInstallation::exists(const std::string& relative) const { return subor_existuje(path(relative)); }
+bool TempInstallation::exists(const std::string& relative) const {
+    return subor_existuje(path(relative));
+}
 
 }  // namespace duno::testing

@@ -16,7 +16,7 @@
 namespace duno::testing {
 
 class FakeDialogs : public Dialogs {
-public:
+  public:
     void message(const std::string& text) override { shown.push_back(text); }
     DialogResult confirm(const std::string& text, DialogButtons) override {
         shown.push_back(text);
@@ -40,7 +40,7 @@ public:
 };
 
 class FakeMarker : public InstanceMarker {
-public:
+  public:
     bool exists(const std::string& name) override { return names.count(name) != 0; }
     void create(const std::string& name) override { names.insert(name); }
     void remove(const std::string& name) override { names.erase(name); }
@@ -48,7 +48,7 @@ public:
 };
 
 class FakeUpdate : public UpdateService {
-public:
+  public:
     bool OnlineTest() override {
         ++onlineTests;
         return online;
@@ -60,18 +60,18 @@ public:
 };
 
 class FakeShell : public Shell {
-public:
+  public:
     void open(const std::string& target) override { opened.push_back(target); }
     std::vector<std::string> opened;
 };
 
 class FakeWindows : public WindowHost {
-public:
+  public:
     void showModal(WindowModel& w) override { modal.push_back(w.Self.Caption); }
     void show(WindowModel& w) override { shownWindows.push_back(w.Self.Caption); }
     void showSplash(const std::string& picture, int ms, int width, int height) override {
-        splashes.push_back(picture + " " + std::to_string(ms) + " " + std::to_string(width) +
-                           "x" + std::to_string(height));
+        splashes.push_back(picture + " " + std::to_string(ms) + " " + std::to_string(width) + "x" +
+                           std::to_string(height));
     }
     void applyStyle(const std::string& name) override { styles.push_back(name); }
     void closeMainWindow() override { ++closeRequests; }
@@ -81,7 +81,7 @@ public:
 };
 
 class FixedClock : public Clock {
-public:
+  public:
     LocalTime now() const override { return time; }
     LocalTime time{2026, 12, 20, 9, 5, 7};
 };
@@ -99,7 +99,7 @@ struct FakePlatform {
 // A throw-away installation folder with "settings\", "obr\" and "ponuky\"; the program
 // context points at it with a fixed clock while the object lives.
 class TempInstallation {
-public:
+  public:
     TempInstallation();
     ~TempInstallation();
     TempInstallation(const TempInstallation&) = delete;

@@ -1,9 +1,8 @@
 #include "app/codepage.h"
 
-#include <unicode/ucnv.h>
-
 #include <memory>
 #include <stdexcept>
+#include <unicode/ucnv.h>
 
 namespace duno {
 namespace {

@@ -57,15 +57,17 @@ struct Control {
     std::function<void(Control&)> OnClick;
     std::function<void(Control&)> OnChange;
 
-    bool IsToggle() const { return Kind == ControlKind::CheckBox || Kind == ControlKind::RadioButton; }
+    bool IsToggle() const {
+        return Kind == ControlKind::CheckBox || Kind == ControlKind::RadioButton;
+    }
 
-private:
+  private:
     ControlRegistry& owner_;
 };
 
 // All controls of one window by name, in creation order.
 class ControlRegistry {
-public:
+  public:
     void add(Control* c) {
         controls_.push_back(c);
         byName_.emplace(c->Name, c);
@@ -73,7 +75,7 @@ public:
     Control* find(const std::string& name) const;
     const std::vector<Control*>& all() const { return controls_; }
 
-private:
+  private:
     std::vector<Control*> controls_;
     std::unordered_map<std::string, Control*> byName_;
 };

@@ -44,10 +44,12 @@ std::vector<std::string> InstallationSettings::get_list(const std::string& key) 
 
 namespace duno {
 
-std::string InstallationSettings::list_value(const std::string& key, const std::string& name) const {
+std::string InstallationSettings::list_value(const std::string& key,
+                                             const std::string& name) const {
     for (const std::string& item : get_list(key)) {
         const size_t colon = item.find(':');
-        if (colon != std::string::npos && item.compare(0, colon, name) == 0) return item.substr(colon + 1);
+        if (colon != std::string::npos && item.compare(0, colon, name) == 0)
+            return item.substr(colon + 1);
     }
     return {};
 }

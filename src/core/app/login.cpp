@@ -1,8 +1,7 @@
 #include "app/login.h"
 
-#include <sodium.h>
-
 #include <chrono>
+#include <sodium.h>
 #include <vector>
 
 namespace duno {

@@ -30,7 +30,9 @@ TDUNO_systems::TDUNO_systems(Program& program)
     wire_spec_events();
     wire_config_events();
     on_running_metres = [this] { Prepocet_bezne_metre(); };
-    MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) { MASKA_TL_vygenerovat_zostavuClick(); };
+    MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) {
+        MASKA_TL_vygenerovat_zostavuClick();
+    };
     TL_CP_vytvorit.OnClick = [this](Control&) { TL_CP_vytvoritClick(); };
     TL_m_vytvorit.OnClick = [this](Control&) {
         if (!nazov_cenovej_ponuky.empty()) CP_ulozit();
@@ -52,7 +54,9 @@ void TDUNO_systems::wire_events() {
     oTypUzivatel.OnClick = [this](Control&) { oTypUzivatelClick(); };
     Generovazostavz1.OnClick = [this](Control&) { Generovazostavz1Click(); };
     cbxVclStyles.OnChange = [this](Control&) { cbxVclStylesChange(); };
-    Overinovverziu1.OnClick = [this](Control&) { program_.platform.update.Internet_over_novu_verziu(); };
+    Overinovverziu1.OnClick = [this](Control&) {
+        program_.platform.update.Internet_over_novu_verziu();
+    };
     Manul1.OnClick = [this](Control&) { Manul1Click(); };
     Webstranka1.OnClick = [this](Control&) {
         if (!Webstranka1.Caption.empty()) program_.platform.shell.open(Webstranka1.Caption);
@@ -143,7 +147,9 @@ bool TDUNO_systems::role_login() {
         std::string role = role_for_remembered(v, nacitaj_prvy_riadok(file), legacy);
         if (role != "-") {
             TypUzivatela = role;
-            if (legacy) zapis_riadok_do_suboru(file, login::remembered_line(role == "1" ? v.staff : v.dealer));
+            if (legacy)
+                zapis_riadok_do_suboru(file,
+                                       login::remembered_line(role == "1" ? v.staff : v.dealer));
             return true;
         }
     }
@@ -177,8 +183,8 @@ void TDUNO_systems::inicializacia_DUNO() {
         StatusBar1.Items[2] = nacitaj_prvy_riadok(cesta + "settings\\ver_duno.dpx");
     if (subor_existuje(cesta + "settings\\ver_dat.dpx"))
         StatusBar1.Items[3] = nacitaj_prvy_riadok(cesta + "settings\\ver_dat.dpx");
-    Self.Caption += "    ||| verzia pro./dat.: " + StatusBar1.Items[2] + "/" +
-                    StatusBar1.Items[3] + "  |||";
+    Self.Caption +=
+        "    ||| verzia pro./dat.: " + StatusBar1.Items[2] + "/" + StatusBar1.Items[3] + "  |||";
     restoredWidth = 900;
     restoredHeight = 500 < kMinHeight ? kMinHeight : 500;
 

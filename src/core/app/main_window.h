@@ -10,10 +10,10 @@
 #include "config/assembly_header_part.h"
 #include "config/base_settings_part.h"
 #include "config/line_choice_part.h"
-#include "document/quotation_header_part.h"
 #include "config/line_state.h"
 #include "config/mask_part.h"
 #include "config/running_metres_part.h"
+#include "document/quotation_header_part.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
 
@@ -39,7 +39,7 @@ class TDUNO_systems : public MainWindowRegistry,
                       public QuotationHeaderPart,
                       public SpecPart,
                       public SummaryPart {
-public:
+  public:
     explicit TDUNO_systems(Program& program);
 
     Control Self;  // the window: Caption, Width, Height
@@ -51,7 +51,7 @@ public:
     bool zobr_maloVelkoObchod = false;
     std::string nazov_cenovej_ponuky;
     std::string nazov_cenovej_ponuky_vygenerovany;
-    bool auto_upgrade = true;   // false while "settings\noupgrade.txt" exists
+    bool auto_upgrade = true;    // false while "settings\noupgrade.txt" exists
     bool no_update_arg = false;  // the first command-line argument was "noup"
     bool maximized = false;
     int restoredWidth = 0, restoredHeight = 0;
@@ -113,8 +113,10 @@ public:
     void Rozdel_vysky_kombinovaneho_komina(const std::string& dn1, const std::string& dn2);
 
     // BOM grid and totals (spec/bom_grid.cpp).
-    void Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code, const std::string& count);
-    void Doplnit_riadok_z_databazy(BomGrid& grid, const std::string& code, const std::string& count, int stlpec);
+    void Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code,
+                                      const std::string& count);
+    void Doplnit_riadok_z_databazy(BomGrid& grid, const std::string& code, const std::string& count,
+                                   int stlpec);
     void SPC_prepocitaj_tabulku();
     void Utriedit_tabulku_specifikacie();
     void Stlpce_zobraz_skry();
@@ -138,7 +140,7 @@ public:
     void SKONTO_ED_vyskaDblClick();
     static bool ZA_ED_KeyPress(char32_t key);  // false: the key is dropped
 
-private:
+  private:
     bool role_login();
     void wire_events();
     void wire_spec_events();

@@ -15,14 +15,14 @@ struct LocalTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual LocalTime now() const = 0;
 };
 
 // The system clock in local time.
 class SystemClock : public Clock {
-public:
+  public:
     LocalTime now() const override;
 };
 
@@ -31,7 +31,7 @@ enum class DialogResult { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 enum class DialogButtons { Ok, OkCancel, YesNo, YesNoCancel, AbortIgnore };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A modal information box (ShowMessage).
     virtual void message(const std::string& text) = 0;
@@ -44,7 +44,7 @@ public:
 
 // The system-wide named marker that tells a second instance the program already runs.
 class InstanceMarker {
-public:
+  public:
     virtual ~InstanceMarker() = default;
     virtual bool exists(const std::string& name) = 0;
     virtual void create(const std::string& name) = 0;
@@ -53,7 +53,7 @@ public:
 
 // The update service as start-up and the menu see it.
 class UpdateService {
-public:
+  public:
     virtual ~UpdateService() = default;
     virtual bool OnlineTest() = 0;
     virtual void Internet_over_novu_verziu() = 0;
@@ -61,7 +61,7 @@ public:
 
 // Opens a document or web address with the desktop's default handler.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     virtual void open(const std::string& target) = 0;
 };
@@ -74,7 +74,7 @@ struct WindowModel;
 
 // What the core asks of the windowing front end.
 class WindowHost {
-public:
+  public:
     virtual ~WindowHost() = default;
     virtual void showModal(WindowModel& window) = 0;
     virtual void show(WindowModel& window) = 0;

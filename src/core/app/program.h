@@ -12,7 +12,7 @@ namespace duno {
 // One running program: its seven windows, created in the order the program creates them,
 // the installation settings and the platform services.
 class Program {
-public:
+  public:
     explicit Program(Platform& platform) : platform(platform) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

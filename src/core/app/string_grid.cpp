@@ -26,7 +26,7 @@ void StringGrid::SetColCount(int n) {
 
 void StringGrid::SetRowCount(int n) {
     if (n < 0) n = 0;
-    if (n < rowCount_ && static_cast<int>(rows_.size()) > n) rows_.resize(static_cast<size_t>(n));
+    if (n<rowCount_&& static_cast<int>(rows_.size())> n) rows_.resize(static_cast<size_t>(n));
     rowCount_ = n;
 }
 

@@ -9,7 +9,7 @@ namespace duno {
 // files were designed for. Reads outside the counts give the empty text; writes outside the
 // counts are stored and show once the counts grow; shrinking a count drops what lies beyond.
 class StringGrid {
-public:
+  public:
     StringGrid() = default;
     StringGrid(int colCount, int rowCount, int fixedCols = 0, int fixedRows = 0);
 
@@ -28,7 +28,7 @@ public:
     // Whole row as stored (may be shorter than ColCount); empty outside the counts.
     const std::vector<std::string>& Row(int row) const;
 
-private:
+  private:
     int colCount_ = 0;
     int rowCount_ = 0;
     int fixedCols_ = 0;

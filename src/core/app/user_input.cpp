@@ -3,8 +3,10 @@
 namespace duno {
 
 void user_click(Control& c) {
-    if (c.Kind == ControlKind::CheckBox) c.SetChecked(!c.Checked);
-    else if (c.Kind == ControlKind::RadioButton) c.SetChecked(true);
+    if (c.Kind == ControlKind::CheckBox)
+        c.SetChecked(!c.Checked);
+    else if (c.Kind == ControlKind::RadioButton)
+        c.SetChecked(true);
     if (c.OnClick) c.OnClick(c);
 }
 
@@ -18,8 +20,10 @@ void user_set_text(Control& c, const std::string& text) {
                 break;
             }
     }
-    if (c.OnChange) c.OnChange(c);
-    else if (c.OnClick) c.OnClick(c);
+    if (c.OnChange)
+        c.OnChange(c);
+    else if (c.OnClick)
+        c.OnClick(c);
 }
 
 }  // namespace duno

@@ -60,8 +60,7 @@ void TDUNO_systems::spc_MaskaToSPEC() {
     };
 
     // Group heights: a ticked group takes the height its rules computed.
-    for (const MaskGroup& gr : mask_groups())
-        gr.panel->Height = group_height(gr);
+    for (const MaskGroup& gr : mask_groups()) gr.panel->Height = group_height(gr);
 
     // 1.
     vycisti_tabulku(g);
@@ -77,7 +76,8 @@ void TDUNO_systems::spc_MaskaToSPEC() {
     if (SPC_typ == "NEREZ") {
         I_logo_systemu2.Text = I_System_logo.Text;
         if (line == "BQX-RAL")
-            SPC_meno_specifikacie.Text = line + " " + SPC_CB_farbaRAL.Text + " DN" + SPC_DN1.Caption;
+            SPC_meno_specifikacie.Text =
+                line + " " + SPC_CB_farbaRAL.Text + " DN" + SPC_DN1.Caption;
         else
             SPC_meno_specifikacie.Text = line + " " + SPC_DN1.Caption;
         SPC_vyska_pozadovana.Caption = SPC_CB_vyska.Text;
@@ -102,7 +102,8 @@ void TDUNO_systems::spc_MaskaToSPEC() {
         if (vetracia_sachta) name += "  s vetracou šachtou";
         SPC_meno_specifikacie.Text = name;
         SPC_vyska_pozadovana.Caption = SPC_CB_vyska.Text;
-        for (Control* c : {&dRura_250mm, &dRura_500mm, &dRura_1000mm, &d_rura2, &d_izo2}) add(*c, "00");
+        for (Control* c : {&dRura_250mm, &dRura_500mm, &dRura_1000mm, &d_rura2, &d_izo2})
+            add(*c, "00");
         slot(dRura_1000mm, BM_p1, BM_dlzka1, 25);
         slot(dRura_500mm, BM_p2, BM_dlzka2, 22);
         slot(dRura_250mm, BM_p3, BM_dlzka3, 24);
@@ -204,7 +205,8 @@ void TDUNO_systems::spc_MaskaToSPEC() {
     }
     if (d_Redukcie.Checked) {
         Control* reds[] = {&d_red1, &d_red2, &d_red3, &d_red4, &d_red5, &d_red6, &d_red7};
-        Control* counts[] = {&dCB_red1, &dCB_red2, &dCB_red3, &dCB_red4, &dCB_red5, &dCB_red6, &dCB_red7};
+        Control* counts[] = {&dCB_red1, &dCB_red2, &dCB_red3, &dCB_red4,
+                             &dCB_red5, &dCB_red6, &dCB_red7};
         for (int i = 0; i < 7; ++i) add(*reds[i], counts[i]->Text);
     }
 
@@ -214,8 +216,10 @@ void TDUNO_systems::spc_MaskaToSPEC() {
         add(d_uzaver_izo2, dCB_uz2.Text);
         add(d_rura1000meranie, dCB_r1000m.Text);
         add(d_rura_nastavitelna, dCB_r_nast.Text);
-        Control* prisl[] = {&d_prisl1, &d_prisl2, &d_prisl3, &d_prisl4, &d_prisl5, &d_prisl6, &d_prisl7, &d_prisl8};
-        Control* counts[] = {&dCB_pris1, &dCB_pris2, &dCB_pris3, &dCB_pris4, &dCB_pris5, &dCB_pris6, &dCB_pris7, &dCB_pris8};
+        Control* prisl[] = {&d_prisl1, &d_prisl2, &d_prisl3, &d_prisl4,
+                            &d_prisl5, &d_prisl6, &d_prisl7, &d_prisl8};
+        Control* counts[] = {&dCB_pris1, &dCB_pris2, &dCB_pris3, &dCB_pris4,
+                             &dCB_pris5, &dCB_pris6, &dCB_pris7, &dCB_pris8};
         for (int i = 0; i < 8; ++i) add(*prisl[i], counts[i]->Text);
         if (line == "KAMIR")
             for (Control* c : {&drr1, &drr2, &drr3, &drr4}) add(*c, "1");

@@ -57,7 +57,8 @@ void TDUNO_systems::Rozdel_vysky_dvoch_prieduchov(const std::string& dn1, const 
     }
 }
 
-void TDUNO_systems::Rozdel_vysky_kombinovaneho_komina(const std::string& dn1, const std::string& dn2) {
+void TDUNO_systems::Rozdel_vysky_kombinovaneho_komina(const std::string& dn1,
+                                                      const std::string& dn2) {
     const auto second = program_.nastavenia_instalacie.get_list("kombinovany_prvky_prieduchu_B");
     StringGrid& g = Tabulka_specifikacie;
     for (int r = 1; r < g.RowCount(); ++r) {
@@ -81,7 +82,9 @@ void TDUNO_systems::Prepocet_bezne_metre() {
     auto add = [&](const std::string& code, int n) {
         Pridaj_prvok_do_specifikacie(g, code, std::to_string(n));
     };
-    auto set = [&](const std::string& code, int n) { Nastav_pocet_prvku(g, code, std::to_string(n)); };
+    auto set = [&](const std::string& code, int n) {
+        Nastav_pocet_prvku(g, code, std::to_string(n));
+    };
     auto reset = [&](const Control& slot) {
         if (!slot.Text.empty()) Nastav_pocet_prvku(g, slot.Text, "0");
     };
@@ -164,8 +167,8 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                 if (!BM_p2.Text.empty()) {
                     reset(BM_p2);
                     if (line == "BRIO VELOR") {
-                        const std::string x =
-                            program_.nastavenia_instalacie.list_value("prvok_BRIO_VELOR_podla_DN", dn1);
+                        const std::string x = program_.nastavenia_instalacie.list_value(
+                            "prvok_BRIO_VELOR_podla_DN", dn1);
                         if (!x.empty()) {
                             if (Riadok_prvku(g, x) > 0) set(x, 0);
                             add(x, 1);
@@ -244,7 +247,8 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                 add(BM_p1.Text, x);
             }
             try {
-                for (Control* slot : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5}) clear_if_empty(*slot);
+                for (Control* slot : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5})
+                    clear_if_empty(*slot);
             } catch (const std::exception&) {
                 zapis_chybu("Chyba nulovania");
             }
@@ -288,7 +292,8 @@ void TDUNO_systems::Prepocet_bezne_metre() {
             if (!BM_p1.Text.empty()) set(BM_p1.Text, x);
             if (!BM_p5.Text.empty()) set(BM_p5.Text, x);
             try {
-                for (Control* slot : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5}) clear_if_empty(*slot);
+                for (Control* slot : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5})
+                    clear_if_empty(*slot);
             } catch (const std::exception&) {
                 zapis_chybu("Chyba nulovania");
             }

@@ -6,7 +6,7 @@ namespace duno {
 
 // The dealer's own data, "settings\set_n1.dpx": five lines, one per edit.
 class TNastavenia : public WindowModel {
-public:
+  public:
     // adminMode is the main window's admin_mode, read at every showing.
     explicit TNastavenia(const bool& adminMode);
 
@@ -16,10 +16,10 @@ public:
     Control Ed_mail;
     Control ED_ident;  // greyed; written back unchanged
     Control Button1;
-    Control TabHlavne;    // "Hlavné nastavenia"
-    Control TabOstatne;   // "Ostatné nastavenia", administrator mode only
-    Control CHB_skonto;   // "SKONTO": neither stored nor read
-    Control TabAdmin;     // "Administrátor", administrator mode only
+    Control TabHlavne;   // "Hlavné nastavenia"
+    Control TabOstatne;  // "Ostatné nastavenia", administrator mode only
+    Control CHB_skonto;  // "SKONTO": neither stored nor read
+    Control TabAdmin;    // "Administrátor", administrator mode only
 
     static constexpr const char* kRelativePath = "settings\\set_n1.dpx";
 
@@ -28,7 +28,7 @@ public:
     void FormShow();
     void Button1Click();
 
-private:
+  private:
     const bool& adminMode_;
 };
 

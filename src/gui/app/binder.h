@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <functional>
 #include <vector>
+
+#include <QObject>
 
 #include "app/controls.h"
 
@@ -16,7 +17,7 @@ namespace duno::gui {
 // every bound widget is redrawn from the models, so the screen is always a function of them.
 class Binder : public QObject {
     Q_OBJECT
-public:
+  public:
     enum Geometry { KeepLayout, ModelGeometry };
 
     explicit Binder(QObject* parent = nullptr);
@@ -32,7 +33,7 @@ public:
 
     QWidget* widgetFor(const Control& control) const;
 
-private:
+  private:
     struct Entry {
         Control* control;
         QWidget* widget;

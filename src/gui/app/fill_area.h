@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
+
+#include <QWidget>
 
 namespace duno::gui {
 
@@ -9,7 +10,7 @@ namespace duno::gui {
 // the models give them (the start panel, the centred base settings).
 class FillArea : public QWidget {
     Q_OBJECT
-public:
+  public:
     using QWidget::QWidget;
     void addFill(QWidget* child) {
         child->setParent(this);
@@ -17,17 +18,17 @@ public:
         child->setGeometry(rect());
     }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         for (QWidget* w : fills_) w->setGeometry(rect());
         emit resized();
     }
 
-signals:
+  signals:
     void resized();
 
-private:
+  private:
     std::vector<QWidget*> fills_;
 };
 

@@ -11,9 +11,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "gui/app/fill_area.h"
 #include "app/funkcie.h"
 #include "app/program.h"
+#include "gui/app/fill_area.h"
 #include "gui/app/qt_platform.h"
 #include "gui/document/header_panel.h"
 #include "gui/spec/spec_panel.h"
@@ -166,7 +166,8 @@ void MainWindow::buildStartPanel() {
     picture->setScaledContents(true);
     QPixmap pic(qpath(m.cesta + "obr\\iDunoOtvorVytvor.jpg"));
     if (!pic.isNull()) picture->setPixmap(pic);
-    picture->setStyleSheet("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f7fa, stop:1 #d9e2ea);");
+    picture->setStyleSheet(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f7fa, stop:1 #d9e2ea);");
 
     auto makeButton = [&](Control& c, int left) {
         auto* b = new QPushButton(start);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QMainWindow>
 #include <functional>
 #include <vector>
+
+#include <QMainWindow>
 
 #include "gui/app/binder.h"
 
@@ -22,7 +23,7 @@ class QtWindowHost;
 // the subsystems are added into the containers this window provides.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(Program& program, QtWindowHost* host);
 
     Program& program() { return program_; }
@@ -38,11 +39,11 @@ public:
     // Extra drawing steps of subsystem panels (grids and the like), run by refresh().
     void addRefreshStep(std::function<void()> step) { refreshSteps_.push_back(std::move(step)); }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void buildMenus();
     void buildStartPanel();
     void buildPanels();

@@ -47,13 +47,21 @@ void QtDialogs::message(const std::string& text) {
 DialogResult QtDialogs::confirm(const std::string& text, DialogButtons buttons) {
     QMessageBox::StandardButtons b;
     switch (buttons) {
-        case DialogButtons::Ok: b = QMessageBox::Ok; break;
-        case DialogButtons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case DialogButtons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+        case DialogButtons::Ok:
+            b = QMessageBox::Ok;
+            break;
+        case DialogButtons::OkCancel:
+            b = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case DialogButtons::YesNo:
+            b = QMessageBox::Yes | QMessageBox::No;
+            break;
         case DialogButtons::YesNoCancel:
             b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             break;
-        case DialogButtons::AbortIgnore: b = QMessageBox::Abort | QMessageBox::Ignore; break;
+        case DialogButtons::AbortIgnore:
+            b = QMessageBox::Abort | QMessageBox::Ignore;
+            break;
     }
     QMessageBox box(QMessageBox::Question, kTitle, message_text(text), b, parent_);
     box.setObjectName("DUNO_confirm");
@@ -63,12 +71,18 @@ DialogResult QtDialogs::confirm(const std::string& text, DialogButtons buttons) 
     if (auto* abort = box.button(QMessageBox::Abort)) abort->setText("Prerušiť");
     if (auto* ignore = box.button(QMessageBox::Ignore)) ignore->setText("Ignorovať");
     switch (box.exec()) {
-        case QMessageBox::Ok: return DialogResult::Ok;
-        case QMessageBox::Yes: return DialogResult::Yes;
-        case QMessageBox::No: return DialogResult::No;
-        case QMessageBox::Abort: return DialogResult::Abort;
-        case QMessageBox::Ignore: return DialogResult::Ignore;
-        default: return DialogResult::Cancel;
+        case QMessageBox::Ok:
+            return DialogResult::Ok;
+        case QMessageBox::Yes:
+            return DialogResult::Yes;
+        case QMessageBox::No:
+            return DialogResult::No;
+        case QMessageBox::Abort:
+            return DialogResult::Abort;
+        case QMessageBox::Ignore:
+            return DialogResult::Ignore;
+        default:
+            return DialogResult::Cancel;
     }
 }
 
@@ -139,7 +153,8 @@ void QtWindowHost::showSplash(const std::string& picturePath, int milliseconds, 
     splash->setFixedSize(width, height);
     QPixmap pic(qpath(picturePath));
     if (!pic.isNull())
-        splash->setPixmap(pic.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        splash->setPixmap(
+            pic.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else
         splash->setText("<h2>DUNO komínové systémy</h2>");
     splash->setAlignment(Qt::AlignCenter);

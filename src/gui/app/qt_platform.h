@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <memory>
+
+#include <QString>
 
 #include "app/platform.h"
 #include "update/offline_update.h"
@@ -16,37 +17,37 @@ QString q(const std::string& s);
 QString qpath(const std::string& pathText);
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(const std::string& text) override;
     DialogResult confirm(const std::string& text, DialogButtons buttons) override;
     bool input(const std::string& title, const std::string& prompt, std::string& value,
                bool password) override;
 
-private:
+  private:
     QWidget* parent_ = nullptr;
 };
 
 // The single-instance marker as a file in the user's runtime folder, which lives until the
 // user logs off, like the named system object it stands for.
 class RuntimeFileMarker : public InstanceMarker {
-public:
+  public:
     bool exists(const std::string& name) override;
     void create(const std::string& name) override;
     void remove(const std::string& name) override;
 
-private:
+  private:
     QString file(const std::string& name) const;
 };
 
 class DesktopShell : public Shell {
-public:
+  public:
     void open(const std::string& target) override;
 };
 
 // Shows the window models that have a Qt window; the main window registers itself.
 class QtWindowHost : public WindowHost {
-public:
+  public:
     void showModal(WindowModel& window) override;
     void show(WindowModel& window) override;
     void showSplash(const std::string& picturePath, int milliseconds, int width,
@@ -58,7 +59,7 @@ public:
     void registerWindow(WindowModel& model, QWidget* window);
     void setMainWindow(QWidget* w) { main_ = w; }
 
-private:
+  private:
     QWidget* windowFor(WindowModel& model) const;
     std::vector<std::pair<WindowModel*, QWidget*>> windows_;
     QWidget* main_ = nullptr;

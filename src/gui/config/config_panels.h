@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gui/app/picture_set.h"
-
 #include <string>
 #include <vector>
 
 #include <QObject>
+
+#include "gui/app/picture_set.h"
 
 class QLabel;
 class QTabWidget;

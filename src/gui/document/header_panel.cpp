@@ -57,7 +57,8 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
     pictures_.add(m.I_logo_systemu2, logo, true);
     top->addWidget(logo);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(label(m.HL_LA_Orientacna_ponuka, "font-size: 15px; font-weight: 600; color: #17324d;"));
+    titles->addWidget(
+        label(m.HL_LA_Orientacna_ponuka, "font-size: 15px; font-weight: 600; color: #17324d;"));
     QLabel* description = label(m.SPC_la_charakteristika, "color: #4a5b6c;");
     description->setWordWrap(true);
     titles->addWidget(description);

@@ -11,10 +11,10 @@ class MainWindow;
 // The quotation header above the BOM grid: line logo and title, quotation number and date,
 // the assembly's name, diameters and required height, who prepared it and for whom.
 class HeaderPanel : public QObject {
-public:
+  public:
     explicit HeaderPanel(MainWindow& window);
 
-private:
+  private:
     MainWindow& window_;
     PictureSet pictures_;
 };

@@ -41,7 +41,9 @@ SettingsDialog::SettingsDialog(TNastavenia& model, const std::string& cesta, QWi
     if (!pic.isNull())
         logo->setPixmap(pic.scaledToHeight(80, Qt::SmoothTransformation));
     else
-        logo->setText("<span style='font-size:20px; font-weight:600; color:#17324d'>DUNO komínové systémy</span>");
+        logo->setText(
+            "<span style='font-size:20px; font-weight:600; color:#17324d'>DUNO komínové "
+            "systémy</span>");
     mainLayout->addWidget(logo);
     mainLayout->addSpacing(8);
     // The heading of the two user lines stands beside the first of them, in line with the

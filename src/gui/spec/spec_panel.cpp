@@ -298,8 +298,7 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
         addValue(row, 10, weight, "kg");
     };
     addFigures(0, "1 ks:", m_.SPC_LA_cena_bez_DPH, m_.SPC_LA_cena_s_DPH, m_.SPC_LA_Hmotnost);
-    addFigures(1, "Spolu:", m_.SPC_LA_cena_bez_DPH_v, m_.SPC_LA_cena_s_DPH_v,
-               m_.SPC_LA_Hmotnost_v);
+    addFigures(1, "Spolu:", m_.SPC_LA_cena_bez_DPH_v, m_.SPC_LA_cena_s_DPH_v, m_.SPC_LA_Hmotnost_v);
     barLayout->setColumnMinimumWidth(12, 14);
     barLayout->addWidget(fixedLabel("Výška:"), 0, 13);
     addValue(0, 14, m_.SPC_vyska, "m");

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "app/codepage.h"
@@ -14,7 +13,7 @@ namespace {
 using testing::TempInstallation;
 
 class FunkcieTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> errorLog() {
         std::vector<std::string> lines;
         read_text_lines(inst.path("settings\\lo_er.txt"), lines);
@@ -28,8 +27,8 @@ TEST_F(FunkcieTest, TextNaCisloFollowsTheNumberGrammar) {
         const char* text;
         float value;
     } ok[] = {
-        {"1,5", 1.5f},     {" 2,5 ", 2.5f},  {"-3", -3.0f},     {"+4,25", 4.25f},
-        {"1,5E2", 150.0f}, {"2e-1", 0.2f},   {",5", 0.5f},      {"7,", 7.0f},
+        {"1,5", 1.5f},     {" 2,5 ", 2.5f},   {"-3", -3.0f},       {"+4,25", 4.25f},
+        {"1,5E2", 150.0f}, {"2e-1", 0.2f},    {",5", 0.5f},        {"7,", 7.0f},
         {"0,1", 0.1f},     {"\t12\t", 12.0f}, {"1,2E+3", 1200.0f}, {"", 0.0f},
     };
     for (const auto& c : ok) EXPECT_EQ(Text_na_cislo(c.text), c.value) << c.text;
@@ -53,12 +52,27 @@ TEST_F(FunkcieTest, CisloNaTextUsesTwoDecimalsRoundedAwayFromZeroOnTheBinaryValu
         float value;
         const char* text;
     } cases[] = {
-        {2.5f, "2,5"},      {3.0f, "3"},        {1234.567f, "1234,57"}, {0.004f, "0"},
-        {10.0f, "10"},      {0.1f, "0,1"},      {-1.25f, "-1,25"},      {0.0f, "0"},
-        {-0.004f, "0"},     {-0.0f, "0"},       {0.125f, "0,13"},   {-0.125f, "-0,13"},     {99.995f, "100"},
+        {2.5f, "2,5"},
+        {3.0f, "3"},
+        {1234.567f, "1234,57"},
+        {0.004f, "0"},
+        {10.0f, "10"},
+        {0.1f, "0,1"},
+        {-1.25f, "-1,25"},
+        {0.0f, "0"},
+        {-0.004f, "0"},
+        {-0.0f, "0"},
+        {0.125f, "0,13"},
+        {-0.125f, "-0,13"},
+        {99.995f, "100"},
         // 1.005 is 1.00499999523... in single precision, so it rounds down.
-        {1.005f, "1"},      {2.675f, "2,67"},   {1e7f, "10000000"},     {-0.5f, "-0,5"},
-        {0.015f, "0,01"}, {0.375f, "0,38"},   {19.99f, "19,99"},
+        {1.005f, "1"},
+        {2.675f, "2,67"},
+        {1e7f, "10000000"},
+        {-0.5f, "-0,5"},
+        {0.015f, "0,01"},
+        {0.375f, "0,38"},
+        {19.99f, "19,99"},
     };
     for (const auto& c : cases) EXPECT_EQ(Cislo_na_text(c.value), c.text) << c.value;
 }
@@ -68,9 +82,18 @@ TEST_F(FunkcieTest, TextNaCeleCisloAcceptsOnlyPlainIntegers) {
         const char* text;
         int value;
     } cases[] = {
-        {"12", 12},   {"-7", -7},       {"+3", 3},    {"1,5", 0},          {"1.5", 0},
-        {"", 0},      {" 4", 0},        {"x", 0},     {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1}, {"2147483648", 0}, {"-", 0},
+        {"12", 12},
+        {"-7", -7},
+        {"+3", 3},
+        {"1,5", 0},
+        {"1.5", 0},
+        {"", 0},
+        {" 4", 0},
+        {"x", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},
+        {"-", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Text_na_cele_cislo(c.text), c.value) << c.text;
     EXPECT_TRUE(errorLog().empty());
@@ -209,9 +232,12 @@ std::string reference_text(float value) {
     std::string digits = s.substr(0, dot) + s.substr(dot + 1, 2);
     if (s[dot + 3] >= '5') {
         int k = static_cast<int>(digits.size()) - 1;
-        for (; k >= 0 && digits[static_cast<size_t>(k)] == '9'; --k) digits[static_cast<size_t>(k)] = '0';
-        if (k < 0) digits.insert(0, "1");
-        else ++digits[static_cast<size_t>(k)];
+        for (; k >= 0 && digits[static_cast<size_t>(k)] == '9'; --k)
+            digits[static_cast<size_t>(k)] = '0';
+        if (k < 0)
+            digits.insert(0, "1");
+        else
+            ++digits[static_cast<size_t>(k)];
     }
     std::string ip = digits.substr(0, digits.size() - 2), fp = digits.substr(digits.size() - 2);
     while (!ip.empty() && ip.size() > 1 && ip[0] == '0') ip.erase(0, 1);

@@ -18,14 +18,15 @@ std::string cheap(const std::string& password) {
 }
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     StartupTest() {
         static const std::string dealer = cheap("predajca-heslo");
         static const std::string staff = cheap("duno-heslo");
         dealerVerifier = dealer;
         staffVerifier = staff;
-        inst.write("settings\\instalacia.txt", {"# demo", "heslo_predajca=" + dealer,
-                                                "heslo_duno=" + staff, "web_adresa=https://duno.example"});
+        inst.write("settings\\instalacia.txt",
+                   {"# demo", "heslo_predajca=" + dealer, "heslo_duno=" + staff,
+                    "web_adresa=https://duno.example"});
         inst.write("settings\\ver_duno.dpx", {"1.4.2"});
         inst.write("settings\\ver_dat.dpx", {"2026.11"});
     }
@@ -74,8 +75,9 @@ TEST_F(StartupTest, FirstStartAsksForThePasswordAndShowsTheStartState) {
     EXPECT_FALSE(m.TL_GMQ.Enabled);
     EXPECT_FALSE(m.TL_GMQV.Enabled);
 
-    EXPECT_EQ(m.Self.Caption,
-              "Kalkulačný program komínových systémov DUNO    ||| verzia pro./dat.: 1.4.2/2026.11  |||");
+    EXPECT_EQ(
+        m.Self.Caption,
+        "Kalkulačný program komínových systémov DUNO    ||| verzia pro./dat.: 1.4.2/2026.11  |||");
     EXPECT_EQ(m.StatusBar1.Items,
               (std::vector<std::string>{"DUNO Systems", inst.folder, "1.4.2", "2026.11", "", ""}));
     EXPECT_EQ(m.Webstranka1.Caption, "https://duno.example");
@@ -222,8 +224,10 @@ TEST_F(StartupTest, UpdateCheckFollowsTheMarkerFileAndTheNoupArgument) {
         int tests, checks;
         bool menuShown;
     } cases[] = {
-        {false, false, true, 1, 1, false}, {false, false, false, 1, 0, false},
-        {true, false, true, 1, 0, true},   {false, true, true, 0, 0, false},
+        {false, false, true, 1, 1, false},
+        {false, false, false, 1, 0, false},
+        {true, false, true, 1, 0, true},
+        {false, true, true, 0, 0, false},
     };
     for (const auto& c : cases) {
         TempInstallation local;
@@ -292,16 +296,17 @@ TEST_F(StartupTest, HelpMenuOpensTheManualTheWebAndTheInstallerAddress) {
     m.Stiahnprogram1.OnClick(m.Stiahnprogram1);
     EXPECT_EQ(fake.shell.opened, std::vector<std::string>{"https://duno.example"});
     EXPECT_EQ(fake.dialogs.shown,
-              (std::vector<std::string>{"Manuál sa nenašiel: " + inst.folder + "settings\\manual.pdf",
-                                        "Adresa aktualizácií nie je nastavená v súbore settings\\instalacia.txt."}));
+              (std::vector<std::string>{
+                  "Manuál sa nenašiel: " + inst.folder + "settings\\manual.pdf",
+                  "Adresa aktualizácií nie je nastavená v súbore settings\\instalacia.txt."}));
     inst.write("settings\\manual.pdf", {"%PDF"});
     program.nastavenia_instalacie.set("adresa_aktualizacii", "http://aktualizacie.example/duno/");
     m.Manul1.OnClick(m.Manul1);
     m.MenuAutoUpgrade.OnClick(m.MenuAutoUpgrade);
     m.Overinovverziu1.OnClick(m.Overinovverziu1);
-    EXPECT_EQ(fake.shell.opened, (std::vector<std::string>{"https://duno.example",
-                                                           inst.folder + "settings\\manual.pdf",
-                                                           "http://aktualizacie.example/duno/DUNO_install.exe"}));
+    EXPECT_EQ(fake.shell.opened, (std::vector<std::string>{
+                                     "https://duno.example", inst.folder + "settings\\manual.pdf",
+                                     "http://aktualizacie.example/duno/DUNO_install.exe"}));
     EXPECT_EQ(fake.update.versionChecks, 1) << "the menu check runs without the connectivity test";
 }
 

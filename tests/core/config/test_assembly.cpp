@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <map>
 
 #include "app/funkcie.h"
@@ -14,7 +13,7 @@ namespace {
 // A catalogue of hand-made elements and a mask whose options the tests offer directly, so
 // each case shows one rule of the rebuild or of the running metres.
 class AssemblyTest : public ::testing::Test {
-protected:
+  protected:
     AssemblyTest() {
         w.FormCreate(inst.folder, {}, "");
         inst.write("settings\\instalacia.txt",
@@ -109,9 +108,10 @@ TEST_F(AssemblyTest, KamirDoorCountsAreReadAsWholeNumbers) {
         const char *d1, *d2;
         int doors1, doors2;  // 0: the doors are skipped
     } cases[] = {
-        {"00", "1", 1, 2},       {"+1", "-0", 2, 1},  {"2", "3", 3, 4},     {"", "1", 0, 0},
-        {"1", "1,0", 0, 0},      {"1 ", "1", 0, 0},   {"2147483648", "1", 0, 0},
-        {"2147483647", "1", -1, 2},  // one more than the largest count still gives a row
+        {"00", "1", 1, 2},         {"+1", "-0", 2, 1},         {"2", "3", 3, 4},
+        {"", "1", 0, 0},           {"1", "1,0", 0, 0},         {"1 ", "1", 0, 0},
+        {"2147483648", "1", 0, 0}, {"2147483647", "1", -1, 2},  // one more than the largest count
+                                                                // still gives a row
     };
     for (const auto& c : cases) {
         w.dCB_dvierka.Text = c.d1;
@@ -265,8 +265,8 @@ TEST_F(AssemblyTest, CollarAccessoriesNeedTheTickedTopGroup) {
         bool topGroup;
         const char* expected;  // the accessory that must be in, or nullptr for none
     } cases[] = {
-        {"ZENTA", true, "MA"},  {"FLAV", true, "MA"},   {"BRIO VELOR", true, "MA"},
-        {"BRIO", true, "MB"},   {"ZENTA", false, nullptr}, {"RVQ", true, nullptr},
+        {"ZENTA", true, "MA"}, {"FLAV", true, "MA"},      {"BRIO VELOR", true, "MA"},
+        {"BRIO", true, "MB"},  {"ZENTA", false, nullptr}, {"RVQ", true, nullptr},
     };
     for (const auto& c : cases) {
         load(c.line, std::string(c.line) == "RVQ" ? "NEREZ" : "KERAMIKA");
@@ -355,8 +355,8 @@ TEST_F(RunningMetresTest, CeramicBlocks) {
         bool base, prisl2;
         int blocks;
     } cases[] = {
-        {"ZENTA", "4", false, false, 12},   {"ZENTA", "4", true, false, 13},
-        {"ZENTA", "24,5", false, false, 73}, {"ZENTA", "25", false, false, 75},
+        {"ZENTA", "4", false, false, 12},      {"ZENTA", "4", true, false, 13},
+        {"ZENTA", "24,5", false, false, 73},   {"ZENTA", "25", false, false, 75},
         {"ZENTA", "4,2", false, false, 13},  // Round(4200 / 335)
         {"ZENTA", "8", false, true, 23},     // Round(8000 / 343)
         {"ZENTA LUXA", "5", false, false, 20},
@@ -399,7 +399,7 @@ TEST_F(RunningMetresTest, KamirHeightCountsCoverTheWholeMetresOfHalfMetreHeights
     struct Case {
         const char* height;
         int x;
-    } cases[] = {{"5,5", 5}, {"6,5", 6}, {"7,5", 7}, {"9,5", 9}, {"4,5", 4},
+    } cases[] = {{"5,5", 5}, {"6,5", 6},  {"7,5", 7}, {"9,5", 9}, {"4,5", 4},
                  {"8", 8},   {"7,50", 8}, {"7,7", 8}, {"7,3", 7}};
     for (const auto& c : cases) {
         load("KAMIR", "KERAMIKA");

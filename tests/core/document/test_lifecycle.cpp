@@ -8,7 +8,7 @@ namespace duno {
 namespace {
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     LifecycleTest() { w.FormCreate(inst.folder, {}, ""); }
     testing::TempInstallation inst;
     testing::FakePlatform fp;
@@ -18,7 +18,8 @@ protected:
 
 TEST_F(LifecycleTest, NewQuotationTakesTheFirstFreeNumberTheDatesAndTheDealersLines) {
     inst.write("ponuky\\Nová CP 1.dcx", {""});
-    inst.write("settings\\set_n1.dpx", {"Kominár Novák", "Žilina", "0903 111 222", "novak@kominar.sk", "ID"});
+    inst.write("settings\\set_n1.dpx",
+               {"Kominár Novák", "Žilina", "0903 111 222", "novak@kominar.sk", "ID"});
     w.ZA_kontakt.Text = "starý";
     w.TL_CP_vytvorit.OnClick(w.TL_CP_vytvorit);
     EXPECT_FALSE(w.Panel_obsluha.Visible);
@@ -50,7 +51,8 @@ TEST_F(LifecycleTest, ResetEmptiesTheGridAndTheQuotationFields) {
     w.CP_vynulovat();
     EXPECT_EQ(w.Tabulka_specifikacie.RowCount(), 1);
     EXPECT_EQ(w.Tabulka_specifikacie.Cell(1, 0), "") << "titles go too";
-    for (const Control* c : {&w.BM_p1, &w.BM_dlzka1, &w.ZA_ED_zlava, &w.SU_doprava, &w.ZA_memo_odberatel})
+    for (const Control* c :
+         {&w.BM_p1, &w.BM_dlzka1, &w.ZA_ED_zlava, &w.SU_doprava, &w.ZA_memo_odberatel})
         EXPECT_EQ(c->Text, "") << c->Name;
     EXPECT_TRUE(w.nazov_cenovej_ponuky.empty());
     EXPECT_TRUE(w.Panel_obsluha.Visible);
