@@ -33,6 +33,15 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     new HeaderPanel(*this);
 }
 
+MainWindow::~MainWindow() {
+    // The widgets go while this is still a MainWindow: their last focus and hide events call
+    // back into the panels, which reach the window.
+    closing_ = true;
+    const QObjectList kids = children();
+    for (QObject* c : kids)
+        if (c->isWidgetType()) delete c;
+}
+
 QWidget* MainWindow::panel(const std::string& name) const {
     for (const auto& [n, w] : panels_)
         if (n == name) return w;

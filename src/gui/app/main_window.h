@@ -25,6 +25,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     MainWindow(Program& program, QtWindowHost* host);
+    ~MainWindow() override;
 
     Program& program() { return program_; }
     Binder& binder() { return binder_; }
