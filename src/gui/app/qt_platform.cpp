@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -94,9 +95,10 @@ bool QtDialogs::input(const std::string& title, const std::string& prompt, std::
     dlg.setLabelText(q(prompt));
     dlg.setTextValue(q(value));
     dlg.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
-    dlg.setMinimumWidth(320);
     dlg.setOkButtonText("OK");
     dlg.setCancelButtonText("Zrušiť");
+    // The box sizes itself to the short prompt; a password needs room to be typed.
+    if (auto* edit = dlg.findChild<QLineEdit*>()) edit->setMinimumWidth(300);
     if (dlg.exec() != QDialog::Accepted) return false;
     value = dlg.textValue().toStdString();
     return true;
