@@ -308,8 +308,9 @@ TEST_F(RunningMetresTest, StainlessPipesFillTheHeightAndASecondRunAddsNothing) {
         const char* other;
         int p1000, p500;
     } cases[] = {{"300", 8, 0}, {"700", 7, 0}, {"500", 7, 1}};
+    const size_t withoutOther = catalogue.size();
     for (const auto& c : cases) {
-        catalogue.resize(catalogue.size() >= 21 ? 20 : catalogue.size());
+        catalogue.resize(withoutOther);  // each case has its own other element
         element("X", {{22, c.other}});
         load("RVQ", "NEREZ");
         offer(w.dRura_1000mm, "P1000");
