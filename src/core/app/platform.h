@@ -66,10 +66,6 @@ class Shell {
     virtual void open(const std::string& target) = 0;
 };
 
-}  // namespace duno
-
-namespace duno {
-
 struct WindowModel;
 
 // What the core asks of the windowing front end.
