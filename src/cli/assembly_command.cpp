@@ -262,6 +262,13 @@ int command_zostava(const std::vector<std::string>& args, std::ostream& out, std
     }
     if (!ok) return kExitUsage;
 
+    bool anyElement = false;
+    for (int r = 1; r < m.Tabulka_specifikacie.RowCount(); ++r)
+        anyElement = anyElement || !m.Tabulka_specifikacie.Cell(1, r).empty();
+    if (!anyElement)
+        err << "Upozornenie: zostava neobsahuje žiadny prvok (treba --dn a --vyska, pri "
+               "ZENTA-FLAV aj --dn-zenta a --dn-flav).\n";
+
     ordered_json result;
     result["specifikacia"] = grid_rows(m.Tabulka_specifikacie);
     ordered_json controls = ordered_json::object();
