@@ -302,8 +302,8 @@ void TDUNO_systems::CP_vynulovat() {
     g.SetRowCount(1);
     g.SetFixedRows(0);
     Tabulka_specifikacie.clamp_current();
-    for (Control* c : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5}) c->Text.clear();
-    for (Control* c : {&BM_dlzka1, &BM_dlzka2, &BM_dlzka3, &BM_dlzka4, &BM_dlzka5}) c->Text.clear();
+    for (Control* c : pipe_slots()) c->Text.clear();
+    for (Control* c : slot_lengths()) c->Text.clear();
     for (Control* c : {&ZA_ED_zlava, &SKONTO_ED_vyska, &SU_doprava, &SU_montaz, &ZA_Memo1,
                        &ZA_memo_odberatel, &SU_ME_text1, &ZA_email, &ZA_kontakt})
         c->Text.clear();

@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "config/dn_columns.h"
+#include "config/line_families.h"
 #include "config/mask_rules.h"
 
 namespace duno {
@@ -36,15 +37,6 @@ const char* kind_name(const Control& c) {
         default:
             return "TControl";
     }
-}
-
-bool is_nerez(const std::string& l) {
-    return l == "BQX" || l == "BQX-RAL" || l == "RVQ" || l == "RVQF" || l == "RVQM" || l == "GMQ" ||
-           l == "GMQV";
-}
-bool is_keramika(const std::string& l) {
-    return l == "ZENTA" || l == "ZENTA LUXA" || l == "BRIO" || l == "BRIO VELOR" || l == "KAMIR" ||
-           l == "FLAV" || l == "ZENTA-FLAV";
 }
 
 void hide(std::initializer_list<Control*> controls) {

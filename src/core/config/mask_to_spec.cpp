@@ -1,19 +1,11 @@
 #include "app/funkcie.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "config/line_families.h"
 #include "config/piece_counts.h"
 #include "spec/bom_rows.h"
 
 namespace duno {
-namespace {
-
-bool is_stainless_family(const std::string& line) {
-    return !(line == "BRIO" || line == "BRIO VELOR" || line == "ZENTA" || line == "ZENTA LUXA" ||
-             line == "ZENTA-FLAV" || line == "FLAV" || line == "KAMIR");
-}
-
-}  // namespace
-
 void TDUNO_systems::Pridaj_volbu_do_specifikacie(const Control& option, const std::string& count) {
     if (option.Checked && option.Visible)
         Pridaj_prvok_do_specifikacie(Tabulka_specifikacie, option.Hint, count);
@@ -64,8 +56,8 @@ void TDUNO_systems::spc_MaskaToSPEC() {
 
     // 1.
     vycisti_tabulku(g);
-    for (Control* c : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5}) c->Text.clear();
-    for (Control* c : {&BM_dlzka1, &BM_dlzka2, &BM_dlzka3, &BM_dlzka4, &BM_dlzka5}) c->Text = "0";
+    for (Control* c : pipe_slots()) c->Text.clear();
+    for (Control* c : slot_lengths()) c->Text = "0";
 
     auto slot = [this](Control& option, Control& code, Control& length, int column) {
         if (option.Checked && option.Visible && !option.Hint.empty()) {
@@ -255,7 +247,7 @@ void TDUNO_systems::apply_mask_exclusions(Control& sender) {
         apply_mask_exclusions(c);
     };
     Control* s = &sender;
-    if (is_stainless_family(line)) {
+    if (!is_keramika(line)) {
         if (s == &d_Meidinger) clear(d_kominove_ustie);
         if (s == &d_kominove_ustie) clear(d_Meidinger);
         if (s == &d_Meidinger2) clear(d_kominove_ustie2);

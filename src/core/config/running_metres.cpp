@@ -5,21 +5,15 @@
 #include "app/funkcie.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "config/line_families.h"
 #include "config/piece_counts.h"
 #include "spec/bom_rows.h"
 
 namespace duno {
 namespace {
 
-bool is_stainless(const std::string& line) {
-    return line == "BQX" || line == "BQX-RAL" || line == "RVQM" || line == "GMQ" ||
-           line == "GMQV" || line == "RVQ" || line == "RVQF";
-}
-
-bool is_ceramic(const std::string& line) {
-    return line == "ZENTA LUXA" || line == "ZENTA" || line == "BRIO" || line == "BRIO VELOR" ||
-           line == "FLAV" || line == "ZENTA-FLAV";
-}
+// The block lines; KAMIR has rules of its own.
+bool is_block_line(const std::string& line) { return is_keramika(line) && line != "KAMIR"; }
 
 // A piece length read as a strict integer: anything else stops the recalculation.
 struct NotAnInteger : std::runtime_error {
@@ -95,11 +89,19 @@ void TDUNO_systems::Prepocet_bezne_metre() {
         if (r > 0 && Pocet_prvku(g, slot.Text) < 1)
             for (int c = 0; c < g.ColCount(); ++c) g.SetCell(c, r, "");
     };
+    // Pipe rows that ended with no pieces go; the tidy-up removes the emptied rows.
+    auto zero_cleanup = [&] {
+        try {
+            for (Control* slot : pipe_slots()) clear_if_empty(*slot);
+        } catch (const std::exception&) {
+            zapis_chybu("Chyba nulovania");
+        }
+    };
     Control* pipes[] = {&BM_p1, &BM_p2, &BM_p3};
     Control* lengths[] = {&BM_dlzka1, &BM_dlzka2, &BM_dlzka3};
 
     try {
-        if (is_stainless(line)) {
+        if (is_nerez(line)) {
             if (!CH_BM_auto.Checked) return;
             const float hc = Text_na_cislo(SPC_CB_vyska.Text);
             for (int i = 0; i < 3; ++i) {
@@ -136,7 +138,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
         const std::string dn2 = SPC_DN2.Caption;
         const double h1000 = static_cast<double>(H) * 1000;
 
-        if (is_ceramic(line)) {
+        if (is_block_line(line)) {
             const int q = d_tvarXX.Checked ? 1 : 0;
             if (!BM_p3.Text.empty()) {
                 reset(BM_p3);
@@ -246,12 +248,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                 if (Riadok_prvku(g, BM_p1.Text) > 0) set(BM_p1.Text, 0);
                 add(BM_p1.Text, x);
             }
-            try {
-                for (Control* slot : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5})
-                    clear_if_empty(*slot);
-            } catch (const std::exception&) {
-                zapis_chybu("Chyba nulovania");
-            }
+            zero_cleanup();
             return;
         }
 
@@ -291,12 +288,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
             const int x = round_half_even(half ? std::trunc(static_cast<double>(H)) : H);
             if (!BM_p1.Text.empty()) set(BM_p1.Text, x);
             if (!BM_p5.Text.empty()) set(BM_p5.Text, x);
-            try {
-                for (Control* slot : {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5})
-                    clear_if_empty(*slot);
-            } catch (const std::exception&) {
-                zapis_chybu("Chyba nulovania");
-            }
+            zero_cleanup();
         }
     } catch (const NotAnInteger& e) {
         dialogs.message(e.what());

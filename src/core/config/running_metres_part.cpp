@@ -19,7 +19,7 @@ RunningMetresPart::RunningMetresPart(ControlRegistry& r)
       Button10(r, "Button10", K::Button),
       Button5(r, "Button5", K::Button),
       Button3(r, "Button3", K::Button) {
-    for (Control* c : {&BM_dlzka1, &BM_dlzka2, &BM_dlzka3, &BM_dlzka4, &BM_dlzka5}) c->Text = "0";
+    for (Control* c : slot_lengths()) c->Text = "0";
     Button10.Caption = "prepocet bezne metre";
     Button10.Visible = false;
     Button5.Caption = "Tlacitdlo pre vygener MASKY";

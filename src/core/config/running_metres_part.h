@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "app/controls.h"
 
 namespace duno {
@@ -12,8 +14,14 @@ struct RunningMetresPart {
     Control BM_p1, BM_p2, BM_p3, BM_p4, BM_p5;
     Control BM_dlzka1, BM_dlzka2, BM_dlzka3, BM_dlzka4, BM_dlzka5;
     Control Button10;  // hidden test button "prepocet bezne metre"
-    Control Button5;   // hidden test button: the generation pipeline
-    Control Button3;   // hidden test button: the rebuild alone
+
+    // Slots 1 to 5 and their lengths, in slot order.
+    std::array<Control*, 5> pipe_slots() { return {&BM_p1, &BM_p2, &BM_p3, &BM_p4, &BM_p5}; }
+    std::array<Control*, 5> slot_lengths() {
+        return {&BM_dlzka1, &BM_dlzka2, &BM_dlzka3, &BM_dlzka4, &BM_dlzka5};
+    }
+    Control Button5;  // hidden test button: the generation pipeline
+    Control Button3;  // hidden test button: the rebuild alone
 };
 
 }  // namespace duno
