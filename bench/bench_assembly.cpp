@@ -1,18 +1,34 @@
 // Builds every visible product line with every diameter it offers at four heights through
 // the full generation pipeline on the sample installation, as a user's clicks would.
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
-#include "app/funkcie.h"
 #include "app/program.h"
-#include "app/user_input.h"
+#include "base/funkcie.h"
+#include "base/user_input.h"
 #include "cli/headless_platform.h"
 
 namespace {
 
 using namespace duno;
+namespace fs = std::filesystem;
+
+// A temporary copy of the sample installation: the runs write logs, and the repository must
+// stay as it is.
+struct SampleCopy {
+    SampleCopy() {
+        root = fs::temp_directory_path() / ("duno-bench-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::copy(DUNO_SAMPLE_DIR, root, fs::copy_options::recursive);
+    }
+    ~SampleCopy() { fs::remove_all(root); }
+    std::string folder() const { return root.string(); }
+    fs::path root;
+};
 
 struct Case {
     std::string button, dn, height;
@@ -43,10 +59,11 @@ void build(TDUNO_systems& m, const Case& c, std::string& lastButton) {
 }
 
 void BM_FullAssembly(benchmark::State& state) {
+    const SampleCopy sample;
     cli::HeadlessPlatform hp;
     Program program(hp.platform);
     TDUNO_systems& m = program.DUNO_systems;
-    m.FormCreate(DUNO_SAMPLE_DIR, {}, "");
+    m.FormCreate(sample.folder(), {}, "");
     m.TypUzivatela = "1";
     m.inicializacia_DUNO();
     user_click(m.TL_CP_vytvorit);

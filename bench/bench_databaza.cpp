@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 #include "catalogue/databaza.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/funkcie.h"
 #include "app/program.h"
-#include "app/user_input.h"
+#include "base/funkcie.h"
+#include "base/user_input.h"
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
 

@@ -5,9 +5,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "app/funkcie.h"
-#include "app/installation_settings.h"
-#include "app/login.h"
+#include "base/funkcie.h"
+#include "base/installation_settings.h"
+#include "base/login.h"
 #include "cli/assembly_command.h"
 
 namespace duno::cli {

@@ -5,8 +5,8 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "app/funkcie.h"
-#include "app/login.h"
+#include "base/funkcie.h"
+#include "base/login.h"
 
 namespace fs = std::filesystem;
 

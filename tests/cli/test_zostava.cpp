@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 #include "support/sample_copy.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/funkcie.h"
 #include "app/program.h"
+#include "base/funkcie.h"
 #include "gui/app/main_window.h"
 #include "gui/config/config_panels.h"
 #include "support/fakes.h"

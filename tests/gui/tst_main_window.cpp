@@ -8,9 +8,9 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "app/funkcie.h"
-#include "app/login.h"
 #include "app/program.h"
+#include "base/funkcie.h"
+#include "base/login.h"
 #include "gui/app/main_window.h"
 #include "gui/settings/settings_dialog.h"
 #include "support/fakes.h"

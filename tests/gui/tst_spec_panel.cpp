@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "app/login.h"
 #include "app/program.h"
+#include "base/login.h"
 #include "gui/app/main_window.h"
 #include "gui/spec/spec_panel.h"
 #include "support/fakes.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/funkcie.h"
-#include "app/platform.h"
-#include "app/windows.h"
+#include "app/program.h"
+#include "base/funkcie.h"
+#include "base/platform.h"
 
 namespace duno::testing {
 

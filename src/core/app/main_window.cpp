@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/funkcie.h"
-#include "app/login.h"
 #include "app/program.h"
+#include "base/funkcie.h"
+#include "base/login.h"
 
 namespace duno {
 
@@ -277,42 +277,6 @@ void TDUNO_systems::cbxVclStylesChange() {
         cbxVclStyles.ItemIndex < static_cast<int>(cbxVclStyles.Items.size()))
         cbxVclStyles.Text = cbxVclStyles.Items[static_cast<size_t>(cbxVclStyles.ItemIndex)];
     program_.platform.windows.applyStyle(cbxVclStyles.Text);
-}
-
-void TDUNO_systems::CP_vynulovat() {
-    Panel_obsluha.Visible = true;
-    Panel_sumar.Visible = false;
-    Panel_hlavicka.Visible = false;
-    Panel_skonto.Visible = false;
-    Panel_volba_systemu.Visible = false;
-    Panel_specifikacia.Visible = false;
-    Panel_maska_specifikacie.Visible = false;
-    Hlavika1.Checked = false;
-    Zobrazovasumr1.Checked = false;
-    TL_m_vytvorit.Enabled = true;
-    TL_m_Otvorit.Enabled = true;
-    TL_m_ulozit.Enabled = false;
-    TL_m_ulozit_ako.Enabled = false;
-    TL_m_zavriet.Enabled = false;
-    TL_m_vytlacit.Enabled = false;
-    // The grid loses its titles too and keeps one row; the next tidy-up writes them again.
-    StringGrid& g = Tabulka_specifikacie;
-    for (int r = 0; r < g.RowCount(); ++r)
-        for (int c = 0; c < g.ColCount(); ++c) g.SetCell(c, r, "");
-    g.SetRowCount(1);
-    g.SetFixedRows(0);
-    Tabulka_specifikacie.clamp_current();
-    for (Control* c : pipe_slots()) c->Text.clear();
-    for (Control* c : slot_lengths()) c->Text.clear();
-    for (Control* c : {&ZA_ED_zlava, &SKONTO_ED_vyska, &SU_doprava, &SU_montaz, &ZA_Memo1,
-                       &ZA_memo_odberatel, &SU_ME_text1, &ZA_email, &ZA_kontakt})
-        c->Text.clear();
-    nazov_cenovej_ponuky.clear();
-    nazov_cenovej_ponuky_vygenerovany.clear();
-}
-
-void TDUNO_systems::CP_ulozit() {
-    // Saving arrives with the quotation file; until then there is nothing to save.
 }
 
 }  // namespace duno

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/controls.h"
-#include "app/installation_settings.h"
-#include "app/platform.h"
 #include "app/shell_part.h"
+#include "base/controls.h"
+#include "base/installation_settings.h"
+#include "base/platform.h"
 #include "config/assembly_header_part.h"
 #include "config/base_settings_part.h"
 #include "config/line_choice_part.h"

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "app/installation_settings.h"
 #include "app/main_window.h"
-#include "app/platform.h"
-#include "app/windows.h"
+#include "base/installation_settings.h"
+#include "base/platform.h"
 #include "catalogue/databaza.h"
+#include "catalogue/vyhladavanie.h"
+#include "generator/generator.h"
+#include "print/tlacovy_formular.h"
 #include "settings/nastavenia.h"
+#include "settings/prvok_info.h"
 
 namespace duno {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 
 namespace duno {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/platform.h"
-#include "app/string_grid.h"
-#include "app/windows.h"
+#include "base/platform.h"
+#include "base/string_grid.h"
+#include "base/window_model.h"
 
 namespace duno {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 
 namespace duno {
 namespace {

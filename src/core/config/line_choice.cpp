@@ -2,8 +2,8 @@
 // buttons.
 #include <algorithm>
 
-#include "app/funkcie.h"
 #include "app/program.h"
+#include "base/funkcie.h"
 #include "config/dn_columns.h"
 #include "config/item_lists.h"
 

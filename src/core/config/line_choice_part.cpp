@@ -1,6 +1,6 @@
 #include "config/line_choice_part.h"
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 
 namespace duno {
 namespace {

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "app/program.h"
+#include "base/line_families.h"
 #include "config/dn_columns.h"
-#include "config/line_families.h"
 #include "config/mask_rules.h"
 
 namespace duno {

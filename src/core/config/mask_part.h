@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/controls.h"
-#include "app/string_grid.h"
+#include "base/controls.h"
+#include "base/string_grid.h"
 
 namespace duno {
 

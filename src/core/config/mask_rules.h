@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/funkcie.h"
 #include "app/main_window.h"
+#include "base/funkcie.h"
 
 namespace duno::mask_rules {
 

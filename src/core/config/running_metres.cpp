@@ -2,10 +2,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/funkcie.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "config/line_families.h"
+#include "base/funkcie.h"
+#include "base/line_families.h"
 #include "config/piece_counts.h"
 #include "spec/bom_rows.h"
 

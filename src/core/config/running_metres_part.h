@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/controls.h"
+#include "base/controls.h"
 
 namespace duno {
 

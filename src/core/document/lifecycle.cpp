@@ -1,8 +1,8 @@
 #include <chrono>
 
-#include "app/funkcie.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "base/funkcie.h"
 
 namespace duno {
 namespace {
@@ -58,6 +58,53 @@ void TDUNO_systems::CP_vytvorit() {
     TL_m_zavriet.Enabled = true;
     TL_m_vytlacit.Enabled = true;
     ponuka_ulozena = false;
+}
+
+void TDUNO_systems::CP_vynulovat() {
+    Panel_obsluha.Visible = true;
+    Panel_sumar.Visible = false;
+    Panel_hlavicka.Visible = false;
+    Panel_skonto.Visible = false;
+    Panel_volba_systemu.Visible = false;
+    Panel_specifikacia.Visible = false;
+    Panel_maska_specifikacie.Visible = false;
+    Hlavika1.Checked = false;
+    Zobrazovasumr1.Checked = false;
+    TL_m_vytvorit.Enabled = true;
+    TL_m_Otvorit.Enabled = true;
+    TL_m_ulozit.Enabled = false;
+    TL_m_ulozit_ako.Enabled = false;
+    TL_m_zavriet.Enabled = false;
+    TL_m_vytlacit.Enabled = false;
+    // The grid loses its titles too and keeps one row; the next tidy-up writes them again.
+    StringGrid& g = Tabulka_specifikacie;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) g.SetCell(c, r, "");
+    g.SetRowCount(1);
+    g.SetFixedRows(0);
+    Tabulka_specifikacie.clamp_current();
+    for (Control* c : pipe_slots()) c->Text.clear();
+    for (Control* c : slot_lengths()) c->Text.clear();
+    for (Control* c : {&ZA_ED_zlava, &SKONTO_ED_vyska, &SU_doprava, &SU_montaz, &ZA_Memo1,
+                       &ZA_memo_odberatel, &SU_ME_text1, &ZA_email, &ZA_kontakt})
+        c->Text.clear();
+    nazov_cenovej_ponuky.clear();
+    nazov_cenovej_ponuky_vygenerovany.clear();
+}
+
+void TDUNO_systems::CP_ulozit() {
+    // Saving arrives with the quotation file; until then there is nothing to save.
+}
+
+// Closing the open quotation, as the line choice's "späť" needs it: an unsaved quotation is
+// saved first, and one that still is not saved stays open.
+void TDUNO_systems::CP_zavriet() {
+    if (nazov_cenovej_ponuky.empty()) return;
+    if (!ponuka_ulozena) {
+        CP_ulozit();
+        if (!ponuka_ulozena) return;
+    }
+    CP_vynulovat();
 }
 
 }  // namespace duno

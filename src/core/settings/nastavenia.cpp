@@ -1,6 +1,6 @@
 #include "settings/nastavenia.h"
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 
 namespace duno {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows.h"
+#include "base/window_model.h"
 
 namespace duno {
 

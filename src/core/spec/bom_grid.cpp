@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/funkcie.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "base/funkcie.h"
 #include "spec/bom_rows.h"
 
 namespace duno {

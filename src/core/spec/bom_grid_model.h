@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/string_grid.h"
+#include "base/string_grid.h"
 
 namespace duno {
 

@@ -8,7 +8,7 @@
 #include <unicode/ucol.h>
 #include <vector>
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 #include "catalogue/databaza.h"
 #include "spec/bom_grid_model.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/platform.h"
-#include "app/string_grid.h"
+#include "base/platform.h"
+#include "base/string_grid.h"
 
 namespace duno {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "spec/bom_grid_model.h"
 
 namespace duno {

@@ -1,6 +1,6 @@
 #include "spec/summary_part.h"
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 
 namespace duno {
 namespace {

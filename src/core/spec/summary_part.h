@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/controls.h"
-#include "app/platform.h"
+#include "base/controls.h"
+#include "base/platform.h"
 
 namespace duno {
 

@@ -1,6 +1,6 @@
 // The quotation totals. Every intermediate value is a float so that each stored product and
 // sum is rounded to single precision, as the saved quotations were computed.
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 #include "spec/summary_part.h"
 
 namespace duno {

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "app/controls.h"
+#include "base/controls.h"
 
 class QAction;
 class QWidget;

@@ -11,8 +11,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/funkcie.h"
 #include "app/program.h"
+#include "base/funkcie.h"
 #include "gui/app/fill_area.h"
 #include "gui/app/qt_platform.h"
 #include "gui/document/header_panel.h"

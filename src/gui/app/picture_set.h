@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "app/controls.h"
+#include "base/controls.h"
 
 namespace duno::gui {
 

@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/funkcie.h"
-#include "app/windows.h"
+#include "app/program.h"
+#include "base/funkcie.h"
 
 namespace duno::gui {
 

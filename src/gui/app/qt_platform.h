@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "update/offline_update.h"
 
 class QWidget;

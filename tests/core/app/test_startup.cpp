@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
-#include "app/funkcie.h"
-#include "app/login.h"
 #include "app/program.h"
+#include "base/funkcie.h"
+#include "base/login.h"
 #include "support/fakes.h"
 
 namespace duno {

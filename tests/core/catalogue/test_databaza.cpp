@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 #include "catalogue/databaza.h"
 #include "support/fakes.h"
 

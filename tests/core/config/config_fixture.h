@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/funkcie.h"
 #include "app/program.h"
+#include "base/funkcie.h"
 #include "support/fakes.h"
 
 namespace duno::testing {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "app/funkcie.h"
 #include "app/program.h"
-#include "app/user_input.h"
+#include "base/funkcie.h"
+#include "base/user_input.h"
 #include "spec/bom_rows.h"
 #include "support/fakes.h"
 

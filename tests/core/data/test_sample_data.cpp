@@ -12,8 +12,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/funkcie.h"
-#include "app/installation_settings.h"
+#include "base/funkcie.h"
+#include "base/installation_settings.h"
 #include "catalogue/databaza.h"
 #include "config/dn_columns.h"
 #include "support/fakes.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/funkcie.h"
 #include "app/program.h"
+#include "base/funkcie.h"
 #include "support/fakes.h"
 
 namespace duno {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 #include "settings/nastavenia.h"
 #include "support/fakes.h"
 

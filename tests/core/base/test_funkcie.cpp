@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "app/codepage.h"
-#include "app/funkcie.h"
+#include "base/codepage.h"
+#include "base/funkcie.h"
 #include "support/fakes.h"
 
 namespace duno {

@@ -1,4 +1,4 @@
-#include "app/login.h"
+#include "base/login.h"
 
 #include <chrono>
 #include <sodium.h>

@@ -1,4 +1,4 @@
-#include "app/string_grid.h"
+#include "base/string_grid.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/user_input.h"
+#include "base/user_input.h"
 
 namespace duno {
 

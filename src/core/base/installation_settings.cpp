@@ -1,8 +1,8 @@
-#include "app/installation_settings.h"
+#include "base/installation_settings.h"
 
 #include <vector>
 
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 
 namespace duno {
 

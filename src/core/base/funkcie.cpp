@@ -1,4 +1,4 @@
-#include "app/funkcie.h"
+#include "base/funkcie.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <system_error>
 
-#include "app/codepage.h"
+#include "base/codepage.h"
 
 namespace duno {
 
