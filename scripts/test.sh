@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the full build, then everything again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (leak checks included).
+# Builds everything and runs every test: the source checks, the full build, the Qt-free core
+# alone as a core-only consumer builds it, then everything again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (leak checks included); at the end the work tree must be as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
+bash scripts/check-layers.sh
+bash scripts/check-format.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUNO_CORE_ONLY=ON -DDUNO_BENCHMARKS=OFF
+cmake --build build-core -j "$jobs"
+ctest --test-dir build-core --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUNO_SANITIZE=ON -DDUNO_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
