@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "base/codepage.h"
 
 namespace duno {
@@ -50,8 +51,8 @@ bool read_bytes(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-bool write_bytes(const std::string& path, const std::string& bytes, bool append) {
-    std::ofstream out(to_path(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+bool append_bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(to_path(path), std::ios::binary | std::ios::app);
     if (!out) return false;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -83,18 +84,18 @@ bool read_text_lines(const std::string& path, std::vector<std::string>& lines) {
 bool write_text_lines(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const auto& l : lines) bytes += encode_line(l);
-    return write_bytes(path, bytes, false);
+    return write_file_atomic(path, bytes);
 }
 
-void vytvor_subor(const std::string& path) { write_bytes(path, std::string(), false); }
+void vytvor_subor(const std::string& path) { write_file_atomic(path, std::string()); }
 
 void zapis_riadok_do_suboru(const std::string& path, const std::string& line) {
-    write_bytes(path, encode_line(line), false);
+    write_file_atomic(path, encode_line(line));
 }
 
 void pripis_riadok_do_suboru(const std::string& path, const std::string& line) {
     if (!subor_existuje(path)) vytvor_subor(path);
-    write_bytes(path, encode_line(line), true);
+    append_bytes(path, encode_line(line));
 }
 
 std::string nacitaj_prvy_riadok(const std::string& path) { return nacitaj_riadok_suboru(path, 1); }

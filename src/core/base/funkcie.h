@@ -33,7 +33,8 @@ std::string nacitaj_riadok_suboru(const std::string& path, int n);
 
 // All lines of a text file, converted to UTF-8, line ends removed; false when unreadable.
 bool read_text_lines(const std::string& path, std::vector<std::string>& lines);
-// Writes the lines with CR LF in Windows-1250; false on any failure.
+// Writes the lines with CR LF in Windows-1250, atomically (a failure leaves the old file);
+// false on any failure.
 bool write_text_lines(const std::string& path, const std::vector<std::string>& lines);
 
 // Number texts with "," as the decimal separator, single precision.

@@ -122,6 +122,26 @@ TEST_F(FunkcieTest, OneLineFileRoutines) {
     EXPECT_FALSE(inst.exists("nie\\je.txt"));
 }
 
+TEST_F(FunkcieTest, WholeFileWritesReplaceTheFileOrLeaveItAsItWas) {
+    const std::string f = inst.path("settings\\a.txt");
+    ASSERT_TRUE(write_text_lines(f, {"prvý", "druhý"}));
+    EXPECT_EQ(inst.bytes("settings\\a.txt"), utf8_to_cp1250("prvý\r\ndruhý\r\n"));
+    ASSERT_TRUE(write_text_lines(f, {"nový"}));
+    EXPECT_EQ(nacitaj_prvy_riadok(f), "nový");
+
+    // A target that cannot be replaced keeps what it holds, and no temporary file is left.
+    std::filesystem::create_directories(inst.root / "settings" / "priecinok" / "obsah");
+    EXPECT_FALSE(write_text_lines(inst.path("settings\\priecinok"), {"x"}));
+    EXPECT_TRUE(std::filesystem::is_directory(inst.root / "settings" / "priecinok" / "obsah"));
+    EXPECT_FALSE(write_text_lines(inst.path("nie\\je.txt"), {"x"}));
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(inst.root / "settings")) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 2);  // a.txt and the folder
+}
+
 TEST_F(FunkcieTest, LinesEndAtCrLfOrLoneLf) {
     std::ofstream(inst.root / "settings" / "m.txt", std::ios::binary) << "a\r\nb\nc\rd\r\n";
     const std::string f = inst.path("settings\\m.txt");

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace duno {
+
+// Replaces the file with the bytes, or leaves it as it was: the bytes go to a temporary file
+// in the same folder, are flushed to disk and renamed over the old file. False on any failure.
+bool write_file_atomic(const std::string& path, const std::string& bytes);
+
+}  // namespace duno
