@@ -29,6 +29,11 @@ int main(int argc, char** argv) {
     duno::gui::MainWindow window(program, &platform.windows);
     new duno::gui::ConfigPanels(window);
     platform.dialogs.setParent(&window);
+    // A download at start-up shows its progress in the window, which then appears at once.
+    platform.network.setRedraw([&window] {
+        if (!window.isVisible()) window.showMaximized();
+        window.refresh();
+    });
     duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
     platform.windows.registerWindow(program.nastavenia1, &settings);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

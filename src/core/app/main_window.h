@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "document/quotation_header_part.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
+#include "update/update_part.h"
 
 namespace duno {
 
@@ -38,7 +40,8 @@ class TDUNO_systems : public MainWindowRegistry,
                       public RunningMetresPart,
                       public QuotationHeaderPart,
                       public SpecPart,
-                      public SummaryPart {
+                      public SummaryPart,
+                      public UpdatePart {
   public:
     explicit TDUNO_systems(Program& program);
 
@@ -78,6 +81,15 @@ class TDUNO_systems : public MainWindowRegistry,
     void Stiahnprogram1Click();
     void Generovazostavz1Click();
     void cbxVclStylesChange();
+
+    // Update service (update/update_handlers.cpp).
+    bool OnlineTest();
+    void Internet_over_novu_verziu();
+    void stiahni_do_suboru(const std::string& address, const std::string& file);
+    void StiahnutInstalovatClick();
+    void IdHTTP1WorkBegin(std::int64_t expected);
+    void IdHTTP1Work(std::int64_t received);
+    void IdHTTP1WorkEnd();
 
     // Quotation lifecycle calls of the shell.
     void CP_vynulovat();
@@ -147,6 +159,9 @@ class TDUNO_systems : public MainWindowRegistry,
     void run_running_metres();
     void apply_mask_exclusions(Control& sender);
     void wire_config_events();
+    void wire_update_events();
+    void download_and_install();
+    void forget_download();
     Program& program_;
 };
 

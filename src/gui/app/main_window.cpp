@@ -17,6 +17,7 @@
 #include "gui/app/qt_platform.h"
 #include "gui/document/header_panel.h"
 #include "gui/spec/spec_panel.h"
+#include "gui/update/update_bar.h"
 
 namespace duno::gui {
 
@@ -31,6 +32,7 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     buildStatusBar();
     install_spec_panels(*this);
     new HeaderPanel(*this);
+    install_update_bar(*this);
 }
 
 MainWindow::~MainWindow() {
