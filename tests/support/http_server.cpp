@@ -90,9 +90,14 @@ void TestHttpServer::run() {
         if (::poll(&p, 1, kStepMs) <= 0) continue;
         const int fd = ::accept(listen_, nullptr, nullptr);
         if (fd < 0) continue;
-        serve(fd);
-        ::close(fd);
+        // Each connection on its own thread, so a stalled one holds up no other.
+        workers_.emplace_back([this, fd] {
+            serve(fd);
+            ::close(fd);
+        });
     }
+    for (std::thread& t : workers_) t.join();
+    workers_.clear();
 }
 
 void TestHttpServer::serve(int fd) {
@@ -150,7 +155,9 @@ void TestHttpServer::serve(int fd) {
         const std::size_t n = std::min(reply.chunk, limit - sent);
         if (!send_all(fd, reply.body.data() + sent, n)) return;
         sent += n;
-        if (reply.pause_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.pause_ms));
+        for (int waited = 0; waited < reply.pause_ms && running_; waited += kStepMs)
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::min(kStepMs, reply.pause_ms - waited)));
     }
     ::shutdown(fd, SHUT_WR);
 }

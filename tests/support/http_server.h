@@ -11,7 +11,7 @@ namespace duno::testing {
 
 // A small HTTP/1.1 server on 127.0.0.1 at a free port, on its own thread, for the tests of
 // the update service: it serves set bodies, slowly if asked, can break a transfer off or
-// never answer, and records the requests. One connection at a time, closed after each reply.
+// never answer, and records the requests. Each connection is closed after its reply.
 class TestHttpServer {
   public:
     struct Reply {
@@ -51,6 +51,7 @@ class TestHttpServer {
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;
     std::thread thread_;
+    std::vector<std::thread> workers_;  // touched by the server thread alone
 };
 
 }  // namespace duno::testing
