@@ -113,8 +113,8 @@ int command_over_podpis(const std::vector<std::string>& args, std::ostream& out,
     InstallationSettings settings;
     settings.load();
     const std::string& file = args[0];
-    const minisign::Check check = minisign::verify_file(
-        file, file + update::kSignatureSuffix, settings.get(update::kKeySetting));
+    const minisign::Check check = minisign::verify_file(file, file + update::kSignatureSuffix,
+                                                        settings.get(update::kKeySetting));
     if (!check.ok()) {
         err << minisign::reason(check.status) << "\n";
         return kExitFailure;

@@ -67,7 +67,7 @@ TEST_F(PodpisTest, KeySigningAndCheckingGoTogether) {
     ASSERT_EQ(key.status, 0) << key.err;
     ASSERT_EQ(key.out.rfind("kluc_aktualizacii=RW", 0), 0u) << key.out;
     const std::string line = key.out.substr(18, key.out.find('\n') - 18);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((dir / "tajny.key").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the secret key is for its owner only";
     const std::string secret = slurp(dir / "tajny.key");
@@ -78,8 +78,9 @@ TEST_F(PodpisTest, KeySigningAndCheckingGoTogether) {
 
     Outcome unsigned_ = verify();
     EXPECT_EQ(unsigned_.status, 1);
-    EXPECT_EQ(unsigned_.err, "V nastaveniach inštalácie chýba verejný kľúč aktualizácií "
-                             "(kluc_aktualizacii).\n");
+    EXPECT_EQ(unsigned_.err,
+              "V nastaveniach inštalácie chýba verejný kľúč aktualizácií "
+              "(kluc_aktualizacii).\n");
     trust(line);
     EXPECT_EQ(verify().err, "Chýba súbor s podpisom (.minisig).\n");
 

@@ -38,19 +38,18 @@ class RecordingNetwork : public Network {
     bool connected() override { return inner_.connected(); }
     HttpResponse get(const HttpRequest& request, const HttpProgress& progress) override {
         if (!progress.begin) return inner_.get(request, progress);
-        HttpProgress wrapped{
-            [&](std::int64_t n) {
-                progress.begin(n);
-                note("begin " + std::to_string(n));
-            },
-            [&](std::int64_t n) {
-                progress.work(n);
-                note("work " + std::to_string(n));
-            },
-            [&] {
-                progress.end();
-                note("end");
-            }};
+        HttpProgress wrapped{[&](std::int64_t n) {
+                                 progress.begin(n);
+                                 note("begin " + std::to_string(n));
+                             },
+                             [&](std::int64_t n) {
+                                 progress.work(n);
+                                 note("work " + std::to_string(n));
+                             },
+                             [&] {
+                                 progress.end();
+                                 note("end");
+                             }};
         return inner_.get(request, wrapped);
     }
     struct Event {
@@ -65,8 +64,8 @@ class RecordingNetwork : public Network {
     void note(const std::string& what) {
         const TDUNO_systems& m = *window;
         events.push_back({what, m.StiahnutInstalovat.Caption, m.StiahnutInstalovat.Hint,
-                          m.StiahnutInstalovat.Enabled, m.ProgressBar1.Visible,
-                          m.ProgressBar1.Max, m.ProgressBar1.Position, m.StiahnutInstalovat.Tag});
+                          m.StiahnutInstalovat.Enabled, m.ProgressBar1.Visible, m.ProgressBar1.Max,
+                          m.ProgressBar1.Position, m.StiahnutInstalovat.Tag});
     }
     Network& inner_;
 };
@@ -181,14 +180,15 @@ class UpdateTest : public QObject {
                  (std::vector<std::string>{s.inst.path(kInstaller), s.inst.path(kInstaller)}));
         int installers = 0;
         for (const auto& e : std::filesystem::directory_iterator(s.inst.root / "settings"))
-            installers += e.path().filename().string().find("DUNO_install.exe") != std::string::npos;
+            installers +=
+                e.path().filename().string().find("DUNO_install.exe") != std::string::npos;
         QCOMPARE(installers, 2);  // the installer and its signature
     }
 
     void theNoUpgradeMarkerShowsTheMenuItemAndSkipsTheCheck() {
         Setup s;
-        const std::string verifier =
-            login::make_verifier("predajca", crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        const std::string verifier = login::make_verifier("predajca", crypto_pwhash_OPSLIMIT_MIN,
+                                                          crypto_pwhash_MEMLIMIT_MIN);
         s.settings(minisign::public_key_line(s.pub), {"heslo_predajca=" + verifier});
         s.inst.write("settings\\set_n1.dpx", {"Predajca"});
         s.inst.write("settings\\noupgrade.txt", {});
@@ -229,8 +229,7 @@ class UpdateTest : public QObject {
             const std::int64_t n = std::stoll(ev[i].what.substr(5));
             QVERIFY(n > last);
             last = n;
-            QCOMPARE(ev[i].caption,
-                     "Program sa sťahuje " + std::to_string(n / 1024) + "/3072 KB");
+            QCOMPARE(ev[i].caption, "Program sa sťahuje " + std::to_string(n / 1024) + "/3072 KB");
             QCOMPARE(ev[i].position, static_cast<int>(n));
             QVERIFY(ev[i].bar && !ev[i].enabled);
         }
@@ -253,8 +252,7 @@ class UpdateTest : public QObject {
             {"good", [](Setup&) {}, minisign::Status::Valid},
             {"no key", [](Setup& s) { s.settings(""); }, minisign::Status::MissingKey},
             {"not a key", [](Setup& s) { s.settings("RWQ="); }, minisign::Status::BadKey},
-            {"no signature",
-             [](Setup& s) { s.server.remove("/duno/DUNO_install.exe.minisig"); },
+            {"no signature", [](Setup& s) { s.server.remove("/duno/DUNO_install.exe.minisig"); },
              minisign::Status::MissingSignature},
             {"malformed",
              [](Setup& s) { s.server.set("/duno/DUNO_install.exe.minisig", "<html>404</html>"); },

@@ -6,8 +6,8 @@
 #include <deque>
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -56,11 +56,11 @@ class InstanceMarker {
 // timeouts keep a start-up without a reachable server short.
 struct HttpRequest {
     std::string url;
-    std::string accept;            // the Accept header
-    int connect_timeout_ms = 0;    // until the response headers are in; 0: no limit
-    int idle_timeout_ms = 0;       // longest silence while the body arrives; 0: no limit
-    int total_timeout_ms = 0;      // the whole request; 0: no limit
-    std::int64_t max_bytes = 0;    // the largest body accepted; 0: no limit
+    std::string accept;          // the Accept header
+    int connect_timeout_ms = 0;  // until the response headers are in; 0: no limit
+    int idle_timeout_ms = 0;     // longest silence while the body arrives; 0: no limit
+    int total_timeout_ms = 0;    // the whole request; 0: no limit
+    std::int64_t max_bytes = 0;  // the largest body accepted; 0: no limit
 };
 
 // Progress of one transfer, on the calling thread: begin once a successful response's

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kUntrusted = "untrusted comment: ";
 constexpr std::string_view kTrusted = "trusted comment: ";
-constexpr unsigned char kEd[2] = {'E', 'd'};    // the key's algorithm; the legacy signature
+constexpr unsigned char kEd[2] = {'E', 'd'};  // the key's algorithm; the legacy signature
 constexpr unsigned char kEdPrehashed[2] = {'E', 'D'};
 constexpr unsigned char kBlake2[2] = {'B', '2'};
 constexpr std::size_t kPublicKeyBytes = 2 + 8 + 32;
@@ -52,8 +52,8 @@ std::string encode(const unsigned char* bytes, std::size_t size) {
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' ||
-                          s.back() == '\n'))
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return s;
 }
@@ -112,8 +112,8 @@ Check verify_digest(const Digest& digest, const Signature& sig, const PublicKey&
 }
 
 // Key and signature, in the order a user can act on: the key first.
-Status prepare(const std::string& publicKeyLine, std::string_view signatureText,
-               PublicKey& key, Signature& sig) {
+Status prepare(const std::string& publicKeyLine, std::string_view signatureText, PublicKey& key,
+               Signature& sig) {
     if (trim(publicKeyLine).empty()) return Status::MissingKey;
     std::optional<PublicKey> k = parse_public_key(publicKeyLine);
     if (!k) return Status::BadKey;
@@ -126,16 +126,14 @@ std::string sign_digest(const Digest& digest, const SecretKey& sec,
     std::array<unsigned char, kSignatureBytes> line{};
     std::memcpy(line.data(), kEdPrehashed, 2);
     std::memcpy(line.data() + 2, sec.key_id.data(), 8);
-    crypto_sign_detached(line.data() + 10, nullptr, digest.data(), digest.size(),
-                         sec.key.data());
+    crypto_sign_detached(line.data() + 10, nullptr, digest.data(), digest.size(), sec.key.data());
     std::vector<unsigned char> global(line.begin() + 10, line.end());
     global.insert(global.end(), trustedComment.begin(), trustedComment.end());
     std::array<unsigned char, 64> globalSig{};
-    crypto_sign_detached(globalSig.data(), nullptr, global.data(), global.size(),
-                         sec.key.data());
+    crypto_sign_detached(globalSig.data(), nullptr, global.data(), global.size(), sec.key.data());
     return std::string(kUntrusted) + "signature from duno-cli secret key\n" +
-           encode(line.data(), line.size()) + "\n" + std::string(kTrusted) + trustedComment +
-           "\n" + encode(globalSig.data(), globalSig.size()) + "\n";
+           encode(line.data(), line.size()) + "\n" + std::string(kTrusted) + trustedComment + "\n" +
+           encode(globalSig.data(), globalSig.size()) + "\n";
 }
 
 }  // namespace
@@ -310,7 +308,8 @@ std::optional<SecretKey> parse_secret_key_file(std::string_view text, std::strin
     std::memcpy(stored.data(), keynum + 72, 32);
     sodium_memzero(raw.data(), raw.size());
     // minisign 0.11 leaves the checksum of a key without a password empty.
-    const bool noChecksum = std::all_of(stored.begin(), stored.end(), [](auto b) { return b == 0; });
+    const bool noChecksum =
+        std::all_of(stored.begin(), stored.end(), [](auto b) { return b == 0; });
     std::array<unsigned char, 32> pk{}, pkFromSeed{};
     std::array<unsigned char, 64> again{};
     crypto_sign_ed25519_sk_to_pk(pk.data(), sec.key.data());

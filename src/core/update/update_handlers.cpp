@@ -87,9 +87,9 @@ void TDUNO_systems::Internet_over_novu_verziu() {
         const std::string published = nacitaj_prvy_riadok(downloaded);
         const std::string installed = nacitaj_prvy_riadok(cesta + update::kInstalledVersion);
         if (!(Text_na_cislo(published) > Text_na_cislo(installed))) return;
-        program_.platform.dialogs.message("Aktualizácia\r nová verzia:" + published +
-                                          "  číslo starej verzie:" + installed +
-                                          "\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút.");
+        program_.platform.dialogs.message(
+            "Aktualizácia\r nová verzia:" + published + "  číslo starej verzie:" + installed +
+            "\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút.");
         StiahnutInstalovat.Tag = 0;
         download_and_install();
     } catch (const std::exception& e) {
@@ -148,8 +148,8 @@ void TDUNO_systems::download_and_install() {
         }
         // The signature lies beside the installer on the server; one that cannot be fetched
         // counts as missing in the check below.
-        request.url = update::address(base, std::string(update::kInstallerFile) +
-                                                update::kSignatureSuffix);
+        request.url =
+            update::address(base, std::string(update::kInstallerFile) + update::kSignatureSuffix);
         request.idle_timeout_ms = update::kConnectTimeoutMs;
         request.total_timeout_ms = update::kVersionTimeoutMs;
         request.max_bytes = update::kSignatureMaxBytes;
@@ -179,8 +179,8 @@ void TDUNO_systems::download_and_install() {
         p.dialogs.message("Inštalátor nebol spustený a bol zmazaný.\r" + reason);
         return;
     }
-    zapis_udalost("Spustenie inštalácie novej verzie: " + installer + " (" +
-                  check.trusted_comment + ")");
+    zapis_udalost("Spustenie inštalácie novej verzie: " + installer + " (" + check.trusted_comment +
+                  ")");
     p.dialogs.message(
         "Automatické ukončenie programu \ra spustenie inštalácie novej verzie programu.");
     p.shell.open(installer);

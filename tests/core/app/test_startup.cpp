@@ -309,7 +309,8 @@ TEST_F(StartupTest, HelpMenuOpensTheManualTheWebAndTheInstallerAddress) {
     EXPECT_EQ(fake.shell.opened, (std::vector<std::string>{
                                      "https://duno.example", inst.folder + "settings\\manual.pdf",
                                      "http://aktualizacie.example/duno/DUNO_install.exe"}));
-    EXPECT_EQ(fake.network.requestsFor("dv.xcv"), 1) << "the menu check runs without the connectivity test";
+    EXPECT_EQ(fake.network.requestsFor("dv.xcv"), 1)
+        << "the menu check runs without the connectivity test";
 }
 
 TEST_F(StartupTest, ForgettingTheLoginDeletesTheFileAndAlwaysSaysSo) {

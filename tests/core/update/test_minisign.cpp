@@ -12,12 +12,14 @@ using minisign::Status;
 const std::string kMinisignKey = "RWSRDkqs/5bNgwC1y4Ul+duPs/URK3FbyjRNKUFCP0/42Wcu1Mg7evyQ";
 const std::string kMinisignSignature =
     "untrusted comment: signature from minisign secret key\n"
-    "RUSRDkqs/5bNg+LsAm/c1/H0E/HgtPBoOPFV9Pw5PebX0QltDnmkCbABSi7179muQld++yMpmPSRfWSvaNgfvSLhh3YLLrfQrQM=\n"
+    "RUSRDkqs/5bNg+LsAm/c1/H0E/"
+    "HgtPBoOPFV9Pw5PebX0QltDnmkCbABSi7179muQld++yMpmPSRfWSvaNgfvSLhh3YLLrfQrQM=\n"
     "trusted comment: timestamp:1797812610\tfile:f\thashed\n"
     "10ohlDb2WT7RKkP5gXuPS7Ao02WdtS0tCdm9b/ImfQrtMbwQsUl6Z2sI0DprkzdZAxPG/o4IO8gfnEAxC3NqAA==\n";
 const std::string kMinisignLegacy =
     "untrusted comment: signature from minisign secret key\n"
-    "RWSRDkqs/5bNg+LTDy6qoWraGw1pSYwNwXXst26ZJZBr+zdcWjJaQdEIHPdFo0/AkKEByQTK79cG4cnttr2DpKlIc2yNmqmf1Ao=\n"
+    "RWSRDkqs/5bNg+LTDy6qoWraGw1pSYwNwXXst26ZJZBr+zdcWjJaQdEIHPdFo0/"
+    "AkKEByQTK79cG4cnttr2DpKlIc2yNmqmf1Ao=\n"
     "trusted comment: timestamp:1797812610\tfile:f\n"
     "vHFxVzSg+7ZsGXKwbmrNvp2b9P2NtrGV4mmUfzykVe9ecYJpkqZglY0yBd9hxFidHcUUPbQ+CiHqgTBmHznsAA==\n";
 // A throw-away secret key that minisign 0.11 wrote without a password (its checksum left
@@ -42,9 +44,8 @@ TEST(Minisign, SignaturesOfMinisignItselfVerifyAndTheLegacyFormIsRefused) {
     auto sec = minisign::parse_secret_key_file(kMinisignSecret, error);
     ASSERT_TRUE(sec) << error;
     EXPECT_EQ(minisign::public_key_line(minisign::public_of(*sec)), kMinisignKey);
-    EXPECT_TRUE(minisign::verify_bytes("data", minisign::sign_bytes("data", *sec, "t"),
-                                       kMinisignKey)
-                    .ok());
+    EXPECT_TRUE(
+        minisign::verify_bytes("data", minisign::sign_bytes("data", *sec, "t"), kMinisignKey).ok());
 }
 
 TEST(Minisign, EveryAlterationIsCaughtWithItsReason) {
@@ -123,7 +124,8 @@ TEST(Minisign, SecretKeyFilesRoundTripAndRefuseWhatTheyCannotUse) {
               0);
     auto encode = [&](std::vector<unsigned char> bytes) {
         std::string out(sodium_base64_ENCODED_LEN(len, sodium_base64_VARIANT_ORIGINAL), '\0');
-        sodium_bin2base64(out.data(), out.size(), bytes.data(), len, sodium_base64_VARIANT_ORIGINAL);
+        sodium_bin2base64(out.data(), out.size(), bytes.data(), len,
+                          sodium_base64_VARIANT_ORIGINAL);
         return "untrusted comment: k\n" + std::string(out.c_str()) + "\n";
     };
     std::vector<unsigned char> scrypt = raw;

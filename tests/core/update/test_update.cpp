@@ -23,8 +23,8 @@ TEST(UpdateTexts, DateOfTheInstallerName) {
     struct Case {
         int n;
         const char* text;
-    } cases[] = {{2024, "24"}, {3, "03"}, {5, "05"}, {0, "00"}, {9, "09"},
-                 {10, "10"}, {31, "31"}, {2000, "2000"}, {2009, "09"}};
+    } cases[] = {{2024, "24"}, {3, "03"},  {5, "05"},      {0, "00"},   {9, "09"},
+                 {10, "10"},   {31, "31"}, {2000, "2000"}, {2009, "09"}};
     for (const auto& c : cases) EXPECT_EQ(update::dve_cifry(c.n), c.text) << c.n;
     EXPECT_EQ(update::datum_RRMMDD({2026, 3, 5}), "260305");
     EXPECT_EQ(update::datum_RRMMDD({2024, 12, 20}), "241220");
@@ -170,8 +170,8 @@ TEST_F(UpdateTest, TheMenuCommandDownloadsOnceAndThenOnlyInstalls) {
     fake.network.online = true;
     fake.dialogs.shown.clear();
     m.StiahnutInstalovat.OnClick(m.StiahnutInstalovat);
-    EXPECT_EQ(fake.dialogs.shown, std::vector<std::string>{
-                                      "Inštalátor sa nepodarilo stiahnuť: Connection refused"});
+    EXPECT_EQ(fake.dialogs.shown,
+              std::vector<std::string>{"Inštalátor sa nepodarilo stiahnuť: Connection refused"});
     EXPECT_EQ(m.StiahnutInstalovat.Tag, 0);
     EXPECT_EQ(m.StiahnutInstalovat.Caption, "Stiahnuť a naištalovať priamo");
 
@@ -214,13 +214,12 @@ class SteppedNetwork : public Network {
   private:
     void note(const std::string& event) {
         const TDUNO_systems& w = *m_;
-        seen.push_back(event + ": " + w.StiahnutInstalovat.Caption + " | " +
-                       w.StiahnutInstalovat.Hint + " | " +
-                       (w.StiahnutInstalovat.Enabled ? "enabled" : "disabled") + " | " +
-                       (w.ProgressBar1.Visible ? "bar " : "no bar ") +
-                       std::to_string(w.ProgressBar1.Position) + "/" +
-                       std::to_string(w.ProgressBar1.Max) + " | tag " +
-                       std::to_string(w.StiahnutInstalovat.Tag));
+        seen.push_back(
+            event + ": " + w.StiahnutInstalovat.Caption + " | " + w.StiahnutInstalovat.Hint +
+            " | " + (w.StiahnutInstalovat.Enabled ? "enabled" : "disabled") + " | " +
+            (w.ProgressBar1.Visible ? "bar " : "no bar ") +
+            std::to_string(w.ProgressBar1.Position) + "/" + std::to_string(w.ProgressBar1.Max) +
+            " | tag " + std::to_string(w.StiahnutInstalovat.Tag));
     }
 };
 
@@ -231,13 +230,14 @@ TEST_F(UpdateTest, ProgressEventsDriveTheMenuCaptionAndTheBar) {
     net.m_ = &p.DUNO_systems;
     p.DUNO_systems.FormCreate(inst.folder, {}, "");
     p.DUNO_systems.StiahnutInstalovatClick();
-    EXPECT_EQ(net.seen,
-              (std::vector<std::string>{
-                  "begin: Sťahujem ...  | 2048 | disabled | bar 0/2097152 | tag 0",
-                  "work: Program sa sťahuje 512/2048 KB | 2048 | disabled | bar 524288/2097152 | tag 0",
-                  "work: Program sa sťahuje 2048/2048 KB | 2048 | disabled | bar 2097152/2097152 | tag 0",
-                  "end: Nainštalovať DUNO komíny | 2048 | enabled | no bar 2097152/2097152 | tag 1",
-              }));
+    EXPECT_EQ(
+        net.seen,
+        (std::vector<std::string>{
+            "begin: Sťahujem ...  | 2048 | disabled | bar 0/2097152 | tag 0",
+            "work: Program sa sťahuje 512/2048 KB | 2048 | disabled | bar 524288/2097152 | tag 0",
+            "work: Program sa sťahuje 2048/2048 KB | 2048 | disabled | bar 2097152/2097152 | tag 0",
+            "end: Nainštalovať DUNO komíny | 2048 | enabled | no bar 2097152/2097152 | tag 1",
+        }));
 }
 
 TEST_F(UpdateTest, StartUpEndsWhenTheInstallerWasStarted) {
