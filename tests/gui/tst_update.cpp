@@ -9,6 +9,7 @@
 #include "base/login.h"
 #include "gui/app/main_window.h"
 #include "gui/update/qt_network.h"
+#include "gui/update/update_bar.h"
 #include "support/fakes.h"
 #include "support/http_server.h"
 #include "update/minisign.h"
@@ -59,6 +60,7 @@ class RecordingNetwork : public Network {
     };
     std::vector<Event> events;
     TDUNO_systems* window = nullptr;
+    std::function<void()> onEvent;  // runs after every note
 
   private:
     void note(const std::string& what) {
@@ -66,6 +68,7 @@ class RecordingNetwork : public Network {
         events.push_back({what, m.StiahnutInstalovat.Caption, m.StiahnutInstalovat.Hint,
                           m.StiahnutInstalovat.Enabled, m.ProgressBar1.Visible, m.ProgressBar1.Max,
                           m.ProgressBar1.Position, m.StiahnutInstalovat.Tag});
+        if (onEvent) onEvent();
     }
     Network& inner_;
 };
@@ -406,7 +409,7 @@ class UpdateTest : public QObject {
         });
         TestHttpServer::Reply slow;
         slow.chunk = 64 * 1024;
-        slow.pause_ms = 10;
+        slow.pause_ms = 30;
         s.publish(installer_bytes('g', 1024 * 1024), slow);
         s.m.StiahnutInstalovatClick();
         QVERIFY(seenVisible > 2);
@@ -415,6 +418,31 @@ class UpdateTest : public QObject {
         QVERIFY(!bar->isVisible());
         QCOMPARE(window.findChild<QAction*>("StiahnutInstalovat")->text(),
                  QString("Nainštalovať DUNO komíny"));
+    }
+
+    void aDownloadAtStartUpShowsTheWindowWithTheBarAlone() {
+        Setup s;
+        gui::MainWindow window(s.program, nullptr);
+        s.qt.setRedraw([&] { gui::redraw_during_download(window); });
+        auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+        bool alone = false;
+        TestHttpServer::Reply slow;
+        slow.chunk = 64 * 1024;
+        slow.pause_ms = 5;
+        s.publish(installer_bytes('u', 512 * 1024), slow);
+        s.net.onEvent = [&] {
+            if (!bar->isVisible()) return;
+            alone = window.isVisible();
+            for (QWidget* w :
+                 window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != bar && w->isVisible()) alone = false;
+        };
+        s.m.StiahnutInstalovatClick();
+        QVERIFY(alone);
+        QVERIFY(!window.findChild<QWidget*>("client_area")->isVisible());
+        gui::end_download_view(window);
+        window.refresh();
+        QVERIFY(window.findChild<QWidget*>("client_area")->isVisible());
     }
 };
 

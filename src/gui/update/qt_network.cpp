@@ -47,8 +47,10 @@ HttpResponse QtNetwork::get(const HttpRequest& request, const HttpProgress& prog
         reply->abort();
     };
     QElapsedTimer sinceRedraw;
+    // Only a transfer that reports progress has something to draw.
+    const bool drawn = static_cast<bool>(progress.begin);
     auto redraw = [&](bool now) {
-        if (!redraw_) return;
+        if (!redraw_ || !drawn) return;
         if (now || !sinceRedraw.isValid() || sinceRedraw.elapsed() >= 50) {
             redraw_();
             sinceRedraw.restart();
