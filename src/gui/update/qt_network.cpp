@@ -33,6 +33,8 @@ HttpResponse QtNetwork::get(const HttpRequest& request, const HttpProgress& prog
     }
     QNetworkRequest req(QUrl(QString::fromStdString(request.url)));
     req.setRawHeader("Accept", QByteArray::fromStdString(request.accept));
+    // Plain bodies only: sizes and progress are then the bytes of the file itself.
+    req.setRawHeader("Accept-Encoding", "identity");
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                      QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager_->get(req);
