@@ -10,4 +10,8 @@ namespace duno {
 std::string cp1250_to_utf8(std::string_view bytes);
 std::string utf8_to_cp1250(std::string_view text);
 
+// The bytes of a list file that is loaded as a whole: a UTF-8 or UTF-16 byte-order mark
+// decides the encoding (the mark itself is dropped); without one they are Windows-1250.
+std::string list_text_to_utf8(std::string_view bytes);
+
 }  // namespace duno

@@ -1,4 +1,5 @@
 // Group rules of the mask for the stainless lines BQX, BQX-RAL, RVQ, RVQF, RVQM, GMQ, GMQV.
+#include "base/picture_size.h"
 #include "config/item_lists.h"
 #include "config/mask.h"
 #include "config/mask_rules.h"
