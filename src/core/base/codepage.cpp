@@ -19,7 +19,8 @@ ConverterPtr open_converter(const char* name) {
     return c;
 }
 
-// One converter pair per thread: opening ICU converters is far dearer than converting a line.
+// One set of converters per thread: opening ICU converters is far dearer than converting a
+// line.
 UConverter* cp1250() {
     thread_local ConverterPtr c = [] {
         ConverterPtr p = open_converter("windows-1250");

@@ -70,7 +70,7 @@ void TDUNO_systems::run_running_metres() {
 void TDUNO_systems::SPC_prepocitaj_tabulku() {
     BomGrid& g = Tabulka_specifikacie;
 
-    // Clamp balance of the stainless lines: one clamp per pipe joint ("s") less the pieces
+    // Clamp balance of RVQF and the BQX lines: one clamp per pipe joint ("s") less the pieces
     // that bring their own ("o").
     const bool bqx = line_series(otvoreny_system) == "BQX";
     const bool rvqf = otvoreny_system == "RVQF";
