@@ -1,17 +1,24 @@
-#include "config/item_lists.h"
+#include "base/item_lists.h"
 
 #include <fstream>
 #include <iterator>
 
+#include "base/codepage.h"
 #include "base/funkcie.h"
 
 namespace duno {
 namespace {
 
-bool read_all(const std::string& path, std::string& out) {
+// Reads at most `limit` bytes; false when the file is longer or unreadable.
+bool read_all(const std::string& path, std::string& out, size_t limit) {
     std::ifstream in(to_path(path), std::ios::binary);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out.clear();
+    char buf[4096];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        out.append(buf, static_cast<size_t>(in.gcount()));
+        if (out.size() > limit) return false;
+    }
     return !in.bad();
 }
 
@@ -83,7 +90,7 @@ unsigned u16be(const std::string& b, size_t i) {
 
 bool nacitaj_zoznam(const std::string& fullPath, std::vector<std::string>& items) {
     std::string bytes;
-    if (!subor_existuje(fullPath) || !read_all(fullPath, bytes)) return false;
+    if (!subor_existuje(fullPath) || !read_all(fullPath, bytes, kMaxListFileBytes)) return false;
     std::vector<std::string> lines;
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
         split_lines(bytes.substr(3), lines);
@@ -91,8 +98,8 @@ bool nacitaj_zoznam(const std::string& fullPath, std::vector<std::string>& items
         split_lines(utf16_to_utf8(bytes, 2, false), lines);
     } else if (bytes.rfind("\xFE\xFF", 0) == 0) {
         split_lines(utf16_to_utf8(bytes, 2, true), lines);
-    } else if (!read_text_lines(fullPath, lines)) {
-        return false;
+    } else {
+        split_lines(cp1250_to_utf8(bytes), lines);
     }
     items = std::move(lines);
     return true;
@@ -100,7 +107,8 @@ bool nacitaj_zoznam(const std::string& fullPath, std::vector<std::string>& items
 
 bool rozmery_obrazka(const std::string& fullPath, int& width, int& height) {
     std::string b;
-    if (!subor_existuje(fullPath) || !read_all(fullPath, b)) return false;
+    // The sizes sit in the first segments of a JPEG; a BMP's in its header.
+    if (!subor_existuje(fullPath) || !read_all(fullPath, b, kMaxPictureBytes)) return false;
     if (b.size() >= 26 && b[0] == 'B' && b[1] == 'M') {
         const long w = s32le(b, 18), h = s32le(b, 22);
         width = static_cast<int>(w < 0 ? -w : w);
