@@ -24,8 +24,8 @@ class QuickSearchTest : public ::testing::Test {
         w.FormCreate(inst.folder, {}, "");
         program.Databaza1.TL_nacitaj_databazuClick();
     }
-    static std::string element(const char* line, const char* code, const char* dn,
-                               const char* name, const char* price) {
+    static std::string element(const char* line, const char* code, const char* dn, const char* name,
+                               const char* price) {
         return catalogue_line({{1, line}, {3, code}, {6, dn}, {8, name}, {16, price}});
     }
     using V = std::vector<std::string>;

@@ -27,7 +27,8 @@ class ReductionTest : public ConfigTest {
         std::vector<std::string> lines;
         for (const auto& c : known)
             lines.push_back("SYS;;" + c + ";;;DN " + c + ";;" + nazov(c) + ";");
-        for (const auto& r : reductions) lines.push_back(line + ";;" + r + ";;;;;" + nazov(r) + ";");
+        for (const auto& r : reductions)
+            lines.push_back(line + ";;" + r + ";;;;;" + nazov(r) + ";");
         inst.write("settings\\databaza.csv", lines);
         dn_list(line, {dn});
         w.v_sys_RVQFClick(line == "BQX" ? w.TL_bqx : line == "RVQ" ? w.TL_rvq : w.TL_rvqf);
@@ -89,8 +90,8 @@ TEST_F(ReductionTest, BqxTakesTheWantedCodeOrTheFirstSubstitute) {
     }
     // The wanted code itself.
     choose("II", "150/200", "160/210");
-    expect_offer("RBQ150/200/160/210 - II", nazov("RBQ150/200/160/210 - II") +
-                                                " RBQ150/200/160/210 - II");
+    expect_offer("RBQ150/200/160/210 - II",
+                 nazov("RBQ150/200/160/210 - II") + " RBQ150/200/160/210 - II");
     // Neither the code nor a substitute: hidden, no message.
     choose("II", "150/200", "450/500");
     expect_hidden();
@@ -168,7 +169,8 @@ TEST_F(ReductionTest, AChoiceLeavesTheTickAndTheGridAlone) {
     w.d_Redukcie.SetChecked(true);
     w.d_red1.SetChecked(true);
     w.d_MeidingerClick(w.d_red1);
-    const std::string before = w.Tabulka_specifikacie.Cell(1, 1) + w.Tabulka_specifikacie.Cell(1, 2);
+    const std::string before =
+        w.Tabulka_specifikacie.Cell(1, 1) + w.Tabulka_specifikacie.Cell(1, 2);
     choose("I", "150/200", "160/210");
     EXPECT_TRUE(w.d_red1.Checked);
     EXPECT_EQ(w.Tabulka_specifikacie.Cell(1, 1) + w.Tabulka_specifikacie.Cell(1, 2), before);

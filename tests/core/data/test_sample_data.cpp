@@ -486,7 +486,6 @@ TEST_F(SampleData, EveryNamedPictureExists) {
     EXPECT_TRUE(problems.empty()) << "missing or not a picture:" << report(problems);
 }
 
-
 // Every reduction a user can pick from the selectors of the sample installation leads to an
 // element: on the BQX lines the wanted code or the substitute the search finds (the sample
 // relies on that search for distant diameters), on the RVQ lines the wanted code itself. The

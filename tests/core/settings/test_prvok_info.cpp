@@ -61,8 +61,7 @@ class ElementInfoTest : public ::testing::Test {
 TEST_F(ElementInfoTest, TheHandlerListsNameExistingControls) {
     EXPECT_EQ(w.info_options().size(), 83u);
     EXPECT_EQ(w.info_panels().size(), 8u);
-    for (const Control* c : w.info_options())
-        EXPECT_TRUE(c->IsToggle()) << c->Name;
+    for (const Control* c : w.info_options()) EXPECT_TRUE(c->IsToggle()) << c->Name;
     EXPECT_FALSE(info.Self.Visible);
     EXPECT_FALSE(info.zobrazeny);
     EXPECT_FALSE(w.OBR_show.Checked) << "off by default";
