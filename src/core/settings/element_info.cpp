@@ -72,6 +72,9 @@ void TDUNO_systems::zobraz_info_prvku(const std::string& code) {
 void TDUNO_systems::dRura_1000mmMouseMove(Control& Sender) {
     if (!OBR_show.Checked) return;
     TPrvok_info& info = program_.Prvok_info1;
+    // A window hidden without being closed (by a line button or a line's press) shows
+    // nothing, so it may be refilled at once.
+    if (!info.Self.Visible) info.zobrazeny = false;
     if (contains(info_panels(), Sender) && info.zobrazeny) info.Close();
     if (contains(info_options(), Sender) && !info.zobrazeny) zobraz_info_prvku(Sender.Hint);
     info.Self.Left = 915;

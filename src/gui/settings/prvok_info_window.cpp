@@ -178,7 +178,10 @@ bool PrvokInfoWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
         if (m_.line_button(*c)) {
             // The handler places the window beside the line-choice panel, in window terms.
-            if (QWidget* panel = window_.panel("Panel_volba_systemu")) {
+            // The drawn box of the line choice, which the panel centres in the window.
+            QWidget* panel = window_.findChild<QWidget*>("volba_systemu_box");
+            if (!panel) panel = window_.panel("Panel_volba_systemu");
+            if (panel) {
                 const QPoint at =
                     panel->mapTo(&window_, QPoint(0, 0)) +
                     (window_.geometry().topLeft() - window_.frameGeometry().topLeft());

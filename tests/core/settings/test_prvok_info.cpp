@@ -165,7 +165,9 @@ TEST_F(ElementInfoTest, LineButtonsShowTheirDrawingInItsOwnSize) {
 
 TEST_F(ElementInfoTest, AnOptionAfterALineKeepsTheDrawingsHeightIn200Pixels) {
     w.TL_ZENTAMouseMove(w.TL_bqx);
-    w.d_konzolaMouseLeave(w.d_konzola);
+    // The line's press hides the window without closing it; the first option pointed at
+    // fills it all the same.
+    info.Self.Visible = false;
     w.OBR_show.SetChecked(true);
     w.dRura_1000mmMouseMove(w.d_konzola);
     EXPECT_EQ(info.Image1.Width, 200);
