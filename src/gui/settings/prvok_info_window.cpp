@@ -91,8 +91,10 @@ void PrvokInfoWindow::draw() {
     const QPoint at = window_.frameGeometry().topLeft() + QPoint(self.Left, self.Top);
     const QRect want(at, QSize(self.Width, self.Height));
     if (geometry() != want) setGeometry(want);
-    if (!isVisible()) show();
-    raise();
+    if (!isVisible()) {
+        show();
+        raise();
+    }
 }
 
 void PrvokInfoWindow::paintEvent(QPaintEvent* e) {
