@@ -5,7 +5,6 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"
-#include "base/item_lists.h"
 
 namespace duno {
 
@@ -68,8 +67,9 @@ void TDUNO_systems::CB_zoznam_SYSTEMChange(Control& Sender) {
     const std::string& line = CB_zoznam_SYSTEM.Text;
     // The filter is typed text: it names a line, never a path.
     if (line.find_first_of("\\/") != std::string::npos) return;
+    const std::string list = cesta + "settings\\DN_" + line + ".txt";
     std::vector<std::string> items;
-    if (nacitaj_zoznam(cesta + "settings\\DN_" + line + ".txt", items))
+    if (subor_existuje(list) && read_list_lines(list, items))
         set_sorted_items(CB_zoznam_DN1, std::move(items));
 }
 

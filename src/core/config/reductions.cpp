@@ -5,15 +5,18 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"
-#include "base/item_lists.h"
+#include "base/line_families.h"
+#include "config/item_lists.h"
 #include "config/mask.h"
 
 namespace duno {
 
 namespace {
 
-bool bqx_line(const std::string& line) { return line == "BQX" || line == "BQX-RAL"; }
-bool rvq_line(const std::string& line) { return line == "RVQ" || line == "RVQF"; }
+// The reduction selectors belong to the BQX series (BQX, BQX-RAL) and the RVQ series (RVQ,
+// RVQF).
+bool bqx_line(const std::string& line) { return line_series(line) == "BQX"; }
+bool rvq_line(const std::string& line) { return line_series(line) == "RVQ"; }
 
 // The first three characters of a diameter text as a whole number; false when they are not
 // three digits.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/funkcie.h"
-#include "base/item_lists.h"
+#include "base/picture_size.h"
 
 namespace duno {
 
