@@ -1,4 +1,6 @@
 // Reduction selectors of the BQX and RVQ lines, the length boxes and the roof-part heights.
+#include <fstream>
+
 #include "base/user_input.h"
 #include "config/dn_columns.h"
 #include "config_fixture.h"
@@ -254,6 +256,61 @@ TEST_F(ReductionTest, RoofHeightsGiveCountsAndRebuild) {
     activate();
     EXPECT_EQ(w.dCB_pris2.Text, "24");
     EXPECT_EQ(w.dCB_pris3.Text, "41");
+}
+
+}  // namespace
+}  // namespace duno::testing
+
+namespace duno::testing {
+namespace {
+
+TEST_F(ReductionTest, BadListFilesAndOddCodesLeaveTheMaskWhole) {
+    // Blank lines stay items; bytes the code page lacks become characters, never a failure.
+    inst.write("settings\\bqx red dn3.txt", {"", "180/230", ""});
+    install_line("BQX", "150",
+                 {"RBQ - I", "RBQ1/ - I", "RBQ180/230 - I", "RBQ/ - /180/230 - I",
+                  "RBQ150/200/18/230 - I", "XBQ100/150/180/230 - I"},
+                 "200");
+    {
+        std::ofstream raw(to_path(inst.path("settings\\DN_BQX.txt")), std::ios::binary);
+        raw << "150\r\n\x81\x98\r\n";
+    }
+    activate();
+    EXPECT_EQ(w.dR_DN3.Items, (std::vector<std::string>{"", "180/230", ""}));
+    ASSERT_EQ(w.dR_DN1.Items.size(), 2u);
+    fp.dialogs.shown.clear();
+    // Codes with "/" and " - " in odd places, a shorter one or another prefix: no substitute.
+    choose("I", "150/200", "180/230");
+    expect_hidden();
+    EXPECT_TRUE(fp.dialogs.shown.empty());
+    // An item that is no diameter: the message, and the option stays as it was.
+    choose("I", w.dR_DN1.Items[1], "180/230");
+    ASSERT_EQ(fp.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fp.dialogs.shown[0],
+              "'" + w.dR_DN1.Items[1].substr(0, 3) + "' nie je platné celé číslo.");
+    expect_hidden();
+
+    // A list file far above any real list is not loaded: the items stay.
+    {
+        std::ofstream raw(to_path(inst.path("settings\\bqx red dn3.txt")), std::ios::binary);
+        const std::string line(1000, '9');
+        for (int i = 0; i < 1100; ++i) raw << line << "\r\n";
+    }
+    activate();
+    EXPECT_EQ(w.dR_DN3.Items, (std::vector<std::string>{"", "180/230", ""}));
+}
+
+TEST_F(ReductionTest, RvqItemsThatAreNoDiametersComposeCodesTheCatalogueLacks) {
+    inst.write("settings\\rvq red dn3 .txt", {"abc", "", "130 "});
+    install_line("RVQ", "150", {"RV150/130 - I"});
+    fp.dialogs.shown.clear();
+    for (const std::string to : {"abc", "", "130 "}) {
+        choose("I", "150", to);
+        expect_hidden();
+    }
+    choose("I", "150", "130");
+    expect_offer("RV150/130 - I", nazov("RV150/130 - I") + " RV150/130 - I");
+    EXPECT_TRUE(fp.dialogs.shown.empty());
 }
 
 }  // namespace
