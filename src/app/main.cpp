@@ -8,6 +8,7 @@
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 #include "gui/config/config_panels.h"
+#include "gui/settings/prvok_info_window.h"
 #include "gui/settings/settings_dialog.h"
 #include "gui/update/update_bar.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
     duno::gui::MainWindow window(program, &platform.windows);
     new duno::gui::ConfigPanels(window);
+    new duno::gui::PrvokInfoWindow(window);
     platform.dialogs.setParent(&window);
     // A download at start-up shows its progress in the window, which then appears at once.
     platform.network.setRedraw([&window] { duno::gui::redraw_during_download(window); });

@@ -23,6 +23,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
       QuotationHeaderPart(registry, Panel_hlavicka),
       SpecPart(registry),
       SummaryPart(registry),
+      QuickSearchPart(registry, Panel_specifikacia),
       UpdatePart(registry),
       Self(registry, "DUNO_systems", ControlKind::Window),
       program_(program) {
@@ -30,6 +31,8 @@ TDUNO_systems::TDUNO_systems(Program& program)
     wire_events();
     wire_spec_events();
     wire_config_events();
+    wire_reduction_events();
+    wire_quick_search_events();
     wire_update_events();
     on_running_metres = [this] { Prepocet_bezne_metre(); };
     MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) {
