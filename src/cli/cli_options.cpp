@@ -19,7 +19,8 @@ const char* kUsage =
     "  --version           verzia programu a dát inštalácie\n"
     "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadok overovača\n"
     "                      pre settings\\instalacia.txt\n"
-    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n";
+    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
+    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n";
 
 // Reads one line; without echo when the input is a terminal.
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
@@ -116,6 +117,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
     if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
     if (cmd == "zostava") return command_zostava(cmdArgs, out, err);
+    if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }
