@@ -6,6 +6,7 @@
 #include "app/shell_part.h"
 #include "base/controls.h"
 #include "base/installation_settings.h"
+#include "base/login.h"
 #include "base/platform.h"
 #include "config/assembly_header_part.h"
 #include "config/base_settings_part.h"
@@ -86,6 +87,8 @@ class TDUNO_systems : public MainWindowRegistry,
     void CP_ulozit();
     void CP_zavriet();
     bool ponuka_ulozena = false;
+    // The line's module file was read whole and holds at least one line.
+    bool modul_nacitany = false;
 
     // Product lines and base settings (config/line_choice.cpp).
     void v_sys_RVQFClick(Control& Sender);
@@ -142,6 +145,7 @@ class TDUNO_systems : public MainWindowRegistry,
 
   private:
     bool role_login();
+    void remember(const RoleVerifiers& v, const std::string& role, const std::string& password);
     void wire_events();
     void wire_spec_events();
     void run_running_metres();

@@ -44,13 +44,6 @@ bool subor_existuje(const std::string& fullPath) {
 
 namespace {
 
-bool read_bytes(const std::string& path, std::string& out) {
-    std::ifstream in(to_path(path), std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 bool append_bytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(to_path(path), std::ios::binary | std::ios::app);
     if (!out) return false;
@@ -61,10 +54,14 @@ bool append_bytes(const std::string& path, const std::string& bytes) {
 
 std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }
 
-// A line ends at CR LF or at a lone LF.
-void split_lines(const std::string& text, std::vector<std::string>& lines) {
+// A line ends at CR LF or at a lone LF; false (and no lines) beyond kMaxFileLines.
+bool split_lines(const std::string& text, std::vector<std::string>& lines) {
     size_t start = 0;
     while (start < text.size()) {
+        if (lines.size() >= kMaxFileLines) {
+            lines.clear();
+            return false;
+        }
         size_t lf = text.find('\n', start);
         size_t end = lf == std::string::npos ? text.size() : lf;
         size_t stop = end;
@@ -73,24 +70,45 @@ void split_lines(const std::string& text, std::vector<std::string>& lines) {
         if (lf == std::string::npos) break;
         start = lf + 1;
     }
+    return true;
 }
 
 }  // namespace
 
-bool read_text_lines(const std::string& path, std::vector<std::string>& lines) {
+bool read_file_bytes(const std::string& path, std::string& out) {
+    out.clear();
+    std::ifstream in(to_path(path), std::ios::binary);
+    if (!in) return false;
+    // Read in chunks up to one byte past the limit, so neither a huge file nor one that never
+    // ends (a device, a growing file) is taken in whole.
+    char buf[65536];
+    while (in) {
+        in.read(buf, sizeof buf);
+        out.append(buf, static_cast<size_t>(in.gcount()));
+        if (out.size() > kMaxFileBytes) {
+            out.clear();
+            return false;
+        }
+    }
+    return !in.bad();
+}
+
+bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
+                     bool* endsWithLineEnd) {
     lines.clear();
+    if (endsWithLineEnd) *endsWithLineEnd = true;
     std::string bytes;
-    if (!read_bytes(path, bytes)) return false;
-    split_lines(cp1250_to_utf8(bytes), lines);
-    return true;
+    if (!read_file_bytes(path, bytes)) return false;
+    const std::string text = cp1250_to_utf8(bytes);
+    if (endsWithLineEnd) *endsWithLineEnd = text.empty() || text.back() == '\n';
+    return split_lines(text, lines);
 }
 
 bool read_list_lines(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
     std::string bytes;
-    if (!read_bytes(path, bytes)) return false;
-    split_lines(list_text_to_utf8(bytes), lines);
-    return true;
+    if (!read_file_bytes(path, bytes)) return false;
+    return split_lines(list_text_to_utf8(bytes), lines);
 }
 
 bool write_text_lines(const std::string& path, const std::vector<std::string>& lines) {
@@ -241,6 +259,21 @@ int Text_na_cele_cislo(const std::string& text) {
     return static_cast<int>(v);
 }
 
+int checked_int(long long value) {
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        return static_cast<int>(value);
+    zapis_chybu(" Int " + std::to_string(value) + " = 0");
+    return 0;
+}
+
+int checked_int(double value) {
+    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    zapis_chybu(std::string(" Int ") + buf + " = 0");
+    return 0;
+}
+
 std::string date_text(const LocalTime& t) {
     return std::to_string(t.day) + "." + std::to_string(t.month) + "." + std::to_string(t.year);
 }
@@ -279,14 +312,22 @@ void vycisti_tabulku_100(StringGrid& grid) {
         for (int c = 0; c < grid.ColCount(); ++c) grid.SetCell(c, r, "");
 }
 
-void nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path) {
+bool nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path) {
     std::vector<std::string> lines;
-    if (!read_text_lines(path, lines)) return;
+    if (!read_text_lines(path, lines)) return false;
+    bool whole = true;
     int row = 0;
     for (const auto& line : lines) {
+        // A line is checked before any of it is stored, so a failed load ends on a line edge.
+        size_t fields = 0;
+        size_t start = 0;
+        for (size_t semi; whole && (semi = line.find(';', start)) != std::string::npos;
+             start = semi + 1)
+            whole = ++fields <= kMaxFieldsPerLine && semi - start <= kMaxCellBytes;
+        if (!whole) break;
         ++row;
         int col = 1;
-        size_t start = 0;
+        start = 0;
         for (;;) {
             size_t semi = line.find(';', start);
             if (semi == std::string::npos) break;  // text after the last ";" is dropped
@@ -295,6 +336,7 @@ void nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path) {
         }
     }
     if (grid.RowCount() < row + 2) grid.SetRowCount(row + 2);
+    return whole;
 }
 
 }  // namespace duno

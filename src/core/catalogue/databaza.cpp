@@ -16,6 +16,7 @@ TDatabaza::TDatabaza(Dialogs& dialogs)
 
 void TDatabaza::TL_nacitaj_databazuClick() {
     const std::string path = cesta() + "settings\\databaza.csv";
+    loadOk_ = false;
     if (!subor_existuje(path)) {
         dialogs_.message("neexistuje databaza " + path);
         return;
@@ -26,8 +27,10 @@ void TDatabaza::TL_nacitaj_databazuClick() {
 
 void TDatabaza::otvorenie(const std::string& subor) {
     if (onListsCleared) onListsCleared();
+    loadOk_ = false;
     std::vector<std::string> lines;
-    if (!read_text_lines(subor, lines)) {
+    bool ended = true;
+    if (!read_text_lines(subor, lines, &ended)) {
         // Nothing was read, so the table loaded before stays whole.
         dialogs_.message(kLoadFailed);
         return;
@@ -41,20 +44,24 @@ void TDatabaza::otvorenie(const std::string& subor) {
     int k = 0;
     std::vector<std::string> fields;
     for (const auto& line : lines) {
+        // Fields past the 35th may only be further empty separators; they are checked, not
+        // kept, so a line of separators costs no memory.
         fields.clear();
+        bool bad = false;
         size_t start = 0;
         for (;;) {
-            size_t semi = line.find(';', start);
-            fields.emplace_back(line, start,
-                                semi == std::string::npos ? std::string::npos : semi - start);
-            if (semi == std::string::npos) break;
+            const size_t semi = line.find(';', start);
+            const size_t end = semi == std::string::npos ? line.size() : semi;
+            if (fields.size() < kMaxFields) {
+                if (end - start > kMaxCellBytes) bad = true;
+                fields.emplace_back(line, start, end - start);
+            } else if (end > start) {
+                bad = true;
+            }
+            if (bad || semi == std::string::npos) break;
             start = semi + 1;
         }
-        // Fields past the 35th may only be further empty separators.
-        bool tooLong = false;
-        for (size_t f = kMaxFields; f < fields.size(); ++f)
-            if (!fields[f].empty()) tooLong = true;
-        if (tooLong) {
+        if (bad) {
             failed = true;
             break;
         }
@@ -70,6 +77,7 @@ void TDatabaza::otvorenie(const std::string& subor) {
     }
     rebuild_index();
     if (failed) dialogs_.message(kLoadFailed);
+    loadOk_ = !failed && ended && k >= 2;
 }
 
 void TDatabaza::rebuild_index() {

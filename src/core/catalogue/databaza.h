@@ -36,6 +36,11 @@ class TDatabaza : public WindowModel {
     int PrvokToIndex(const std::string& retazec, int stlpec) const;
     std::string Text_Prvok_STLPEC(const std::string& retazec, int stlpec);
 
+    // Whether the last load read the whole file, with at least one element under the title
+    // line and its last line not cut short. The program goes on either way; the command line
+    // refuses to build from a catalogue that fails this.
+    bool load_ok() const { return loadOk_; }
+
     // Row of the first element with this code, or 0 when none has it.
     int row_of(const std::string& code) const;
 
@@ -49,6 +54,7 @@ class TDatabaza : public WindowModel {
     const Index& index_for(int column) const;
 
     Dialogs& dialogs_;
+    bool loadOk_ = false;
     mutable std::unordered_map<int, Index> indexes_;  // column -> text -> first row
 };
 
