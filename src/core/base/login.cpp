@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <sodium.h>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "base/funkcie.h"
@@ -218,9 +220,24 @@ std::string RoleVerifiers::damaged_key() const {
 }
 
 std::string role_for_password(const RoleVerifiers& v, const std::string& password) {
-    if (login::verify(v.staff.verifier, password)) return "1";
-    if (login::verify(v.dealer.verifier, password)) return "0";
-    return "-";
+    // Both verifiers are checked at once, so the dealer (whose check comes second) waits for
+    // one hash, not two; staff still wins when both match. Without a second thread the checks
+    // run one after the other as before.
+    bool dealerOk = false;
+    std::thread dealer;
+    if (login::verifier_ok(v.dealer.verifier) && login::verifier_ok(v.staff.verifier)) {
+        try {
+            dealer = std::thread([&] { dealerOk = login::verify(v.dealer.verifier, password); });
+        } catch (const std::system_error&) {
+        }
+    }
+    const bool staffOk = login::verify(v.staff.verifier, password);
+    if (dealer.joinable())
+        dealer.join();
+    else if (!staffOk)
+        dealerOk = login::verify(v.dealer.verifier, password);
+    if (staffOk) return "1";
+    return dealerOk ? "0" : "-";
 }
 
 std::string remembered_line(const RoleVerifiers& v, const std::string& role,

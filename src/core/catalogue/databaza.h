@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -53,8 +55,19 @@ class TDatabaza : public WindowModel {
     using Index = std::unordered_map<std::string, int>;
     const Index& index_for(int column) const;
 
+    // What identifies the file a load read; unknown stamps never match.
+    struct FileStamp {
+        bool known = false;
+        std::string path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified{};
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stamp_of(const std::string& path);
+
     Dialogs& dialogs_;
     bool loadOk_ = false;
+    FileStamp loaded_;  // the file of the last sound load; unknown after any other
     mutable std::unordered_map<int, Index> indexes_;  // column -> text -> first row
 };
 

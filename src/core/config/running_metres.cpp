@@ -216,8 +216,8 @@ void TDUNO_systems::Prepocet_bezne_metre() {
             // Slot 1: BRIO VELOR, ZENTA LUXA and FLAV have rules of their own; the other
             // block lines count their liner pieces in pairs.
             if (line == "BRIO VELOR") {
-                if (!BM_p1.Text.empty()) set(BM_p1.Text,
-                        checked_sub(checked_mul(2, Pocet_prvku(g, BM_p3.Text)), 2));
+                if (!BM_p1.Text.empty())
+                    set(BM_p1.Text, checked_sub(checked_mul(2, Pocet_prvku(g, BM_p3.Text)), 2));
             } else if (line == "ZENTA LUXA") {
                 if (!BM_p1.Text.empty()) set(BM_p1.Text, round_half_even(h1000) / 1020 + 1);
             } else if (line == "FLAV") {

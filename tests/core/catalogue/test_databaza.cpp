@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
@@ -130,6 +131,59 @@ TEST_F(DatabazaTest, ReloadReplacesTheWholeTable) {
             ASSERT_EQ(db.TAB1.Cell(c, r), "") << c << "," << r;
     EXPECT_EQ(db.Text_Prvok_STLPEC("NEW", 8), "novy");
     EXPECT_EQ(db.PrvokToIndex("stary", 8), 1);
+}
+
+// A line press reloads the catalogue; a file the last sound load read and that has not
+// changed since is not read again, anything else is.
+TEST_F(DatabazaTest, LinePressSkipsTheLoadOnlyWhileTheFileIsUnchanged) {
+    const auto file = to_path(inst.path("settings\\databaza.csv"));
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    int loads = 0;
+    db.onListsCleared = [&] { ++loads; };
+    auto write = [&](const std::vector<std::string>& lines, std::chrono::minutes age) {
+        inst.write("settings\\databaza.csv", lines);
+        std::filesystem::last_write_time(file, hourAgo + age);
+    };
+
+    write({"T;;T", "BQX;;A1;;;;;prvy"}, std::chrono::minutes(0));
+    db.TL_nacitaj_databazuClick();
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(db.Text_Prvok_STLPEC("A1", 8), "prvy");
+    EXPECT_TRUE(db.load_ok());
+
+    // The same size, another time: read again.
+    write({"T;;T", "BQX;;A2;;;;;druh"}, std::chrono::minutes(1));
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(db.Existuje_prvok("A2"));
+    EXPECT_FALSE(db.Existuje_prvok("A1"));
+
+    // A damaged file says so at every press, then a missing one, then the old file is read.
+    write({"T;;T", "BQX;;A3", std::string(5000, 'x')}, std::chrono::minutes(2));
+    db.TL_nacitaj_databazuClick();
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(loads, 4);
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<std::string>(2, "Nepodarilo sa otvoriť databázu. Ukončite program.")));
+    dialogs.shown.clear();
+    std::filesystem::remove(file);
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"neexistuje databaza " +
+                                                       inst.path("settings\\databaza.csv")}));
+    write({"T;;T", "BQX;;A2;;;;;druh"}, std::chrono::minutes(1));
+    db.TL_nacitaj_databazuClick();
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(loads, 5);
+    EXPECT_TRUE(db.Existuje_prvok("A2"));
+    EXPECT_FALSE(db.Existuje_prvok("A3"));
+
+    // A file written just now is read at every press: its time may not change at the next write.
+    inst.write("settings\\databaza.csv", {"T;;T", "BQX;;A4"});
+    db.TL_nacitaj_databazuClick();
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(loads, 7);
+    EXPECT_EQ(db.LA_databazy.Caption, inst.path("settings\\databaza.csv"));
 }
 
 TEST_F(DatabazaTest, LookupsCompareWholeCaseSensitiveCodesAndTheFirstRowWins) {
