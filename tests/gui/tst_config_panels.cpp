@@ -11,9 +11,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
-#include "gui/app/main_window.h"
-#include "gui/config/config_panels.h"
-#include "support/fakes.h"
+#include "support/gui_harness.h"
 
 using namespace duno;
 
@@ -22,13 +20,9 @@ using namespace duno;
 class ConfigPanelsTest : public QObject {
     Q_OBJECT
 
-    struct Window {
-        testing::TempInstallation inst;
-        testing::FakePlatform fake;
-        Program program{fake.platform};
-        TDUNO_systems& m = program.DUNO_systems;
-        std::unique_ptr<gui::MainWindow> window;
-
+    // Two lines with small module files and a catalogue that knows their codes; the
+    // quotation is created with the start panel's button, so the line choice is open.
+    struct Window : testing::GuiProgram {
         Window() {
             std::vector<std::string> catalogue;
             auto module = [&](const std::string& line, int col, const std::vector<int>& rows) {
@@ -46,51 +40,19 @@ class ConfigPanelsTest : public QObject {
             module("ZENTA", 10, {6, 9, 10, 15, 16, 20, 23, 34, 35, 36, 70, 72, 78, 79, 80});
             inst.write("settings\\databaza.csv", catalogue);
             inst.write("settings\\DN_BQX.txt", {"150", "160", "180"});
-            m.FormCreate(inst.folder, {"Fusion"}, "Fusion");
-            window = std::make_unique<gui::MainWindow>(program, nullptr);
-            new gui::ConfigPanels(*window);
-            window->resize(1280, 900);
-            window->show();
-            // From the start state a new quotation opens the line choice.
-            m.CP_vynulovat();
-            m.Panel_obsluha.Visible = false;
-            m.Panel_volba_systemu.Visible = true;
-            window->refresh();
-        }
-        template <typename T>
-        T* find(const char* name) {
-            T* w = window->findChild<T*>(name);
-            if (!w) qWarning("missing %s", name);
-            return w;
+            inst.write("settings\\set_n1.dpx", {"Predajca"});
+            startAs("1", QSize(1280, 900));
+            QVERIFY(click("TL_CP_vytvorit"));
         }
         // Clicks near the left edge, where a check box's mark is.
-        void click(const char* name) {
-            QAbstractButton* b = find<QAbstractButton>(name);
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-        }
-        void choose(const char* combo, const QString& text) {
-            auto* cb = find<QComboBox>(combo);
-            const int i = cb->findText(text);
-            QVERIFY(i >= 0);
-            cb->setCurrentIndex(i);
-            emit cb->activated(i);
-        }
-        // What "Vytvoriť komínovú zostavu" does with the mask.
-        void generate() {
-            m.Panel_zakladne_nastavenia.Visible = false;
-            m.SPC_SC_sucasti_nerez.Visible = true;
-            m.Panel_specifikacia.Visible = true;
-            m.SPC_vyska_pozadovana.Caption = m.SPC_CB_vyska.Text;
-            m.SPC_aktivuj_prvky();
-            m.SPC_aktivuj_prvky();
-            window->refresh();
-        }
+        void click_(const char* name) { QVERIFY(click(name)); }
+        void choose_(const char* combo, const QString& text) { QVERIFY(choose(combo, text)); }
     };
 
   private slots:
     void lineChoiceShowsTheOfferedLines() {
         Window w;
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_volba.png");
+        w.shot("shot_volba");
         QCOMPARE(w.find<QLabel>("LA_volba_systemu")->text(), QString("Voľba komínového systému"));
         QCOMPARE(w.find<QLabel>("LA_nerezove_systemy")->text(),
                  QString(" Nerezové komínové systémy"));
@@ -121,7 +83,7 @@ class ConfigPanelsTest : public QObject {
 
     void stainlessLineToAnActivatedMask() {
         Window w;
-        w.click("TL_bqx");
+        w.click_("TL_bqx");
         QVERIFY(!w.find<QWidget>("Panel_volba_systemu")->isVisible());
         auto* settings = w.find<QWidget>("Panel_zakladne_nastavenia");
         QVERIFY(settings->isVisible());
@@ -132,10 +94,9 @@ class ConfigPanelsTest : public QObject {
         QVERIFY(!w.find<QWidget>("pc_kamir")->isVisible());
         QCOMPARE(w.find<QComboBox>("SPC_CB_din")->count(), 3);
         QCOMPARE(w.find<QComboBox>("SPC_CB_vyska")->currentText(), QString("8"));
-        w.choose("SPC_CB_din", "160");
+        w.choose_("SPC_CB_din", "160");
         QCOMPARE(w.m.SPC_CB_din.Text, std::string("160"));
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
-            w.window->grab().save("/tmp/shot_bqx_base.png");
+        w.shot("shot_bqx_base");
 
         // Typing a point into the height is refused, a comma accepted.
         auto* height = w.find<QComboBox>("SPC_CB_vyska");
@@ -146,9 +107,8 @@ class ConfigPanelsTest : public QObject {
         QTest::keyClicks(height->lineEdit(), "8,5");
         QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("8,5"));
 
-        w.generate();
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
-            w.window->grab().save("/tmp/shot_bqx_mask.png");
+        w.click_("MASKA_TL_vygenerovat_zostavu");
+        w.shot("shot_bqx_mask");
         auto* mask = w.find<QScrollArea>("SPC_SC_sucasti_nerez");
         QVERIFY(mask->isVisible());
         auto* meidinger = w.find<QCheckBox>("d_Meidinger");
@@ -178,14 +138,16 @@ class ConfigPanelsTest : public QObject {
         // A group whose box is unticked collapses to its first line.
         auto* box = w.find<QCheckBox>("d_ukoncenie");
         QCOMPARE(box->text(), QString("Ústie komína"));
-        w.click("d_ukoncenie");
+        w.click_("d_ukoncenie");
         QVERIFY(!w.m.d_ukoncenie.Checked);
         QCOMPARE(ending->height(), 19);
+        w.click_("d_ukoncenie");
+        QCOMPARE(ending->height(), Text_na_cele_cislo(w.m.LA_m_ukoncenie.Caption));
 
         // Unticking an option reaches the model; "Prednastavené" ticks it again.
-        w.click("d_Meidinger");
+        w.click_("d_Meidinger");
         QVERIFY(!w.m.d_Meidinger.Checked);
-        w.click("Button11");
+        w.click_("Button11");
         QVERIFY(w.m.d_Meidinger.Checked);
         QVERIFY(meidinger->isChecked());
 
@@ -193,23 +155,22 @@ class ConfigPanelsTest : public QObject {
         QWidget* column = w.window->panel("mask_column");
         QLayout* row = column->parentWidget()->layout();
         QCOMPARE(row->indexOf(column), 0);
-        w.click("Button1");
+        w.click_("Button1");
         QCOMPARE(row->indexOf(column), row->count() - 1);
     }
 
     void ceramicLineToAnActivatedMask() {
         Window w;
-        w.click("TL_ZENTA");
+        w.click_("TL_ZENTA");
         QVERIFY(w.find<QWidget>("Panel_zakladne_nastavenia")->isVisible());
         QCOMPARE(w.find<QComboBox>("SPC_CB_din")->count(), 4);
-        w.choose("SPC_CB_din", "140");
+        w.choose_("SPC_CB_din", "140");
         QVERIFY(!w.find<QWidget>("PPnapojenie1")->isVisible());
-        w.choose("SPC_CB_din", "160");
+        w.choose_("SPC_CB_din", "160");
         QVERIFY(w.find<QWidget>("PPnapojenie1")->isVisible());
-        w.generate();
+        w.click_("MASKA_TL_vygenerovat_zostavu");
         QVERIFY(w.find<QWidget>("SPC_SC_sucasti_nerez")->isVisible());
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
-            w.window->grab().save("/tmp/shot_zenta_mask.png");
+        w.shot("shot_zenta_mask");
         QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_kolena")->isVisible());
         QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_ukotvenie")->isVisible());
         QVERIFY(w.find<QWidget>("MASKA_panel_nerez_rozne")->isVisible());
@@ -227,16 +188,16 @@ class ConfigPanelsTest : public QObject {
         w.m.Panel_zakladne_nastavenia.Visible = false;
         w.m.Panel_volba_systemu.Visible = true;
         w.window->refresh();
-        w.click("TL_KAMIR");
-        w.choose("SPC_CB_din", "160/160");
+        w.click_("TL_KAMIR");
+        w.choose_("SPC_CB_din", "160/160");
         auto* tabs = w.find<QTabWidget>("pc_kamir");
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_kamir.png");
+        w.shot("shot_kamir");
         QVERIFY(tabs->isVisible());
         QVERIFY(tabs->isTabVisible(0));
         QCOMPARE(tabs->tabText(0), QString("Typ tvárnice"));
         QCOMPARE(w.find<QLabel>("pLA1")->text(), QString("DN 180 mm"));
         QVERIFY(!w.find<QRadioButton>("rb45")->isEnabled());
-        w.click("TL_spat_zakladne_nastavenia");
+        w.click_("TL_spat_zakladne_nastavenia");
         QVERIFY(w.find<QWidget>("Panel_volba_systemu")->isVisible());
     }
 };

@@ -1,5 +1,3 @@
-#include <sodium.h>
-
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -10,10 +8,8 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
-#include "base/login.h"
-#include "gui/app/main_window.h"
 #include "gui/settings/settings_dialog.h"
-#include "support/fakes.h"
+#include "support/gui_harness.h"
 
 using namespace duno;
 
@@ -22,32 +18,13 @@ using namespace duno;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    struct Started {
-        testing::TempInstallation inst;
-        testing::FakePlatform fake;
-        Program program{fake.platform};
-        std::unique_ptr<gui::MainWindow> window;
-
+    // A program started with the typed password, with its version and dealer files.
+    struct Started : testing::GuiProgram {
         explicit Started(const std::string& password) {
-            auto cheap = [](const char* pw) {
-                return login::make_verifier(pw, crypto_pwhash_OPSLIMIT_MIN,
-                                            crypto_pwhash_MEMLIMIT_MIN);
-            };
-            inst.write("settings\\instalacia.txt",
-                       {"heslo_predajca=" + cheap("predajca"), "heslo_duno=" + cheap("duno")});
+            writePasswords();
             inst.write("settings\\ver_duno.dpx", {"1.0.0"});
             inst.write("settings\\set_n1.dpx", {"Predajca"});
-            fake.dialogs.inputAnswers.push_back(password);
-            program.DUNO_systems.FormCreate(inst.folder, {"Fusion"}, "Fusion");
-            window = std::make_unique<gui::MainWindow>(program, nullptr);
-            window->resize(1200, 800);
-            started = program.DUNO_systems.FormShow();
-            window->refresh();
-            window->show();
-        }
-        template <typename T>
-        T* find(const char* name) {
-            return window->findChild<T*>(name);
+            started = start(password);
         }
         bool started = false;
     };

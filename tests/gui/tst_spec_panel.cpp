@@ -1,5 +1,3 @@
-#include <sodium.h>
-
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,10 +6,8 @@
 #include <QtTest>
 
 #include "app/program.h"
-#include "base/login.h"
-#include "gui/app/main_window.h"
 #include "gui/spec/spec_panel.h"
-#include "support/fakes.h"
+#include "support/gui_harness.h"
 
 using namespace duno;
 
@@ -20,31 +16,17 @@ using namespace duno;
 class SpecPanelTest : public QObject {
     Q_OBJECT
 
-    struct Started {
-        testing::TempInstallation inst;
-        testing::FakePlatform fake;
-        Program program{fake.platform};
-        std::unique_ptr<gui::MainWindow> window;
-        TDUNO_systems& m = program.DUNO_systems;
-
+    struct Started : testing::GuiProgram {
         explicit Started(const std::string& password) {
-            auto cheap = [](const char* pw) {
-                return login::make_verifier(pw, crypto_pwhash_OPSLIMIT_MIN,
-                                            crypto_pwhash_MEMLIMIT_MIN);
-            };
-            inst.write("settings\\instalacia.txt",
-                       {"heslo_predajca=" + cheap("predajca"), "heslo_duno=" + cheap("duno")});
+            writePasswords();
             inst.write("settings\\set_n1.dpx", {"Predajca"});
             inst.write("settings\\databaza.csv",
                        {"SYSTEM;;KOD;;;;;NAZOV",
                         "BQX;;R1000;;;160;;Rúra 1000 mm;;;4,5;;;;;10,5;12;;;;;1000",
                         "BQX;;SP;;;;;Spona;;;0,1;;;;;3;3,5"});
-            fake.dialogs.inputAnswers.push_back(password);
-            m.FormCreate(inst.folder, {"Fusion"}, "Fusion");
-            window = std::make_unique<gui::MainWindow>(program, nullptr);
-            window->resize(1300, 900);
-            m.FormShow();
+            start(password, QSize(1300, 900));
             program.Databaza1.TL_nacitaj_databazuClick();
+            // A BOM of two rows entered by hand, shown with the summary band.
             m.Panel_obsluha.Visible = false;
             for (Control* c : {&m.Panel_maska_specifikacie, &m.Panel_specifikacia, &m.Panel_sumar,
                                &m.Panel_skonto})
@@ -53,12 +35,7 @@ class SpecPanelTest : public QObject {
             m.Pridaj_prvok_do_specifikacie(m.Tabulka_specifikacie, "SP", "1");
             m.TL_prepocitajClick();
             window->refresh();
-            window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        }
-        template <typename T>
-        T* find(const char* name) {
-            return window->findChild<T*>(name);
         }
         gui::BomGridView* grid() { return find<gui::BomGridView>("Tabulka_specifikacie"); }
         QLineEdit* cellEditor() {

@@ -106,6 +106,9 @@ class TDUNO_systems : public MainWindowRegistry,
 
     // Mask to BOM grid and running metres (config/mask_to_spec.cpp, config/running_metres.cpp).
     void MASKA_TL_vygenerovat_zostavuClick();
+    // The generation's activation: the typed height becomes the required one, then the mask
+    // is activated twice.
+    void activate_for_generation();
     void spc_MaskaToSPEC();
     void Pridaj_volbu_do_specifikacie(const Control& option, const std::string& count);
     void Prepocet_bezne_metre();
