@@ -1,11 +1,15 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -98,11 +102,11 @@ class ConfigPanelsTest : public QObject {
         QCOMPARE(w.m.SPC_CB_din.Text, std::string("160"));
         w.shot("shot_bqx_base");
 
-        // Typing a point into the height is refused, a comma accepted.
+        // The height takes digits and the comma; a typed full stop is the decimal comma.
         auto* height = w.find<QComboBox>("SPC_CB_vyska");
         height->lineEdit()->clear();
         QTest::keyClicks(height->lineEdit(), "8.5");
-        QCOMPARE(height->currentText(), QString("85"));
+        QCOMPARE(height->currentText(), QString("8,5"));
         height->lineEdit()->clear();
         QTest::keyClicks(height->lineEdit(), "8,5");
         QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("8,5"));
@@ -157,6 +161,76 @@ class ConfigPanelsTest : public QObject {
         QCOMPARE(row->indexOf(column), 0);
         w.click_("Button1");
         QCOMPARE(row->indexOf(column), row->count() - 1);
+    }
+
+    // The filter acts on what really enters the box: keys sent to the combo box (where the
+    // focus is), input-method text and paste; a letter never reaches the model.
+    void heightFilterActsOnEveryWayOfTyping() {
+        Window w;
+        w.click_("TL_bqx");
+        auto* height = w.find<QComboBox>("SPC_CB_vyska");
+        height->setFocus();
+        height->lineEdit()->selectAll();
+        QTest::keyClicks(height, "9.5m");
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("9,5"));
+
+        height->lineEdit()->selectAll();
+        QInputMethodEvent ime;
+        ime.setCommitString("1x2.5");
+        QApplication::sendEvent(height, &ime);
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("12,5"));
+
+        QGuiApplication::clipboard()->setText("7.5 m");
+        height->lineEdit()->selectAll();
+        height->lineEdit()->paste();
+        QCOMPARE(height->currentText(), QString("7,5"));
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("7,5"));
+
+        // Picking an item from the list still works.
+        const int i = height->findText("10,5");
+        QVERIFY(i >= 0);
+        height->setCurrentIndex(i);
+        emit height->activated(i);
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("10,5"));
+    }
+
+    // "späť" on the base settings brings the line choice back in front, where its buttons
+    // take the clicks again.
+    void backToTheLineChoiceAndAnotherLine() {
+        Window w;
+        w.click_("TL_bqx");
+        w.click_("TL_spat_zakladne_nastavenia");
+        QVERIFY(w.find<QWidget>("Panel_volba_systemu")->isVisible());
+        w.click_("TL_ZENTA");
+        QCOMPARE(w.m.otvoreny_system, std::string("ZENTA"));
+        QVERIFY(w.find<QWidget>("Panel_zakladne_nastavenia")->isVisible());
+        QVERIFY(!w.find<QWidget>("Panel_volba_systemu")->isVisible());
+        QCOMPARE(w.find<QComboBox>("SPC_CB_din")->count(), 4);
+        w.choose_("SPC_CB_din", "160");
+        w.click_("MASKA_TL_vygenerovat_zostavu");
+        QVERIFY(w.find<QWidget>("SPC_SC_sucasti_nerez")->isVisible());
+
+        // And the line choice's own "späť" answers after a round trip too.
+        Window v;
+        v.click_("TL_ZENTA");
+        v.click_("TL_spat_zakladne_nastavenia");
+        v.click_("btSpat");
+        QVERIFY(v.find<QWidget>("Panel_obsluha")->isVisible());
+        QVERIFY(!v.find<QWidget>("Panel_volba_systemu")->isVisible());
+    }
+
+    // Without a diameter the button builds nothing and says why, at the diameter box.
+    void generatingWithoutADiameterPointsAtIt() {
+        Window w;
+        w.click_("TL_bqx");
+        QVERIFY(w.m.SPC_CB_din.Text.empty());
+        w.click_("MASKA_TL_vygenerovat_zostavu");
+        QVERIFY(w.find<QWidget>("Panel_zakladne_nastavenia")->isVisible());
+        QVERIFY(!w.m.SPC_SC_sucasti_nerez.Visible);
+        QCOMPARE(QApplication::focusWidget(), w.find<QWidget>("SPC_CB_din"));
+        QVERIFY(w.window->statusBar()->isVisible());
+        QCOMPARE(w.window->statusBar()->currentMessage(), QString("Vyberte svetlosť prieduchu."));
+        QVERIFY(!w.m.StatusBar1.Visible);
     }
 
     void ceramicLineToAnActivatedMask() {

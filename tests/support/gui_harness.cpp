@@ -88,7 +88,16 @@ bool GuiProgram::click(const char* name) {
         qWarning("%s is missing or hidden", name);
         return false;
     }
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    // Only what a user's pointer reaches: the button must be the topmost widget there.
+    const QPoint at(8, b->height() / 2);
+    QWidget* hit = b->window()->childAt(b->mapTo(b->window(), at));
+    if (hit != b && !b->isAncestorOf(hit)) {
+        qWarning("%s is covered by %s", name,
+                 hit ? qPrintable(hit->objectName() + " (" + hit->metaObject()->className() + ")")
+                     : "nothing");
+        return false;
+    }
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
     return true;
 }
 

@@ -51,7 +51,7 @@ class GuiProgram {
     QWidget* widget(const Control& c) const { return window->binder().widgetFor(c); }
 
     // A left click near the left edge of a button (where a check box has its mark); false
-    // when the button is missing or not shown.
+    // when the button is missing, not shown or covered there by another widget.
     bool click(const char* name);
     // Keys typed into a line edit, an editable combo box or a grid cell editor.
     bool type(const char* name, const QString& text, bool replace = true);

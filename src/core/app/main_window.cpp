@@ -80,7 +80,7 @@ void TDUNO_systems::FormCreate(const std::string& programFolder,
     nastav_cestu(programFolder);
     cesta = duno::cesta();
     cesta_ponuky = cesta + "ponuky\\";
-    StatusBar1.Items[1] = cesta;
+    StatusBar1.Items[1] = native_path(cesta);
 
     // The number format is fixed by the number routines: "," decimals, "." in dates.
     Panel_obsluha.Top = 50;
@@ -242,7 +242,7 @@ void TDUNO_systems::Oprograme1Click() {
 void TDUNO_systems::Manul1Click() {
     const std::string manual = cesta + "settings\\manual.pdf";
     if (!subor_existuje(manual)) {
-        program_.platform.dialogs.message("Manuál sa nenašiel: " + manual);
+        program_.platform.dialogs.message("Manuál sa nenašiel: " + native_path(manual));
         return;
     }
     program_.platform.shell.open(manual);

@@ -136,12 +136,12 @@ class TDUNO_systems : public MainWindowRegistry,
     void Tabulka_specifikacieFixedCellClick(int column);
     // Before a cell is edited: whether it takes only number keys.
     void Tabulka_specifikacieSelectCell(int column, int row);
-    bool Tabulka_specifikacieKeyPress(char32_t key);  // false: the key is dropped
+    void Tabulka_specifikacieKeyPress(char32_t& Key);  // Key 0: discarded
     void Tabulka_specifikacieKeyUp();
     void ZA_ED_cena_materialChange();
     void ZA_ED_cena_materialDblClick();
     void SKONTO_ED_vyskaDblClick();
-    static bool ZA_ED_KeyPress(char32_t key);  // false: the key is dropped
+    static void ZA_ED_KeyPress(char32_t& Key);  // Key 0: discarded
 
   private:
     bool role_login();

@@ -22,6 +22,9 @@ const std::string& cesta();
 std::filesystem::path data_path(const std::string& relative);
 // Maps "\" to the platform separator in a full path text.
 std::filesystem::path to_path(const std::string& text);
+// A path text as this platform writes it: the form every path takes that is shown to the
+// user or handed to a dialog.
+std::string native_path(const std::string& text);
 bool subor_existuje(const std::string& fullPath);
 
 // One-line text-file routines. Files are Windows-1250 with CR LF outside, UTF-8 inside.
@@ -41,9 +44,16 @@ bool write_text_lines(const std::string& path, const std::vector<std::string>& l
 float Text_na_cislo(const std::string& text);
 std::string Cislo_na_text(float value);
 int Text_na_cele_cislo(const std::string& text);
+// The key filter of number fields and cells: control keys (codes below 14), the comma and
+// the digits pass; a full stop becomes the decimal comma (the numeric pad sends "."); any
+// other key becomes 0 and is discarded.
+void number_key(char32_t& key);
 
 // Date and time texts as the logs and the printed quotation show them.
 std::string date_text(const LocalTime& t);  // d.M.yyyy
+// Reads a "d.M.yyyy" text (leading zeros allowed) into the date of `t`; false, with `t`
+// unchanged, when the text is no valid calendar date.
+bool read_date_text(const std::string& text, LocalTime& t);
 std::string time_text(const LocalTime& t);  // H:mm:ss
 LocalTime now();
 

@@ -17,7 +17,7 @@ TDatabaza::TDatabaza(Dialogs& dialogs)
 void TDatabaza::TL_nacitaj_databazuClick() {
     const std::string path = cesta() + "settings\\databaza.csv";
     if (!subor_existuje(path)) {
-        dialogs_.message("neexistuje databaza " + path);
+        dialogs_.message("neexistuje databaza " + native_path(path));
         return;
     }
     otvorenie(path);

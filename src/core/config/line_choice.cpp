@@ -185,10 +185,7 @@ void TDUNO_systems::SPC_CB_dinClick(Control&) {
     }
 }
 
-void TDUNO_systems::SPC_CB_vyskaKeyPress(Control&, char32_t& Key) {
-    if (Key < 14 || Key == U',' || (Key >= U'0' && Key <= U'9')) return;
-    Key = 0;
-}
+void TDUNO_systems::SPC_CB_vyskaKeyPress(Control&, char32_t& Key) { number_key(Key); }
 
 void TDUNO_systems::TL_spat_zakladne_nastaveniaClick(Control& Sender) {
     if (&Sender != &TL_spat_zakladne_nastavenia) return;

@@ -102,8 +102,9 @@ TEST_F(DatabazaTest, MissingOrUnreadableFileKeepsThePreviousTable) {
     load({"T;;T", "BQX;;A1"});
     std::filesystem::remove(to_path(inst.path("settings\\databaza.csv")));
     db.TL_nacitaj_databazuClick();
-    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"neexistuje databaza " +
-                                                       inst.path("settings\\databaza.csv")}));
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<std::string>{"neexistuje databaza " +
+                                        (inst.root / "settings" / "databaza.csv").string()}));
     EXPECT_TRUE(db.Existuje_prvok("A1"));
     EXPECT_EQ(db.TAB1.RowCount(), 12);
 
