@@ -255,8 +255,34 @@ class ConfigPanelsTest : public QObject {
         QVERIFY(height->isVisible());
         QVERIFY(!height->isEditable());
         QCOMPARE(height->y(), roof->y() - 1);
+        // The roof part's caption ends before its height box, so the rows stay readable.
+        QVERIFY(roof->geometry().right() < height->x());
+        // Every shown, unfolded group is at least as tall as its last shown control.
+        for (const MaskGroup& g : w.m.mask_groups()) {
+            QWidget* panel = w.find<QWidget>(g.panel->Name.c_str());
+            if (!panel->isVisible() || !g.box->Checked) continue;
+            for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    QVERIFY2(child->geometry().bottom() < panel->height(),
+                             qPrintable(child->objectName()));
+        }
+        // A caption longer than the column can grow ends in "…" and is whole in the tooltip.
+        const std::string whole(160, 'x');
+        w.m.d_prisl2.Caption = "Obklad " + whole;
+        w.window->refresh();
+        QVERIFY(roof->text().endsWith(QChar(0x2026)));
+        QVERIFY(roof->toolTip().startsWith(QString::fromStdString("Obklad " + whole)));
+        QVERIFY(roof->toolTip().endsWith("ZENTA-78"));
         QCOMPARE(w.find<QCheckBox>("d_Meidinger2")->styleSheet(), QString("background: #ff0000;"));
         QCOMPARE(w.find<QLabel>("MASKA_popis_systemu")->isVisible(), false);
+
+        // BRIO has no quick choice: the empty frame is not drawn.
+        QVERIFY(w.find<QWidget>("rychla_volba")->isHidden() == false);
+        w.m.Panel_zakladne_nastavenia.Visible = false;
+        w.m.Panel_volba_systemu.Visible = true;
+        w.window->refresh();
+        w.click_("TL_BRIO");
+        QVERIFY(!w.find<QWidget>("rychla_volba")->isVisible());
 
         // KAMIR shows its tab set with the block types once a diameter is chosen.
         w.m.Panel_zakladne_nastavenia.Visible = false;

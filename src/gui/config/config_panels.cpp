@@ -555,9 +555,7 @@ QRect ConfigPanels::maskGeometry(const Control& c) const {
         if (g.panel == c.Parent) group = &g;
     if (group && &c == group->box) return QRect(c.Left, c.Top, c.Width + extra_, height);
     if (c.Left >= kCountColumn) return QRect(c.Left + extra_, labelTop(c), c.Width, height);
-    if (c.IsToggle())
-        return QRect(c.Left, c.Top, std::max(c.Width, optionRight(c) + extra_ - c.Left - 2),
-                     height);
+    if (c.IsToggle()) return QRect(c.Left, c.Top, optionRight(c) + extra_ - c.Left - 2, height);
     return QRect(c.Left, labelTop(c), c.Width, height);
 }
 
@@ -582,7 +580,7 @@ int ConfigPanels::captionsExtra() const {
             if (!b) continue;
             const int caption =
                 caption_indent(b) + b->fontMetrics().horizontalAdvance(q(o->Caption));
-            need = std::max(need, o->Left + caption + 2 - optionRight(*o));
+            need = std::max(need, o->Left + caption + 8 - optionRight(*o));  // room for rounding
         }
     }
     // The grid keeps the larger part of the window; a caption that still does not fit is
