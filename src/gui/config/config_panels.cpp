@@ -456,7 +456,7 @@ void ConfigPanels::buildMask() {
                 }
             }
             if (c == g.box || c->IsToggle() || c->Kind == ControlKind::ComboBox ||
-                c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D)
+                c->Kind == ControlKind::Image || c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D)
                 b.bind(*c, w, [this](const Control& ctl) { return maskGeometry(ctl); });
             else
                 b.bind(*c, w, Binder::KeepLayout);
@@ -550,14 +550,17 @@ int ConfigPanels::optionRight(const Control& o) const {
 QRect ConfigPanels::maskGeometry(const Control& c) const {
     // Controls from here rightwards form the count column.
     constexpr int kCountColumn = MaskPart::kCountLeft - 60;
-    const int height = c.Height > 0 ? c.Height : MaskPart::kOptionHeight;
+    // A size the model leaves at 0 stays as the widget has it (pictures take their own).
+    const QWidget* w = window_.binder().widgetFor(c);
+    const int width = c.Width > 0 ? c.Width : (w ? w->width() : 0);
+    const int height = c.Height > 0 ? c.Height : (w ? w->height() : MaskPart::kOptionHeight);
     const MaskGroup* group = nullptr;
     for (const MaskGroup& g : m_.mask_groups())
         if (g.panel == c.Parent) group = &g;
-    if (group && &c == group->box) return QRect(c.Left, c.Top, c.Width + extra_, height);
-    if (c.Left >= kCountColumn) return QRect(c.Left + extra_, labelTop(c), c.Width, height);
+    if (group && &c == group->box) return QRect(c.Left, c.Top, width + extra_, height);
+    if (c.Left >= kCountColumn) return QRect(c.Left + extra_, labelTop(c), width, height);
     if (c.IsToggle()) return QRect(c.Left, c.Top, optionRight(c) + extra_ - c.Left - 2, height);
-    return QRect(c.Left, labelTop(c), c.Width, height);
+    return QRect(c.Left, labelTop(c), width, height);
 }
 
 int ConfigPanels::labelTop(const Control& c) const {
