@@ -22,12 +22,15 @@ TDUNO_systems::TDUNO_systems(Program& program)
       QuotationHeaderPart(registry, Panel_hlavicka),
       SpecPart(registry),
       SummaryPart(registry),
+      QuickSearchPart(registry, Panel_specifikacia),
       Self(registry, "DUNO_systems", ControlKind::Window),
       program_(program) {
     Self.Caption = "Kalkulačný program komínových systémov DUNO";
     wire_events();
     wire_spec_events();
     wire_config_events();
+    wire_reduction_events();
+    wire_quick_search_events();
     on_running_metres = [this] { Prepocet_bezne_metre(); };
     MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) {
         MASKA_TL_vygenerovat_zostavuClick();
@@ -79,7 +82,7 @@ void TDUNO_systems::FormCreate(const std::string& programFolder,
     nastav_cestu(programFolder);
     cesta = duno::cesta();
     cesta_ponuky = cesta + "ponuky\\";
-    StatusBar1.Items[1] = cesta;
+    StatusBar1.Items[1] = native_path(cesta);
 
     // The number format is fixed by the number routines: "," decimals, "." in dates.
     Panel_obsluha.Top = 50;
@@ -255,7 +258,7 @@ void TDUNO_systems::Oprograme1Click() {
 void TDUNO_systems::Manul1Click() {
     const std::string manual = cesta + "settings\\manual.pdf";
     if (!subor_existuje(manual)) {
-        program_.platform.dialogs.message("Manuál sa nenašiel: " + manual);
+        program_.platform.dialogs.message("Manuál sa nenašiel: " + native_path(manual));
         return;
     }
     program_.platform.shell.open(manual);

@@ -1,6 +1,7 @@
 #include "base/funkcie.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -34,6 +35,8 @@ std::filesystem::path to_path(const std::string& text) {
 #endif
     return std::filesystem::path(s);
 }
+
+std::string native_path(const std::string& text) { return to_path(text).string(); }
 
 std::filesystem::path data_path(const std::string& relative) { return to_path(cesta() + relative); }
 
@@ -106,8 +109,11 @@ bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
 
 bool read_list_lines(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
+    if (ec || size > kMaxListFileBytes) return false;
     std::string bytes;
-    if (!read_file_bytes(path, bytes)) return false;
+    if (!read_file_bytes(path, bytes) || bytes.size() > kMaxListFileBytes) return false;
     return split_lines(list_text_to_utf8(bytes), lines);
 }
 
@@ -274,8 +280,39 @@ int checked_int(double value) {
     return 0;
 }
 
+void number_key(char32_t& key) {
+    if (key == U'.') key = U',';
+    if (key < 14 || key == U',' || (key >= U'0' && key <= U'9')) return;
+    key = 0;
+}
+
 std::string date_text(const LocalTime& t) {
     return std::to_string(t.day) + "." + std::to_string(t.month) + "." + std::to_string(t.year);
+}
+
+bool read_date_text(const std::string& text, LocalTime& t) {
+    int part[3] = {0, 0, 0};
+    int n = 0, digits = 0;
+    for (char ch : text) {
+        if (ch >= '0' && ch <= '9') {
+            if (++digits > 4) return false;
+            part[n] = part[n] * 10 + (ch - '0');
+        } else if (ch == '.' && digits > 0 && n < 2) {
+            ++n;
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    if (n != 2 || digits == 0) return false;
+    const std::chrono::year_month_day d{std::chrono::year{part[2]},
+                                        std::chrono::month{static_cast<unsigned>(part[1])},
+                                        std::chrono::day{static_cast<unsigned>(part[0])}};
+    if (!d.ok() || part[2] < 1000) return false;
+    t.day = part[0];
+    t.month = part[1];
+    t.year = part[2];
+    return true;
 }
 
 std::string time_text(const LocalTime& t) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,9 @@ const std::string& cesta();
 std::filesystem::path data_path(const std::string& relative);
 // Maps "\" to the platform separator in a full path text.
 std::filesystem::path to_path(const std::string& text);
+// A path text as this platform writes it: the form every path takes that is shown to the
+// user or handed to a dialog.
+std::string native_path(const std::string& text);
 bool subor_existuje(const std::string& fullPath);
 
 // One-line text-file routines. Files are Windows-1250 with CR LF outside, UTF-8 inside.
@@ -47,7 +51,9 @@ bool read_file_bytes(const std::string& path, std::string& out);
 bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
                      bool* endsWithLineEnd = nullptr);
 // The lines of a list file loaded as a whole (a drop-down's items): as above, except that a
-// UTF-8 or UTF-16 byte-order mark decides the encoding.
+// UTF-8 or UTF-16 byte-order mark decides the encoding. A file longer than kMaxListFileBytes
+// (no list of an installation comes near it) counts as unreadable.
+constexpr std::uintmax_t kMaxListFileBytes = 1u << 20;
 bool read_list_lines(const std::string& path, std::vector<std::string>& lines);
 // Writes the lines with CR LF in Windows-1250, atomically (a failure leaves the old file);
 // false on any failure.
@@ -57,6 +63,10 @@ bool write_text_lines(const std::string& path, const std::vector<std::string>& l
 float Text_na_cislo(const std::string& text);
 std::string Cislo_na_text(float value);
 int Text_na_cele_cislo(const std::string& text);
+// The key filter of number fields and cells: control keys (codes below 14), the comma and
+// the digits pass; a full stop becomes the decimal comma (the numeric pad sends "."); any
+// other key becomes 0 and is discarded.
+void number_key(char32_t& key);
 
 // Whole numbers computed from number texts: a result that an int cannot hold counts as a
 // failure, 0 and the error-log line " Int " + value + " = 0", as Text_na_cislo fails; it
@@ -69,6 +79,9 @@ inline int checked_mul(long long a, long long b) { return checked_int(a * b); }
 
 // Date and time texts as the logs and the printed quotation show them.
 std::string date_text(const LocalTime& t);  // d.M.yyyy
+// Reads a "d.M.yyyy" text (leading zeros allowed) into the date of `t`; false, with `t`
+// unchanged, when the text is no valid calendar date.
+bool read_date_text(const std::string& text, LocalTime& t);
 std::string time_text(const LocalTime& t);  // H:mm:ss
 LocalTime now();
 

@@ -27,14 +27,20 @@ void TDatabaza::TL_nacitaj_databazuClick() {
     if (!subor_existuje(path)) {
         loadOk_ = false;
         loaded_ = {};
-        dialogs_.message("neexistuje databaza " + path);
+        dialogs_.message("neexistuje databaza " + native_path(path));
         return;
     }
     // Every line press reloads the catalogue; when the file is the one the last sound load
     // read (same path, size and modification time), the table already holds what a load
     // would give, so the work is skipped. A changed or damaged file takes the full load.
     const FileStamp now = stamp_of(path);
-    if (!(loadOk_ && now.known && now == loaded_)) {
+    if (loadOk_ && now.known && now == loaded_) {
+        // The lists a load fills are filled as the load would fill them.
+        if (onListsCleared) onListsCleared();
+        if (onElementLoaded)
+            for (int k = 1; k <= loadedElements_; ++k)
+                onElementLoaded(TAB1.Cell(kCodeColumn, k), TAB1.Cell(8, k));
+    } else {
         otvorenie(path);
         // File times tick coarsely, so a file written just before the load could be written
         // again within the same tick at the same size; such a file is not trusted to be the
@@ -132,6 +138,7 @@ void TDatabaza::otvorenie(const std::string& subor) {
         TAB1.SetCell(0, k + 1, std::to_string(k));
         if (onElementLoaded) onElementLoaded(TAB1.Cell(3, k), TAB1.Cell(8, k));
     }
+    loadedElements_ = k;
     rebuild_index();
     if (failed) dialogs_.message(kLoadFailed);
     loadOk_ = !failed && ended && k >= 2;

@@ -67,7 +67,8 @@ class TDatabaza : public WindowModel {
 
     Dialogs& dialogs_;
     bool loadOk_ = false;
-    FileStamp loaded_;  // the file of the last sound load; unknown after any other
+    FileStamp loaded_;        // the file of the last sound load; unknown after any other
+    int loadedElements_ = 0;  // lines the last load stored, rows 1 to this
     mutable std::unordered_map<int, Index> indexes_;  // column -> text -> first row
 };
 

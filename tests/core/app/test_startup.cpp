@@ -448,7 +448,7 @@ TEST_F(StartupTest, HelpMenuOpensTheManualTheWebAndTheInstallerAddress) {
     EXPECT_EQ(fake.shell.opened, std::vector<std::string>{"https://duno.example"});
     EXPECT_EQ(fake.dialogs.shown,
               (std::vector<std::string>{
-                  "Manuál sa nenašiel: " + inst.folder + "settings\\manual.pdf",
+                  "Manuál sa nenašiel: " + (inst.root / "settings" / "manual.pdf").string(),
                   "Adresa aktualizácií nie je nastavená v súbore settings\\instalacia.txt."}));
     inst.write("settings\\manual.pdf", {"%PDF"});
     program.nastavenia_instalacie.set("adresa_aktualizacii", "http://aktualizacie.example/duno/");
