@@ -57,7 +57,8 @@ std::string utf16_to_utf8(const std::string& bytes, size_t from, bool bigEndian)
 void split_lines(const std::string& text, std::vector<std::string>& lines) {
     lines.clear();
     size_t start = 0;
-    while (start < text.size()) {
+    // One past the limit is enough to tell the list is too long.
+    while (start < text.size() && lines.size() <= kMaxFileLines) {
         size_t lf = text.find('\n', start);
         size_t end = lf == std::string::npos ? text.size() : lf;
         size_t stop = end;
@@ -83,7 +84,7 @@ unsigned u16be(const std::string& b, size_t i) {
 
 bool nacitaj_zoznam(const std::string& fullPath, std::vector<std::string>& items) {
     std::string bytes;
-    if (!subor_existuje(fullPath) || !read_all(fullPath, bytes)) return false;
+    if (!subor_existuje(fullPath) || !read_file_bytes(fullPath, bytes)) return false;
     std::vector<std::string> lines;
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
         split_lines(bytes.substr(3), lines);
@@ -94,6 +95,7 @@ bool nacitaj_zoznam(const std::string& fullPath, std::vector<std::string>& items
     } else if (!read_text_lines(fullPath, lines)) {
         return false;
     }
+    if (lines.size() > kMaxFileLines) return false;
     items = std::move(lines);
     return true;
 }
