@@ -54,6 +54,25 @@ bool append_bytes(const std::string& path, const std::string& bytes) {
 
 std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }
 
+// A line ends at CR LF or at a lone LF. False (and no lines) beyond kMaxFileLines.
+bool split_lines(const std::string& text, std::vector<std::string>& lines) {
+    size_t start = 0;
+    while (start < text.size()) {
+        if (lines.size() >= kMaxFileLines) {
+            lines.clear();
+            return false;
+        }
+        size_t lf = text.find('\n', start);
+        size_t end = lf == std::string::npos ? text.size() : lf;
+        size_t stop = end;
+        if (lf != std::string::npos && stop > start && text[stop - 1] == '\r') --stop;
+        lines.emplace_back(text, start, stop - start);
+        if (lf == std::string::npos) break;
+        start = lf + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool read_file_bytes(const std::string& path, std::string& out) {
@@ -82,21 +101,17 @@ bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
     if (!read_file_bytes(path, bytes)) return false;
     const std::string text = cp1250_to_utf8(bytes);
     if (endsWithLineEnd) *endsWithLineEnd = text.empty() || text.back() == '\n';
-    size_t start = 0;
-    while (start < text.size()) {
-        if (lines.size() >= kMaxFileLines) {
-            lines.clear();
-            return false;
-        }
-        size_t lf = text.find('\n', start);
-        size_t end = lf == std::string::npos ? text.size() : lf;
-        size_t stop = end;
-        if (lf != std::string::npos && stop > start && text[stop - 1] == '\r') --stop;
-        lines.emplace_back(text, start, stop - start);
-        if (lf == std::string::npos) break;
-        start = lf + 1;
-    }
-    return true;
+    return split_lines(text, lines);
+}
+
+bool read_list_lines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
+    if (ec || size > kMaxListFileBytes) return false;
+    std::string bytes;
+    if (!read_file_bytes(path, bytes) || bytes.size() > kMaxListFileBytes) return false;
+    return split_lines(list_text_to_utf8(bytes), lines);
 }
 
 bool write_text_lines(const std::string& path, const std::vector<std::string>& lines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -46,6 +47,11 @@ bool read_file_bytes(const std::string& path, std::string& out);
 // short usually has not).
 bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
                      bool* endsWithLineEnd = nullptr);
+// The lines of a list file loaded as a whole (a drop-down's items): as above, except that a
+// UTF-8 or UTF-16 byte-order mark decides the encoding. A file longer than kMaxListFileBytes
+// (no list of an installation comes near it) counts as unreadable.
+constexpr std::uintmax_t kMaxListFileBytes = 1u << 20;
+bool read_list_lines(const std::string& path, std::vector<std::string>& lines);
 // Writes the lines with CR LF in Windows-1250, atomically (a failure leaves the old file);
 // false on any failure.
 bool write_text_lines(const std::string& path, const std::vector<std::string>& lines);

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "base/line_families.h"
 #include "config/dn_columns.h"
 #include "config/item_lists.h"
 
@@ -56,7 +57,8 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
         vetracia_sachta = b.shaft;
         const std::string line = b.line;
         Control* c = b.button;
-        CHB_kompl_dozstava.Visible = c != &TL_FLAV && c != &TL_FLAV_SACHTA && c != &TL_KOMBI;
+        // The lines with a FLAV flue take the connection count instead of a complete assembly.
+        CHB_kompl_dozstava.Visible = !has_flav_flue(line);
         PPnapojenie1.Visible =
             c != &TL_BRIO && c != &TL_BRIOVELOR && c != &TL_FLAV && c != &TL_FLAV_SACHTA;
         if (c == &TL_bqxRAL) {
@@ -70,7 +72,7 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
             SPC_CB_prieduchov.Visible = true;
         if (c == &TL_ZENTA_dvoj) PPnapojenie2.Visible = true;
         if (c == &TL_KAMIR) Panel_KAMIR.Visible = true;
-        if (line == "KAMIR") {
+        if (is_kamir(line)) {
             PanelKAMIR_zalozenie.Visible = true;
             PP_1rb45.Visible = false;
             PP_2rb45.Visible = false;
@@ -78,10 +80,9 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
             rb45_2.Enabled = false;
         }
         if (c == &TL_KAMIR_DVOJ) pl_p2.Visible = true;
-        if (c == &TL_FLAV || c == &TL_FLAV_SACHTA || c == &TL_KOMBI)
-            PPnapojenie_pocet.Visible = true;
+        if (has_flav_flue(line)) PPnapojenie_pocet.Visible = true;
         if (c == &TL_KOMBI) PP_ZENTAFLAV.Visible = true;
-        if (c == &TL_BRIO || c == &TL_BRIOVELOR)
+        if (line_series(line) == "BRIO")
             HL_LA_Orientacna_ponuka.Caption = "Cenová ponuka komína BRIO";
         zapis_udalost(line);
         Panel_maska_specifikacie.Visible = true;
@@ -146,9 +147,10 @@ void TDUNO_systems::SPC_nacitaj_masku() {
         SPC_CB_din.Text.clear();
     }
 
-    CB_zoznam_DN1.Items = SPC_CB_din.Items;
-    CB_zoznam_DN1.Items.emplace_back();
-    CB_zoznam_SYSTEM.Text = otvoreny_system;
+    std::vector<std::string> filter = SPC_CB_din.Items;
+    filter.emplace_back();
+    set_sorted_items(CB_zoznam_DN1, std::move(filter));
+    set_list_text(CB_zoznam_SYSTEM, otvoreny_system);
     SPC_MASKA_LA_SYSTEM_TYP.Caption = otvoreny_system;
 }
 
@@ -178,11 +180,11 @@ void TDUNO_systems::SPC_CB_dinClick(Control&) {
         }
     }
 
-    if (otvoreny_system == "KAMIR") {
+    if (is_kamir(otvoreny_system)) {
         pc_kamir.Visible = true;
         Panel_KAMIR.Visible = true;
         const std::string& t = SPC_CB_din.Text;
-        if (int column = dn_column("KAMIR", t); column != 0) DN_v_stlpci = column;
+        if (int column = dn_column(otvoreny_system, t); column != 0) DN_v_stlpci = column;
         if (const char* converter = kamir_converter(t)) pLA1.Caption = converter;
         pLA2.Caption = t.substr(0, 3) + "mm";
         pLA3.Caption = pLA2.Caption;

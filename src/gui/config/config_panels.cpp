@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "app/program.h"
+#include "base/line_families.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 
@@ -129,7 +130,7 @@ void ConfigPanels::buildLineChoice() {
     int ceramic = 0;
     for (const LineButton& lb : m_.line_buttons()) {
         QPushButton* pb = button(*lb.button);
-        if (std::string(lb.group) == "NEREZ") {
+        if (is_nerez(lb.line)) {
             left->addWidget(pb);
         } else {
             right->addWidget(pb, 1 + ceramic / 2, ceramic % 2);
@@ -426,7 +427,8 @@ void ConfigPanels::buildMask() {
             }
             b.bind(*c, w,
                    c == g.box || c->IsToggle() || c->Kind == ControlKind::ComboBox ||
-                           c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D
+                           c->Kind == ControlKind::Image || c == &m_.LA_zalozeni_t1 ||
+                           c == &m_.dimenz_D
                        ? Binder::ModelGeometry
                        : Binder::KeepLayout);
             if (c == g.box) w->setStyleSheet("font-weight: 600;");
