@@ -4,6 +4,7 @@
 // line's files.
 
 #include <filesystem>
+#include <functional>
 
 #include "app/program.h"
 #include "base/user_input.h"
@@ -31,7 +32,9 @@ inline void copy_sample_lists() {
 }
 
 // params: "button index;DN index;height text"; module: the line's module file.
-inline void build_assembly(const std::string& params, const std::string& catalogue,
+// catalogue: the catalogue file for the chosen line.
+inline void build_assembly(const std::string& params,
+                           const std::function<std::string(const std::string& line)>& catalogue,
                            const std::string& module) {
     auto& inst = Installation::get();
     copy_sample_lists();
@@ -60,7 +63,7 @@ inline void build_assembly(const std::string& params, const std::string& catalog
     m.inicializacia_DUNO();
     const auto& lines = m.line_buttons();
     const LineButton& b = lines[button % lines.size()];
-    inst.write("settings\\databaza.csv", catalogue);
+    inst.write("settings\\databaza.csv", catalogue(b.line));
     inst.write(std::string("settings\\") + b.line + ".csv", module);
     user_click(m.TL_CP_vytvorit);
     user_click(*b.button);

@@ -4,6 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto s = duno::fuzz::sections(duno::fuzz::bytes_of(data, size), 3);
-    duno::fuzz::build_assembly(s[0], s[1], s[2]);
+    duno::fuzz::build_assembly(
+        s[0], [&](const std::string&) { return s[1]; }, s[2]);
     return 0;
 }

@@ -57,7 +57,7 @@ bool append_bytes(const std::string& path, const std::string& bytes) {
 
 std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }
 
-// A line ends at CR LF or at a lone LF; false (and no lines) beyond kMaxFileLines.
+// A line ends at CR LF or at a lone LF. False (and no lines) beyond kMaxFileLines.
 bool split_lines(const std::string& text, std::vector<std::string>& lines) {
     size_t start = 0;
     while (start < text.size()) {
