@@ -51,15 +51,25 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setFont(option.font);
     p->setPen(Qt::black);
     const QString text = index.data(Qt::DisplayRole).toString();
-    const QFontMetrics fm(option.font);
+    // Measuring a text is most of a cell's paint, and a repaint draws the same texts in the
+    // same font again: the widths are kept per font.
+    if (!haveWidthFont_ || option.font != widthFont_ || widths_.size() > 8192) {
+        haveWidthFont_ = true;
+        widthFont_ = option.font;
+        ascent_ = QFontMetrics(option.font).ascent();
+        widths_.clear();
+    }
+    auto it = widths_.constFind(text);
+    if (it == widths_.constEnd())
+        it = widths_.insert(text, QFontMetrics(option.font).horizontalAdvance(text));
     const QRect r = option.rect;
-    const int tw = fm.horizontalAdvance(text);
+    const int tw = it.value();
     int x = r.left() + 2;
     if (col == bom::kPocet || col == bom::kSuma)
         x = r.left() + r.width() - tw - 2;
     else if (col == bom::kCena)
         x = r.left() + (r.width() - tw) / 2;
-    p->drawText(x, r.top() + 1 + fm.ascent(), text);
+    p->drawText(x, r.top() + 1 + ascent_, text);
     p->restore();
 }
 
