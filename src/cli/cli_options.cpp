@@ -9,6 +9,7 @@
 #include "base/installation_settings.h"
 #include "base/login.h"
 #include "cli/assembly_command.h"
+#include "cli/signature_command.h"
 
 namespace duno::cli {
 namespace {
@@ -21,7 +22,13 @@ const char* kUsage =
     "                      a zapamätaného prihlásenia pre settings\\instalacia.txt\n"
     "  rola                vypíše rolu, ktorú dáva zapamätané prihlásenie inštalácie\n"
     "                      (0, 1 alebo -)\n"
-    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n";
+    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
+    "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
+    "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
+    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
+    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
+    "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
+    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n";
 
 }  // namespace
 
@@ -152,6 +159,10 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
     if (cmd == "rola") return command_rola(cmdArgs, out, err);
     if (cmd == "zostava") return command_zostava(cmdArgs, in, out, err);
+    if (cmd == "podpis-kluc") return command_podpis_kluc(cmdArgs, out, err);
+    if (cmd == "podpis") return command_podpis(cmdArgs, out, err);
+    if (cmd == "over-podpis") return command_over_podpis(cmdArgs, out, err);
+    if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "base/platform.h"
-#include "update/offline_update.h"
 
 namespace duno::cli {
 
 // The platform of a headless run: every message is recorded in order, confirmations answer
-// No (or Cancel where there is no No), input boxes are cancelled, windows are not shown.
+// No (or Cancel where there is no No), input boxes are cancelled, windows are not shown. The
+// file dialogs answer the file the command line named, or are cancelled.
 class RecordingDialogs : public Dialogs {
   public:
     void message(const std::string& text) override { shown.push_back(text); }
@@ -29,7 +29,21 @@ class RecordingDialogs : public Dialogs {
         shown.push_back(title + ": " + prompt);
         return false;
     }
+    bool openFile(const FileDialogOptions&, std::string& path) override {
+        return answer(openAnswer, path);
+    }
+    bool saveFile(const FileDialogOptions&, std::string& path) override {
+        return answer(saveAnswer, path);
+    }
     std::vector<std::string> shown;
+    std::string openAnswer, saveAnswer;  // empty: the dialog is cancelled
+
+  private:
+    static bool answer(const std::string& file, std::string& path) {
+        if (file.empty()) return false;
+        path = file;
+        return true;
+    }
 };
 
 class NoMarker : public InstanceMarker {
@@ -37,6 +51,15 @@ class NoMarker : public InstanceMarker {
     bool exists(const std::string&) override { return false; }
     void create(const std::string&) override {}
     void remove(const std::string&) override {}
+};
+
+// No network: a headless run never reaches the update server.
+class NoNetwork : public Network {
+  public:
+    bool connected() override { return false; }
+    HttpResponse get(const HttpRequest&, const HttpProgress&) override {
+        return {false, {}, "bez siete"};
+    }
 };
 
 class NoShell : public Shell {
@@ -56,10 +79,10 @@ class NoWindows : public WindowHost {
 struct HeadlessPlatform {
     RecordingDialogs dialogs;
     NoMarker marker;
-    OfflineUpdateService update;
+    NoNetwork network;
     NoShell shell;
     NoWindows windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    Platform platform{dialogs, marker, network, shell, windows};
 };
 
 }  // namespace duno::cli

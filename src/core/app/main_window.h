@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "config/mask_part.h"
 #include "config/running_metres_part.h"
 #include "document/quotation_header_part.h"
+#include "document/quotation_storage.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
+#include "update/update_part.h"
 
 namespace duno {
 
@@ -42,7 +45,9 @@ class TDUNO_systems : public MainWindowRegistry,
                       public QuotationHeaderPart,
                       public SpecPart,
                       public SummaryPart,
-                      public QuickSearchPart {
+                      public QuotationStoragePart,
+                      public QuickSearchPart,
+                      public UpdatePart {
   public:
     explicit TDUNO_systems(Program& program);
 
@@ -83,15 +88,35 @@ class TDUNO_systems : public MainWindowRegistry,
     void Generovazostavz1Click();
     void cbxVclStylesChange();
 
-    // Quotation lifecycle calls of the shell.
+    // Update service (update/update_handlers.cpp).
+    bool OnlineTest();
+    void Internet_over_novu_verziu();
+    void stiahni_do_suboru(const std::string& address, const std::string& file);
+    void StiahnutInstalovatClick();
+    void IdHTTP1WorkBegin(std::int64_t expected);
+    void IdHTTP1Work(std::int64_t received);
+    void IdHTTP1WorkEnd();
+
+    // The quotation lifecycle (document/lifecycle.cpp).
     void CP_vynulovat();
     void CP_vytvorit();
-    void TL_CP_vytvoritClick();
+    void CP_otvorit();
     void CP_ulozit();
     void CP_zavriet();
     bool ponuka_ulozena = false;
     // The line's module file was read whole and holds at least one line.
     bool modul_nacitany = false;
+    void TL_CP_vytvoritClick();
+    void TL_CP_otvoritClick();
+    void TL_m_vytvoritClick();
+    void TL_m_OtvoritClick();
+    void TL_nova_ponukaClick();
+
+    // The packed quotation (document/quotation_packing.cpp): the main window's state into
+    // CP_Hodnoty and CP_data_tabulka before a file is written or the quotation printed, and
+    // back after a file was read.
+    void CP_data_nacitaj();
+    void CP_data_vycitaj();
 
     // Product lines and base settings (config/line_choice.cpp).
     void v_sys_RVQFClick(Control& Sender);
@@ -175,6 +200,10 @@ class TDUNO_systems : public MainWindowRegistry,
     static bool ZA_ED_KeyPress(char32_t key);  // false: the key is dropped
 
   private:
+    void wire_quotation_events();
+    void vytvor_ponuku();
+    void otvor_subor(const std::string& path);
+    void keep_start_panel_for_no_quotation();
     bool role_login();
     void remember(const RoleVerifiers& v, const std::string& role, const std::string& password);
     void wire_events();
@@ -186,6 +215,9 @@ class TDUNO_systems : public MainWindowRegistry,
     void wire_quick_search_events();
     std::string rvq_reduction_list() const;
     void offer_reduction(const std::string& code, const std::string& caption);
+    void wire_update_events();
+    void download_and_install();
+    void forget_download();
     std::vector<Control*> infoOptions_, infoPanels_;
     Program& program_;
 };

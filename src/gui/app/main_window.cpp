@@ -18,6 +18,7 @@
 #include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
 #include "gui/spec/spec_panel.h"
+#include "gui/update/update_bar.h"
 
 namespace duno::gui {
 
@@ -33,6 +34,7 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     install_spec_panels(*this);
     new QuickSearchPanel(*this);
     new HeaderPanel(*this);
+    install_update_bar(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -225,7 +227,14 @@ void MainWindow::syncModelSize() {
 
 void MainWindow::refresh() {
     TDUNO_systems& m = program_.DUNO_systems;
-    if (windowTitle() != q(m.Self.Caption)) setWindowTitle(q(m.Self.Caption));
+    // The open quotation's file leads the title, as in any document window.
+    QString title = q(m.Self.Caption);
+    if (!m.nazov_cenovej_ponuky.empty()) {
+        const std::string& file = m.StatusBar1.Items[5];
+        const size_t slash = file.find_last_of("/\\");
+        title = q(slash == std::string::npos ? file : file.substr(slash + 1)) + " – " + title;
+    }
+    if (windowTitle() != title) setWindowTitle(title);
     binder_.refresh();
     for (size_t i = 0; i < statusLabels_.size() && i < m.StatusBar1.Items.size(); ++i)
         statusLabels_[i]->setText(q(m.StatusBar1.Items[i]));

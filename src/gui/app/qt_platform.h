@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "base/platform.h"
-#include "update/offline_update.h"
+#include "gui/update/qt_network.h"
 
 class QWidget;
 
@@ -23,8 +23,11 @@ class QtDialogs : public Dialogs {
     DialogResult confirm(const std::string& text, DialogButtons buttons) override;
     bool input(const std::string& title, const std::string& prompt, std::string& value,
                bool password) override;
+    bool openFile(const FileDialogOptions& options, std::string& path) override;
+    bool saveFile(const FileDialogOptions& options, std::string& path) override;
 
   private:
+    bool fileDialog(const FileDialogOptions& options, bool save, std::string& path);
     QWidget* parent_ = nullptr;
 };
 
@@ -69,10 +72,10 @@ class QtWindowHost : public WindowHost {
 struct QtPlatform {
     QtDialogs dialogs;
     RuntimeFileMarker marker;
-    OfflineUpdateService update;
+    QtNetwork network;
     DesktopShell shell;
     QtWindowHost windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    Platform platform{dialogs, marker, network, shell, windows};
 };
 
 }  // namespace duno::gui
