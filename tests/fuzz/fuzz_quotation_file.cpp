@@ -32,10 +32,10 @@ class NoMarker : public InstanceMarker {
     void remove(const std::string&) override {}
 };
 
-class NoUpdate : public UpdateService {
+class NoNetwork : public Network {
   public:
-    bool OnlineTest() override { return false; }
-    void Internet_over_novu_verziu() override {}
+    bool connected() override { return false; }
+    HttpResponse get(const HttpRequest&, const HttpProgress&) override { return {}; }
 };
 
 class NoShell : public Shell {
@@ -55,10 +55,10 @@ class NoWindows : public WindowHost {
 struct Harness {
     NoDialogs dialogs;
     NoMarker marker;
-    NoUpdate update;
+    NoNetwork network;
     NoShell shell;
     NoWindows windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    Platform platform{dialogs, marker, network, shell, windows};
     Program program{platform};
 };
 
