@@ -9,6 +9,7 @@
 #include "base/installation_settings.h"
 #include "base/login.h"
 #include "cli/assembly_command.h"
+#include "cli/signature_command.h"
 
 namespace duno::cli {
 namespace {
@@ -19,7 +20,12 @@ const char* kUsage =
     "  --version           verzia programu a dát inštalácie\n"
     "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadok overovača\n"
     "                      pre settings\\instalacia.txt\n"
-    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n";
+    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
+    "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
+    "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
+    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
+    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
+    "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n";
 
 // Reads one line; without echo when the input is a terminal.
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
@@ -116,6 +122,9 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
     if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
     if (cmd == "zostava") return command_zostava(cmdArgs, out, err);
+    if (cmd == "podpis-kluc") return command_podpis_kluc(cmdArgs, out, err);
+    if (cmd == "podpis") return command_podpis(cmdArgs, out, err);
+    if (cmd == "over-podpis") return command_over_podpis(cmdArgs, out, err);
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "document/quotation_header_part.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
+#include "update/update_part.h"
 
 namespace duno {
 
@@ -41,7 +43,8 @@ class TDUNO_systems : public MainWindowRegistry,
                       public QuotationHeaderPart,
                       public SpecPart,
                       public SummaryPart,
-                      public QuickSearchPart {
+                      public QuickSearchPart,
+                      public UpdatePart {
   public:
     explicit TDUNO_systems(Program& program);
 
@@ -81,6 +84,15 @@ class TDUNO_systems : public MainWindowRegistry,
     void Stiahnprogram1Click();
     void Generovazostavz1Click();
     void cbxVclStylesChange();
+
+    // Update service (update/update_handlers.cpp).
+    bool OnlineTest();
+    void Internet_over_novu_verziu();
+    void stiahni_do_suboru(const std::string& address, const std::string& file);
+    void StiahnutInstalovatClick();
+    void IdHTTP1WorkBegin(std::int64_t expected);
+    void IdHTTP1Work(std::int64_t received);
+    void IdHTTP1WorkEnd();
 
     // Quotation lifecycle calls of the shell.
     void CP_vynulovat();
@@ -185,6 +197,9 @@ class TDUNO_systems : public MainWindowRegistry,
     void wire_quick_search_events();
     std::string rvq_reduction_list() const;
     void offer_reduction(const std::string& code, const std::string& caption);
+    void wire_update_events();
+    void download_and_install();
+    void forget_download();
     std::vector<Control*> infoOptions_, infoPanels_;
     Program& program_;
 };

@@ -8,4 +8,8 @@ namespace duno {
 // in the same folder, are flushed to disk and renamed over the old file. False on any failure.
 bool write_file_atomic(const std::string& path, const std::string& bytes);
 
+// Creates a new file with the bytes, readable by its owner only, or leaves none: it never
+// replaces an existing file (exists tells that case apart). False on any failure.
+bool create_private_file_atomic(const std::string& path, const std::string& bytes, bool& exists);
+
 }  // namespace duno
