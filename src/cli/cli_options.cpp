@@ -25,7 +25,8 @@ const char* kUsage =
     "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
     "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
     "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
-    "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n";
+    "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
+    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n";
 
 // Reads one line; without echo when the input is a terminal.
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
@@ -125,6 +126,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     if (cmd == "podpis-kluc") return command_podpis_kluc(cmdArgs, out, err);
     if (cmd == "podpis") return command_podpis(cmdArgs, out, err);
     if (cmd == "over-podpis") return command_over_podpis(cmdArgs, out, err);
+    if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }
