@@ -206,7 +206,7 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     CP_data_vycitaj();
     // 4.3
     nazov_cenovej_ponuky = quotation_name(path);
-    StatusBar1.Items[5] = path;
+    StatusBar1.Items[5] = native_path(path);
     // 4.4
     for (Control* c : {&Panel_maska_specifikacie, &Panel_hlavicka, &Panel_sumar,
                        &Panel_specifikacia, &MASKA_ScrollBox1})
