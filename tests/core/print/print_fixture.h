@@ -1,0 +1,259 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "base/funkcie.h"
+#include "print/tlacovy_formular.h"
+#include "support/fakes.h"
+
+namespace duno::testing {
+
+// One drawing call as a recording surface keeps it: positions in millimetres as the composer
+// passed them, with the font and colours in force.
+struct DrawOp {
+    enum Kind { Text, Right, Centre, Rect, Picture } kind;
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    std::string text;  // text, or the picture's path
+    PrintFont font;
+    Rgb pen, fill;
+};
+
+class RecordingSurface : public PageSurface {
+  public:
+    double pixels_per_mm_x() const override { return ppm; }
+    double pixels_per_mm_y() const override { return ppm; }
+    void set_font(const PrintFont& f) override { font = f; }
+    void text(double x, double y, const std::string& s) override { add(DrawOp::Text, x, y, s); }
+    void text_right(double x, double y, const std::string& s) override {
+        add(DrawOp::Right, x, y, s);
+    }
+    void text_centre(double x, double y, const std::string& s) override {
+        add(DrawOp::Centre, x, y, s);
+    }
+    void fill_rect(double x1, double y1, double x2, double y2, Rgb pen, Rgb fill) override {
+        ops.push_back({DrawOp::Rect, x1, y1, x2, y2, {}, font, pen, fill});
+    }
+    bool picture(const std::string& path, double x1, double y1, double x2, double y2) override {
+        ops.push_back({DrawOp::Picture, x1, y1, x2, y2, path, font, {}, {}});
+        return true;
+    }
+    bool picture_size(const std::string&, int& w, int& h) override {
+        w = picture_w;
+        h = picture_h;
+        return true;
+    }
+
+    void add(DrawOp::Kind k, double x, double y, const std::string& s) {
+        ops.push_back({k, x, y, 0, 0, s, font, {}, {}});
+    }
+    // The first op with exactly this text, or null.
+    const DrawOp* find(const std::string& s) const {
+        for (const DrawOp& op : ops)
+            if (op.kind != DrawOp::Rect && op.kind != DrawOp::Picture && op.text == s) return &op;
+        return nullptr;
+    }
+    int count_prefix(const std::string& prefix) const {
+        int n = 0;
+        for (const DrawOp& op : ops)
+            if (op.kind <= DrawOp::Centre && op.text.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const DrawOp& op : ops)
+            if (op.kind <= DrawOp::Centre) out.push_back(op.text);
+        return out;
+    }
+
+    double ppm = 4;
+    int picture_w = 200, picture_h = 100;
+    PrintFont font;
+    std::vector<DrawOp> ops;
+};
+
+// A page run that keeps every page it was given.
+class RecordingOutput : public PdfOutput {
+  public:
+    RecordingOutput() { pages.emplace_back(); }
+    PageSurface& page() override { return pages.back(); }
+    void new_page() override { pages.emplace_back(); }
+    bool finish() override {
+        ++finished;
+        return finish_ok;
+    }
+    std::string bytes() const override { return "%PDF-1.4 pages " + std::to_string(pages.size()); }
+    std::vector<RecordingSurface> pages;
+    int finished = 0;
+    bool finish_ok = true;
+};
+
+// The print window's devices, recording and scripted.
+class RecordingDevices : public PrintDevices {
+  public:
+    PageSurface& blank_preview(int width, int height) override {
+        preview = RecordingSurface{};
+        preview_size = {width, height};
+        ++blanks;
+        return preview;
+    }
+    bool print_dialog(const std::string& title, int from, int to) override {
+        dialog_calls.push_back(title + " " + std::to_string(from) + "-" + std::to_string(to) +
+                               " [" + window->LA_strana.Caption + "/" +
+                               window->LA_strana_pocet.Caption + "]");
+        return print_answer;
+    }
+    std::unique_ptr<PagedOutput> begin_print_job(const std::string& title) override {
+        job_titles.push_back(title);
+        auto out = std::make_unique<Forward>(*this);
+        return out;
+    }
+    void printer_setup() override { ++setups; }
+    bool save_pdf_dialog(const std::string& proposed, std::string& path) override {
+        proposed_names.push_back(proposed);
+        if (save_path.empty()) return false;
+        path = save_path;
+        return true;
+    }
+    std::unique_ptr<PdfOutput> begin_pdf(const std::string&) override {
+        return std::make_unique<Forward>(*this);
+    }
+
+    // Pages go to `printed`, which the test inspects after the job is gone.
+    struct Forward : PdfOutput {
+        explicit Forward(RecordingDevices& d) : d(d) {
+            d.printed = RecordingOutput{};
+        }
+        PageSurface& page() override { return d.printed.page(); }
+        void new_page() override { d.printed.new_page(); }
+        bool finish() override { return d.printed.finish(); }
+        std::string bytes() const override { return d.printed.bytes(); }
+        RecordingDevices& d;
+    };
+
+    Ttlacovy_formular* window = nullptr;
+    RecordingSurface preview;
+    std::pair<int, int> preview_size{0, 0};
+    int blanks = 0;
+    bool print_answer = true;
+    std::vector<std::string> dialog_calls, job_titles, proposed_names;
+    RecordingOutput printed;
+    int setups = 0;
+    std::string save_path;
+};
+
+// The storage table of a packed quotation, laid out by the cell map of the quotation file,
+// with `n` plain element rows "E1" … "En".
+inline StringGrid quotation_table(int n) {
+    const int R = n + 1;  // the specification grid's title row and its rows
+    StringGrid t(50, R + 120, 1, 1);
+    t.SetCell(1, 1, "hodnoty");
+    for (int r = 101; r <= 110; ++r) {
+        t.SetCell(0, r, "CP");
+        t.SetCell(1, r, "1");
+    }
+    t.SetCell(2, 101, "Názov systému");
+    t.SetCell(2, 102, "BQX");
+    t.SetCell(3, 101, "Výška (m):");
+    t.SetCell(3, 102, "6,5");
+    t.SetCell(4, 102, "6,5");
+    t.SetCell(5, 102, "150");
+    t.SetCell(7, 102, "NEREZ");
+    t.SetCell(3, 106, "1234,5");
+    t.SetCell(4, 106, "2469");
+    t.SetCell(6, 106, "1500");
+    t.SetCell(8, 106, "3000");
+    t.SetCell(3, 107, "1");
+    t.SetCell(4, 107, "Komín rodinný dom");
+    t.SetCell(5, 107, "Nerezový komín s izoláciou");
+    t.SetCell(2, 110, "info tab");
+    t.SetCell(3, 110, std::to_string(R));
+    t.SetCell(4, 110, "25");
+    const int title = 111;
+    for (int r = title; r < title + R; ++r) {
+        t.SetCell(0, r, "CP");
+        t.SetCell(1, r, "1");
+    }
+    t.SetCell(3, title, "Kód");
+    t.SetCell(4, title, "Názov");
+    t.SetCell(5, title, "Počet");
+    t.SetCell(6, title, "Cena");
+    t.SetCell(8, title, "Hmotnosť 1ks");
+    t.SetCell(9, title, "Hmotnosť");
+    t.SetCell(22, title, "Cena 1ks");
+    t.SetCell(23, title, "Cena spolu");
+    for (int i = 1; i <= n; ++i) {
+        const int r = title + i;
+        t.SetCell(3, r, "E" + std::to_string(i));
+        t.SetCell(4, r, "Prvok " + std::to_string(i));
+        t.SetCell(5, r, "2");
+        t.SetCell(6, r, "10,5");
+        t.SetCell(8, r, "1,5");
+        t.SetCell(9, r, "3");
+        t.SetCell(22, r, "12,6");
+        t.SetCell(23, r, "25,2");
+    }
+    return t;
+}
+
+// A program whose print window draws on recording devices from a hand-built table.
+class PrintFixture : public ::testing::Test {
+  protected:
+    PrintFixture() {
+        inst.write("settings\\instalacia.txt",
+                   {"Kody_beznych_metrov=ZEN-VL-140;ZEN-VL-160",
+                    "paticka_adresa=DUNO Plus s.r.o., Žilina", "paticka_kontakt=tel.: 000",
+                    "logo_tlace=obr\\logo.bmp"});
+        program = std::make_unique<Program>(fp.platform);
+        program->nastavenia_instalacie.load_from(inst.path("settings\\instalacia.txt"));
+        w().cesta = inst.folder;
+        w().cislo_ponuky_label.Text = "17";
+        w().ZA_Memo1.Text = "Ján Novák\nDUNO predajca\n0900 111 222";
+        w().ZA_memo_odberatel.Text = "Peter Horváth\nŽilina";
+        w().ZA_ED_DPH.Text = "20";
+        w().ZA_ED_cena_material.Text = "1000";
+        w().ZA_LA_h_cena_bez_DPH.Caption = "1000";
+        w().ZA_LA_h_cena_s_DPH.Caption = "1200";
+        w().StatusBar1.Items = {"", "1.0.0", "2026.12", "", "", ""};
+        set_table(0);
+        devices.window = &p();
+        p().zariadenia = &devices;
+    }
+
+    void set_table(int n) {
+        table = quotation_table(n);
+        p().CP_data_tabulka = &table;
+    }
+    // Prints with the current options and gives the printed pages.
+    const std::vector<RecordingSurface>& print() {
+        p().TL_TLACClick();
+        return devices.printed.pages;
+    }
+    // Element rows (texts "E…" at x 10) of a page.
+    static int element_rows(const RecordingSurface& s) {
+        int n = 0;
+        for (const DrawOp& op : s.ops)
+            if (op.kind == DrawOp::Text && op.x == 10 && op.text.rfind("E", 0) == 0 &&
+                op.text.size() > 1 && op.text[1] >= '0' && op.text[1] <= '9')
+                ++n;
+        return n;
+    }
+    static bool has(const RecordingSurface& s, const std::string& text) {
+        return s.find(text) != nullptr;
+    }
+
+    TDUNO_systems& w() { return program->DUNO_systems; }
+    Ttlacovy_formular& p() { return program->Tlacovy_formular1; }
+
+    TempInstallation inst;
+    FakePlatform fp;
+    std::unique_ptr<Program> program;
+    RecordingDevices devices;
+    StringGrid table;
+};
+
+}  // namespace duno::testing
