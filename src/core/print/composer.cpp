@@ -89,7 +89,7 @@ void Ttlacovy_formular::NastavFont(const std::string& Name, bool bold, bool ital
     font_.bold = bold;
     font_.italic = italic;
     font_.size = Size;
-    font_.pixels = font_velkost_pri;
+    font_.pixels = pixel_fonts_;
     font_.color = color;
     font_.charset = 238;
     font_.fixed_pitch = false;
@@ -152,6 +152,7 @@ bool Ttlacovy_formular::compose(PagedOutput* out, PageSurface* preview) {
     const bool prices = chb_tlac_bez_cien.Checked;
     drawn_pages = 0;
     font_ = Font;
+    pixel_fonts_ = font_velkost_pri && out == nullptr;
 
     auto header = [&] {
         NastavFont("Arial", true, false, 10);

@@ -49,7 +49,9 @@ Ttlacovy_formular::Ttlacovy_formular(Program& program)
     TL_TLAC.Hint = "Tlačiť cenovú ponuku";
     TL_printsetup.Caption = "nastav";
     TL_printsetup.Hint = "Nastavenie tlače";
+    TL_zobrazenie_1.Caption = "Celá strana";
     TL_zobrazenie_1.Hint = "Zobraziť cenovú ponuku do okna.";
+    TL_zobrazenie2.Caption = "Na šírku";
     TL_zobrazenie2.Hint = "Zobraziť cenovú ponuku na šírku strany.";
     TL_sipka_LL.Caption = "<<";
     TL_sipka_LL.Hint = "prvá strana";

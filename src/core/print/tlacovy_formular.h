@@ -114,6 +114,9 @@ struct Ttlacovy_formular : WindowModel {
 
     Program& program_;
     PageSurface* List_Strany = nullptr;
+    // Pixel font heights serve the fit-to-window preview only: on a printer's or a PDF's
+    // resolution they would make the text unreadably small.
+    bool pixel_fonts_ = false;
     PrintFont font_;
     ScratchSurface CISTY_obrazok;
 };

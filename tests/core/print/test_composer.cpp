@@ -460,6 +460,17 @@ TEST_F(PrintWindow, ZoomModesSizeThePageAndTheFontMode) {
     EXPECT_EQ(p().LA_strana.Caption, "1");
 }
 
+TEST_F(PrintWindow, PrintAfterTheWholePageViewStillSizesTextInPoints) {
+    set_table(1);
+    p().FormShow();
+    p().TL_zobrazenie_1.OnClick(p().TL_zobrazenie_1);
+    ASSERT_TRUE(p().font_velkost_pri);
+    const auto& pages = print();
+    ASSERT_TRUE(has(pages[0], "E1"));
+    EXPECT_FALSE(pages[0].find("E1")->font.pixels);
+    EXPECT_EQ(pages[0].find("E1")->font.size, 8);
+}
+
 TEST_F(PrintWindow, MouseWheelScrollsByTenPixels) {
     p().FormMouseWheel(true);
     p().FormMouseWheel(true);
