@@ -20,7 +20,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
       AssemblyHeaderPart(registry, Panel_hlavicka, Panel_specifikacia),
       MaskPart(registry, Panel_specifikacia),
       RunningMetresPart(registry),
-      QuotationHeaderPart(registry, Panel_hlavicka),
+      QuotationHeaderPart(registry, Panel_hlavicka, Panel_sumar),
       SpecPart(registry),
       SummaryPart(registry),
       Self(registry, "DUNO_systems", ControlKind::Window),

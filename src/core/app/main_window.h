@@ -14,6 +14,7 @@
 #include "config/mask_part.h"
 #include "config/running_metres_part.h"
 #include "document/quotation_header_part.h"
+#include "document/quotation_storage.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
 
@@ -38,7 +39,8 @@ class TDUNO_systems : public MainWindowRegistry,
                       public RunningMetresPart,
                       public QuotationHeaderPart,
                       public SpecPart,
-                      public SummaryPart {
+                      public SummaryPart,
+                      public QuotationStoragePart {
   public:
     explicit TDUNO_systems(Program& program);
 
@@ -86,6 +88,12 @@ class TDUNO_systems : public MainWindowRegistry,
     void CP_ulozit();
     void CP_zavriet();
     bool ponuka_ulozena = false;
+
+    // The packed quotation (document/quotation_packing.cpp): the main window's state into
+    // CP_Hodnoty and CP_data_tabulka before a file is written or the quotation printed, and
+    // back after a file was read.
+    void CP_data_nacitaj();
+    void CP_data_vycitaj();
 
     // Product lines and base settings (config/line_choice.cpp).
     void v_sys_RVQFClick(Control& Sender);
