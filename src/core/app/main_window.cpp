@@ -23,6 +23,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
       QuotationHeaderPart(registry, Panel_hlavicka, Panel_sumar),
       SpecPart(registry),
       SummaryPart(registry),
+      PrintEntryPart(registry, Panel_sumar),
       Self(registry, "DUNO_systems", ControlKind::Window),
       program_(program) {
     Self.Caption = "Kalkulačný program komínových systémov DUNO";
@@ -34,6 +35,8 @@ TDUNO_systems::TDUNO_systems(Program& program)
         MASKA_TL_vygenerovat_zostavuClick();
     };
     TL_CP_vytvorit.OnClick = [this](Control&) { TL_CP_vytvoritClick(); };
+    TL_m_vytlacit.OnClick = [this](Control&) { TL_m_vytlacitClick(); };
+    Button7.OnClick = [this](Control&) { TL_m_vytlacitClick(); };
     TL_m_vytvorit.OnClick = [this](Control&) {
         if (!nazov_cenovej_ponuky.empty()) CP_ulozit();
         CP_zavriet();

@@ -15,6 +15,7 @@
 #include "config/running_metres_part.h"
 #include "document/quotation_header_part.h"
 #include "document/quotation_storage.h"
+#include "print/print_entry_part.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
 
@@ -40,7 +41,8 @@ class TDUNO_systems : public MainWindowRegistry,
                       public QuotationHeaderPart,
                       public SpecPart,
                       public SummaryPart,
-                      public QuotationStoragePart {
+                      public QuotationStoragePart,
+                      public PrintEntryPart {
   public:
     explicit TDUNO_systems(Program& program);
 
@@ -94,6 +96,8 @@ class TDUNO_systems : public MainWindowRegistry,
     // back after a file was read.
     void CP_data_nacitaj();
     void CP_data_vycitaj();
+    // Print entry (print/print_entry.cpp): menu item and summary button.
+    void TL_m_vytlacitClick();
 
     // Product lines and base settings (config/line_choice.cpp).
     void v_sys_RVQFClick(Control& Sender);

@@ -236,9 +236,8 @@ PageTexts Ttlacovy_formular::citaj_texty() const {
     t.SKONTO_LA_vyska_s_dph = m.SKONTO_LA_vyska_s_dph.Caption;
     t.zahlavie_Label2 = s.get("paticka_adresa");
     t.zahlavie_Label1 = s.get("paticka_kontakt");
-    const auto& status = m.StatusBar1.Items;
-    t.vezia_programu = status.size() > 1 ? status[1] : std::string();
-    t.vezia_databazy = status.size() > 2 ? status[2] : std::string();
+    t.vezia_programu = m.CP_Hodnoty.Value("vezia_programu");
+    t.vezia_databazy = m.CP_Hodnoty.Value("vezia_databazy");
     t.Kody_beznych_metrov = s.get_list("Kody_beznych_metrov");
     return t;
 }

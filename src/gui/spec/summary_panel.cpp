@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/program.h"
 #include "gui/app/main_window.h"
@@ -69,7 +70,10 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     b.bind(m_.Datum_platnosti, validity);
     validity->setFixedSize(picker_->sizeHint().width(), kFieldHeight);
     dateLayout->addWidget(validity, 1, 1);
-    dateLayout->setRowStretch(2, 1);
+    auto* print = new QPushButton(datePart);
+    b.bind(m_.Button7, print);
+    dateLayout->addWidget(print, 2, 1);
+    dateLayout->setRowStretch(3, 1);
     band->addWidget(datePart);
     band->addStretch(1);
     connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {

@@ -165,7 +165,8 @@ class PrintFixture : public ::testing::Test {
         w().ZA_ED_cena_material.Text = "1000";
         w().ZA_LA_h_cena_bez_DPH.Caption = "1000";
         w().ZA_LA_h_cena_s_DPH.Caption = "1200";
-        w().StatusBar1.Items = {"", "1.0.0", "2026.12", "", "", ""};
+        w().CP_Hodnoty.SetValue("vezia_programu", "1.0.0");
+        w().CP_Hodnoty.SetValue("vezia_databazy", "2026.12");
         set_table(0);
         devices.window = &p();
         p().zariadenia = &devices;
