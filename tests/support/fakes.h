@@ -34,9 +34,29 @@ class FakeDialogs : public Dialogs {
         return true;
     }
 
+    // File dialogs answer from their scripts; an empty script cancels.
+    bool openFile(const FileDialogOptions& o, std::string& path) override {
+        return file_answer(o, openAnswers, path);
+    }
+    bool saveFile(const FileDialogOptions& o, std::string& path) override {
+        return file_answer(o, saveAnswers, path);
+    }
+
     std::vector<std::string> shown;
     std::deque<DialogResult> confirmAnswers;
     std::deque<std::string> inputAnswers;
+    std::deque<std::string> openAnswers, saveAnswers;
+    std::vector<FileDialogOptions> fileDialogs;  // every file dialog shown, in order
+
+  private:
+    bool file_answer(const FileDialogOptions& o, std::deque<std::string>& answers,
+                     std::string& path) {
+        fileDialogs.push_back(o);
+        if (answers.empty()) return false;
+        path = answers.front();
+        answers.pop_front();
+        return true;
+    }
 };
 
 class FakeMarker : public InstanceMarker {

@@ -34,14 +34,9 @@ TDUNO_systems::TDUNO_systems(Program& program)
     MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) {
         MASKA_TL_vygenerovat_zostavuClick();
     };
-    TL_CP_vytvorit.OnClick = [this](Control&) { TL_CP_vytvoritClick(); };
+    wire_quotation_events();
     TL_m_vytlacit.OnClick = [this](Control&) { TL_m_vytlacitClick(); };
     Button7.OnClick = [this](Control&) { TL_m_vytlacitClick(); };
-    TL_m_vytvorit.OnClick = [this](Control&) {
-        if (!nazov_cenovej_ponuky.empty()) CP_ulozit();
-        CP_zavriet();
-        CP_vytvorit();
-    };
     Button10.OnClick = [this](Control&) { Prepocet_bezne_metre(); };
     Button5.OnClick = [this](Control&) { MASKA_TL_vygenerovat_zostavuClick(); };
     Button3.OnClick = [this](Control&) { spc_MaskaToSPEC(); };

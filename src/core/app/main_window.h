@@ -83,13 +83,18 @@ class TDUNO_systems : public MainWindowRegistry,
     void Generovazostavz1Click();
     void cbxVclStylesChange();
 
-    // Quotation lifecycle calls of the shell.
+    // The quotation lifecycle (document/lifecycle.cpp).
     void CP_vynulovat();
     void CP_vytvorit();
-    void TL_CP_vytvoritClick();
+    void CP_otvorit();
     void CP_ulozit();
     void CP_zavriet();
     bool ponuka_ulozena = false;
+    void TL_CP_vytvoritClick();
+    void TL_CP_otvoritClick();
+    void TL_m_vytvoritClick();
+    void TL_m_OtvoritClick();
+    void TL_nova_ponukaClick();
 
     // The packed quotation (document/quotation_packing.cpp): the main window's state into
     // CP_Hodnoty and CP_data_tabulka before a file is written or the quotation printed, and
@@ -153,6 +158,10 @@ class TDUNO_systems : public MainWindowRegistry,
     static bool ZA_ED_KeyPress(char32_t key);  // false: the key is dropped
 
   private:
+    void wire_quotation_events();
+    void vytvor_ponuku();
+    void otvor_subor(const std::string& path);
+    void keep_start_panel_for_no_quotation();
     bool role_login();
     void wire_events();
     void wire_spec_events();

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +103,45 @@ bool QtDialogs::input(const std::string& title, const std::string& prompt, std::
     if (auto* edit = dlg.findChild<QLineEdit*>()) edit->setMinimumWidth(300);
     if (dlg.exec() != QDialog::Accepted) return false;
     value = dlg.textValue().toStdString();
+    return true;
+}
+
+bool QtDialogs::openFile(const FileDialogOptions& options, std::string& path) {
+    return fileDialog(options, false, path);
+}
+
+bool QtDialogs::saveFile(const FileDialogOptions& options, std::string& path) {
+    return fileDialog(options, true, path);
+}
+
+bool QtDialogs::fileDialog(const FileDialogOptions& o, bool save, std::string& path) {
+    QFileDialog dlg(parent_, q(o.title));
+    dlg.setObjectName(save ? "DUNO_save" : "DUNO_open");
+    // "Description|*.ext" in Qt's form "Description (*.ext)".
+    QStringList filters;
+    const QStringList parts = q(o.filter).split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    dlg.setNameFilters(filters);
+    dlg.setDefaultSuffix(q(o.defaultExtension));
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The open dialog takes the name of a file that does not exist too; a save over an
+    // existing file asks nothing, the old version becomes its backup.
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setLabelText(QFileDialog::Accept, save ? "Uložiť" : "Otvoriť");
+    dlg.setLabelText(QFileDialog::Reject, "Zrušiť");
+    dlg.setLabelText(QFileDialog::LookIn, "Priečinok:");
+    dlg.setLabelText(QFileDialog::FileName, "Názov súboru:");
+    dlg.setLabelText(QFileDialog::FileType, "Typ súboru:");
+    if (!o.initialFolder.empty()) dlg.setDirectory(qpath(o.initialFolder));
+    if (!o.fileName.empty()) {
+        const QFileInfo proposed(qpath(o.fileName));
+        if (o.initialFolder.empty() && proposed.path() != ".") dlg.setDirectory(proposed.path());
+        dlg.selectFile(proposed.fileName());
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    path = dlg.selectedFiles().first().toStdString();
     return true;
 }
 

@@ -23,8 +23,11 @@ class QtDialogs : public Dialogs {
     DialogResult confirm(const std::string& text, DialogButtons buttons) override;
     bool input(const std::string& title, const std::string& prompt, std::string& value,
                bool password) override;
+    bool openFile(const FileDialogOptions& options, std::string& path) override;
+    bool saveFile(const FileDialogOptions& options, std::string& path) override;
 
   private:
+    bool fileDialog(const FileDialogOptions& options, bool save, std::string& path);
     QWidget* parent_ = nullptr;
 };
 
