@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
     platform.windows.registerWindow(program.nastavenia1, &settings);
     duno::print_qt::install_font_substitutes();
     duno::gui::PrintWindow print(program.Tlacovy_formular1, &window);
-    print.devices().set_folder(main.cesta_ponuky);
     platform.windows.registerWindow(program.Tlacovy_formular1, &print);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.Self.Width = screen->availableGeometry().width();

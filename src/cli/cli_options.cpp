@@ -9,6 +9,9 @@
 #include "base/installation_settings.h"
 #include "base/login.h"
 #include "cli/assembly_command.h"
+#ifdef DUNO_WITH_PRINT
+#include "cli/print_command.h"
+#endif
 
 namespace duno::cli {
 namespace {
@@ -19,7 +22,9 @@ const char* kUsage =
     "  --version           verzia programu a dát inštalácie\n"
     "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadok overovača\n"
     "                      pre settings\\instalacia.txt\n"
-    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n";
+    "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
+    "  tlac SÚBOR --pdf VÝSTUP\n"
+    "                      zapíše strany cenovej ponuky do PDF (tlac --help)\n";
 
 // Reads one line; without echo when the input is a terminal.
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
@@ -116,6 +121,14 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
     if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
     if (cmd == "zostava") return command_zostava(cmdArgs, out, err);
+    if (cmd == "tlac") {
+#ifdef DUNO_WITH_PRINT
+        return command_tlac(cmdArgs, out, err);
+#else
+        err << "Chyba: táto zostava programu netlačí (zostavená bez Qt).\n";
+        return kExitFailure;
+#endif
+    }
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }

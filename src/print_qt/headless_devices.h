@@ -18,7 +18,6 @@ class HeadlessDevices : public PrintDevices {
     bool print_dialog(const std::string&, int, int) override { return false; }
     std::unique_ptr<PagedOutput> begin_print_job(const std::string&) override { return nullptr; }
     void printer_setup() override {}
-    bool save_pdf_dialog(const std::string&, std::string&) override { return false; }
     std::unique_ptr<PdfOutput> begin_pdf(const std::string& title) override {
         return std::make_unique<PdfDocument>(title);
     }

@@ -13,19 +13,6 @@ using namespace duno;
 
 namespace {
 
-// Devices whose save dialog answers from the test.
-class ScriptedDevices : public gui::QtPrintDevices {
-  public:
-    using QtPrintDevices::QtPrintDevices;
-    bool save_pdf_dialog(const std::string& proposed, std::string& path) override {
-        proposed_ = proposed;
-        if (answer.empty()) return false;
-        path = answer;
-        return true;
-    }
-    std::string answer, proposed_;
-};
-
 // Share of pixels of the preview image that are not white.
 double ink(const QImage& img) {
     long n = 0;
@@ -45,7 +32,6 @@ class PrintWindowTest : public QObject {
         testing::FakePlatform fake;
         Program program{fake.platform};
         StringGrid table = testing::quotation_table(60);
-        ScriptedDevices* devices = nullptr;
         std::unique_ptr<gui::PrintWindow> window;
         Ttlacovy_formular& p = program.Tlacovy_formular1;
 
@@ -57,9 +43,7 @@ class PrintWindowTest : public QObject {
             program.DUNO_systems.cesta = inst.folder;
             program.DUNO_systems.nazov_cenovej_ponuky = "Ponuka 5";
             p.CP_data_tabulka = &table;
-            auto d = std::make_unique<ScriptedDevices>(nullptr);
-            devices = d.get();
-            window = std::make_unique<gui::PrintWindow>(p, nullptr, std::move(d));
+            window = std::make_unique<gui::PrintWindow>(p);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         }
@@ -109,9 +93,9 @@ class PrintWindowTest : public QObject {
 
     void saveToPdfWritesTheFile() {
         Open o(false);
-        o.devices->answer = o.inst.path("ponuky\\ponuka.pdf");
+        o.fake.dialogs.saveAnswers.push_back(o.inst.path("ponuky\\ponuka.pdf"));
         QTest::mouseClick(o.find<QPushButton>("TL_ulozit_pdf"), Qt::LeftButton);
-        QCOMPARE(o.devices->proposed_, std::string("Ponuka 5"));
+        QCOMPARE(o.fake.dialogs.fileDialogs.at(0).fileName, std::string("Ponuka 5"));
         const std::string bytes = o.inst.bytes("ponuky\\ponuka.pdf");
         QVERIFY(bytes.rfind("%PDF-", 0) == 0);
         QVERIFY(bytes.find("DUNO document") != std::string::npos ||

@@ -112,8 +112,6 @@ class PrintDevices {
     virtual std::unique_ptr<PagedOutput> begin_print_job(const std::string& jobTitle) = 0;
     // The printer set-up dialog; the chosen printer serves the next print.
     virtual void printer_setup() = 0;
-    // The save dialog for a PDF file ("PDF|*.pdf"); false when the user cancels it.
-    virtual bool save_pdf_dialog(const std::string& proposedName, std::string& path) = 0;
     // A new in-memory A4 PDF document.
     virtual std::unique_ptr<PdfOutput> begin_pdf(const std::string& title) = 0;
 };

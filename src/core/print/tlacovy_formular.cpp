@@ -167,9 +167,12 @@ void Ttlacovy_formular::FormMouseWheel(bool down) {
 }
 
 void Ttlacovy_formular::TL_ulozit_pdfClick() {
-    if (!zariadenia) return;
+    const TDUNO_systems& m = program_.DUNO_systems;
     std::string path;
-    if (!zariadenia->save_pdf_dialog(program_.DUNO_systems.nazov_cenovej_ponuky, path)) return;
+    if (!program_.platform.dialogs.saveFile(
+            {"Uložiť do PDF", "PDF|*.pdf", "pdf", m.cesta_ponuky, m.nazov_cenovej_ponuky}, path) ||
+        path.empty())
+        return;
     uloz_pdf(path);
 }
 

@@ -1,7 +1,5 @@
 #include "gui/print/qt_print_devices.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -67,15 +65,6 @@ std::unique_ptr<PagedOutput> QtPrintDevices::begin_print_job(const std::string& 
 void QtPrintDevices::printer_setup() {
     QPageSetupDialog dlg(&printer_, parent_);
     dlg.exec();
-}
-
-bool QtPrintDevices::save_pdf_dialog(const std::string& proposedName, std::string& path) {
-    const QString start = qpath(folder_ + (proposedName.empty() ? "ponuka" : proposedName) + ".pdf");
-    QString chosen = QFileDialog::getSaveFileName(parent_, "Uložiť do PDF", start, "PDF (*.pdf)");
-    if (chosen.isEmpty()) return false;
-    if (QFileInfo(chosen).suffix().compare("pdf", Qt::CaseInsensitive) != 0) chosen += ".pdf";
-    path = chosen.toStdString();
-    return true;
 }
 
 std::unique_ptr<PdfOutput> QtPrintDevices::begin_pdf(const std::string& title) {

@@ -16,22 +16,18 @@ namespace duno::gui {
 // platform's print and page set-up dialogs, and the PDF writer with a save dialog.
 class QtPrintDevices : public PrintDevices {
   public:
-    explicit QtPrintDevices(QWidget* parent, std::string folder = {})
-        : parent_(parent), folder_(std::move(folder)) {}
+    explicit QtPrintDevices(QWidget* parent) : parent_(parent) {}
 
     PageSurface& blank_preview(int width, int height) override;
     bool print_dialog(const std::string& jobTitle, int fromPage, int toPage) override;
     std::unique_ptr<PagedOutput> begin_print_job(const std::string& jobTitle) override;
     void printer_setup() override;
-    bool save_pdf_dialog(const std::string& proposedName, std::string& path) override;
     std::unique_ptr<PdfOutput> begin_pdf(const std::string& title) override;
 
-    void set_folder(const std::string& folder) { folder_ = folder; }
     const QImage& preview_image() { return preview_.image(); }
 
   private:
     QWidget* parent_;
-    std::string folder_;  // where the save dialog starts
     print_qt::PreviewImage preview_;
     QPrinter printer_{QPrinter::HighResolution};
 };

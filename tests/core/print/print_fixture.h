@@ -114,12 +114,6 @@ class RecordingDevices : public PrintDevices {
         return out;
     }
     void printer_setup() override { ++setups; }
-    bool save_pdf_dialog(const std::string& proposed, std::string& path) override {
-        proposed_names.push_back(proposed);
-        if (save_path.empty()) return false;
-        path = save_path;
-        return true;
-    }
     std::unique_ptr<PdfOutput> begin_pdf(const std::string&) override {
         return std::make_unique<Forward>(*this);
     }
@@ -141,10 +135,9 @@ class RecordingDevices : public PrintDevices {
     std::pair<int, int> preview_size{0, 0};
     int blanks = 0;
     bool print_answer = true;
-    std::vector<std::string> dialog_calls, job_titles, proposed_names;
+    std::vector<std::string> dialog_calls, job_titles;
     RecordingOutput printed;
     int setups = 0;
-    std::string save_path;
 };
 
 // A program whose print window draws on recording devices from a hand-built table.

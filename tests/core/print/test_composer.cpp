@@ -487,10 +487,17 @@ TEST_F(PrintWindow, PrinterSetupGoesToTheDevices) {
 TEST_F(PrintWindow, SaveToPdfWritesThePagesOfThePrint) {
     set_table(50);
     w().nazov_cenovej_ponuky = "Ponuka 17";
+    w().cesta_ponuky = inst.path("ponuky\\");
     p().TL_ulozit_pdf.OnClick(p().TL_ulozit_pdf);  // cancelled
-    EXPECT_EQ(devices.proposed_names, std::vector<std::string>{"Ponuka 17"});
+    ASSERT_EQ(fp.dialogs.fileDialogs.size(), 1u);
+    const FileDialogOptions& o = fp.dialogs.fileDialogs[0];
+    EXPECT_EQ(o.title, "Uložiť do PDF");
+    EXPECT_EQ(o.filter, "PDF|*.pdf");
+    EXPECT_EQ(o.defaultExtension, "pdf");
+    EXPECT_EQ(o.initialFolder, inst.path("ponuky\\"));
+    EXPECT_EQ(o.fileName, "Ponuka 17");
     EXPECT_FALSE(inst.exists("ponuky\\p.pdf"));
-    devices.save_path = inst.path("ponuky\\p.pdf");
+    fp.dialogs.saveAnswers.push_back(inst.path("ponuky\\p.pdf"));
     p().TL_ulozit_pdf.OnClick(p().TL_ulozit_pdf);
     EXPECT_EQ(inst.bytes("ponuky\\p.pdf"), "%PDF-1.4 pages 2");
     EXPECT_TRUE(devices.dialog_calls.empty());  // no print dialog
