@@ -19,9 +19,7 @@ int round_even(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-void install_font_substitutes() {
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-}
+void install_font_substitutes() { QFont::insertSubstitution("Arial", "Liberation Sans"); }
 
 const QImage& PictureCache::get(const std::string& path) {
     auto it = images_.find(path);
@@ -68,6 +66,8 @@ int PainterSurface::width_px(const QString& s) const {
     QFontMetrics fm(font_, painter_->device());
     return fm.horizontalAdvance(s);
 }
+
+double PainterSurface::text_width(const std::string& s) { return width_px(q(s)) / ppmX_; }
 
 void PainterSurface::draw_at(int leftPx, double y, const QString& s) {
     if (!painter_ || s.isEmpty()) return;

@@ -46,6 +46,7 @@ class PainterSurface : public PageSurface {
     void fill_rect(double x1, double y1, double x2, double y2, Rgb pen, Rgb fill) override;
     bool picture(const std::string& path, double x1, double y1, double x2, double y2) override;
     bool picture_size(const std::string& path, int& width, int& height) override;
+    double text_width(const std::string& s) override;
 
     // The Qt font a print font becomes on this surface's device.
     static QFont qt_font(const PrintFont& font);

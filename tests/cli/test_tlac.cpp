@@ -116,8 +116,8 @@ TEST_F(TlacTest, WithoutPricesVariantPrintsNoUnitPrices) {
 }
 
 TEST_F(TlacTest, FailuresEndWithStatusOneAndAMessage) {
-    const CliResult missing = tlac(q((inst.root / "nie.dcx").string()) + " --pdf " +
-                             q((inst.root / "x.pdf").string()));
+    const CliResult missing =
+        tlac(q((inst.root / "nie.dcx").string()) + " --pdf " + q((inst.root / "x.pdf").string()));
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("Chyba: súbor ponuky neexistuje"), std::string::npos);
 
@@ -128,7 +128,8 @@ TEST_F(TlacTest, FailuresEndWithStatusOneAndAMessage) {
     EXPECT_NE(unreadable.out.find("Chyba: cenovú ponuku sa nepodarilo otvoriť"), std::string::npos)
         << unreadable.out;
 
-    const CliResult unwritable = tlac(q(file) + " --pdf " + q((inst.root / "nie/je/x.pdf").string()));
+    const CliResult unwritable =
+        tlac(q(file) + " --pdf " + q((inst.root / "nie/je/x.pdf").string()));
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.out.find("Chyba: PDF sa nepodarilo zapísať"), std::string::npos)
         << unwritable.out;

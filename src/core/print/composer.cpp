@@ -35,6 +35,21 @@ int strict_int(const std::string& text) {
     return static_cast<int>(neg ? -v : v);
 }
 
+// The text cut at a character boundary, with "…", so that it fits into the width; the long
+// assembly texts would otherwise run into the type column beside them.
+std::string fit_width(PageSurface& s, const std::string& text, double maxMm) {
+    if (s.text_width(text) <= maxMm) return text;
+    std::string t = text;
+    while (!t.empty()) {
+        do t.pop_back();
+        while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80);
+        if (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0xC0) t.pop_back();
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        if (s.text_width(t + "…") <= maxMm) return t + "…";
+    }
+    return t;
+}
+
 bool in_list(const std::vector<std::string>& list, const std::string& code) {
     return std::find(list.begin(), list.end(), code) != list.end();
 }
@@ -45,11 +60,11 @@ bool in_list(const std::vector<std::string>& list, const std::string& code) {
 struct Ttlacovy_formular::Composition {
     const StringGrid& t;
     PageTexts x;
-    float f = 1;      // VAT factor, single precision
-    double xN = 50;   // left edge of the name column
-    double y = 0;     // vertical cursor
-    int row = 0;      // table row index, carried over from page to page
-    int page = 0;     // page number within the pass
+    float f = 1;     // VAT factor, single precision
+    double xN = 50;  // left edge of the name column
+    double y = 0;    // vertical cursor
+    int row = 0;     // table row index, carried over from page to page
+    int page = 0;    // page number within the pass
     bool full = false;
     const std::string& c(int col, int r) const { return t.Cell(col, r); }
     // Money computed on the page: the field's amount, times the factor where asked, in
@@ -101,13 +116,13 @@ void Ttlacovy_formular::NastavFont2(const PrintFont& font_XX) {
     List_Strany->set_font(font_);
 }
 
-void Ttlacovy_formular::Obdlznik_vypln(double X1, double Y1, double X2, double Y2,
-                                       Rgb farba_pera, Rgb farba_vypln) {
+void Ttlacovy_formular::Obdlznik_vypln(double X1, double Y1, double X2, double Y2, Rgb farba_pera,
+                                       Rgb farba_vypln) {
     List_Strany->fill_rect(X1, Y1, X2, Y2, farba_pera, farba_vypln);
 }
 
-void Ttlacovy_formular::Vykresli_Obrazok(const std::string& OBR1, double X1, double Y1,
-                                         double X2, double Y2) {
+void Ttlacovy_formular::Vykresli_Obrazok(const std::string& OBR1, double X1, double Y1, double X2,
+                                         double Y2) {
     if (OBR1.empty()) return;
     List_Strany->picture(OBR1, X1, Y1, X2, Y2);
     R_Obrazok = {X1, Y1, X2, Y2};
@@ -176,10 +191,11 @@ bool Ttlacovy_formular::compose(PagedOutput* out, PageSurface* preview) {
         set_color(farby::cierna);
         if (!k.x.I_logo_systemu2.empty() && subor_existuje(k.x.I_logo_systemu2))
             Vykresli_Obrazok(k.x.I_logo_systemu2, 144, y, 204, y + 15);
+        // Both texts end before the type column at x 95.
         NastavFont("Arial", true, false, 12);
-        vypis_text(11, y + 2, k.c(4, 107));
+        vypis_text(11, y + 2, fit_width(*List_Strany, k.c(4, 107), 82));
         NastavFont("Arial", false, false, 8);
-        vypis_text(11, y + 10, k.c(5, 107));
+        vypis_text(11, y + 10, fit_width(*List_Strany, k.c(5, 107), 82));
         NastavFont("Arial", false, true, 8);
         vypis_text(95, y + 1, "Typ: ");
         NastavFont("Arial", true, false, 10);
@@ -230,17 +246,18 @@ bool Ttlacovy_formular::compose(PagedOutput* out, PageSurface* preview) {
                 // Only a page someone sees loads the picture; the flow is the same either way.
                 int w = 0, h = 0;
                 if (List_Strany->visible() && List_Strany->picture_size(file, w, h) && h > 0)
-                    Vykresli_Obrazok(file, 35, y, 35 + static_cast<double>(static_cast<long long>(s) * w / h), y + s);
+                    Vykresli_Obrazok(file, 35, y,
+                                     35 + static_cast<double>(static_cast<long long>(s) * w / h),
+                                     y + s);
                 y += s - 5;
             }
         }
         if (chb_prvok_podrobnost.Checked) {
             NastavFont("Arial", false, true, 6);
             vypis_text(50, y + 2,
-                       "[ Cena 1ks " + k.c(6, r) + " €, Hmotnosť 1ks: " + k.c(8, r) +
-                           "kg, A/B/C " + k.c(10, r) + "/" + k.c(11, r) + "/" + k.c(12, r) +
-                           ",  " + k.c(18, r) + ",  " + k.c(19, r) + ", " + k.c(16, r) + " " +
-                           k.c(17, r) + " ]");
+                       "[ Cena 1ks " + k.c(6, r) + " €, Hmotnosť 1ks: " + k.c(8, r) + "kg, A/B/C " +
+                           k.c(10, r) + "/" + k.c(11, r) + "/" + k.c(12, r) + ",  " + k.c(18, r) +
+                           ",  " + k.c(19, r) + ", " + k.c(16, r) + " " + k.c(17, r) + " ]");
             y += 3;
         }
         NastavFont("Arial", false, false, 8);
@@ -371,8 +388,8 @@ bool Ttlacovy_formular::compose(PagedOutput* out, PageSurface* preview) {
         set_color(farby::cierna);
         NastavFont("Arial", true, false, 6);
         vypis_text(10, 290,
-                   "Verzia DUNO Systems: " + k.x.vezia_programu + " verzia databázy: " +
-                       k.x.vezia_databazy);
+                   "Verzia DUNO Systems: " + k.x.vezia_programu +
+                       " verzia databázy: " + k.x.vezia_databazy);
         vypis_text_pravo(185, 290, "Ceny položiek sú vrátane DPH. ");
     };
 

@@ -78,7 +78,8 @@ std::string Formatuj_cislo(const std::string& input) {
     std::string cents = intPart + frac.substr(0, 2);
     if (frac[2] >= '5') {
         int k = static_cast<int>(cents.size()) - 1;
-        while (k >= 0 && cents[static_cast<size_t>(k)] == '9') cents[static_cast<size_t>(k--)] = '0';
+        while (k >= 0 && cents[static_cast<size_t>(k)] == '9')
+            cents[static_cast<size_t>(k--)] = '0';
         if (k < 0)
             cents.insert(0, "1");
         else

@@ -53,6 +53,8 @@ class PageSurface {
     virtual void fill_rect(double x1, double y1, double x2, double y2, Rgb pen, Rgb fill) = 0;
     // The picture file stretched into the rectangle; false when it cannot be read.
     virtual bool picture(const std::string& path, double x1, double y1, double x2, double y2) = 0;
+    // Width of the text in millimetres in the current font.
+    virtual double text_width(const std::string& s) = 0;
     // The picture file's own pixel size; false when it cannot be read.
     virtual bool picture_size(const std::string& path, int& width, int& height) = 0;
     // Whether anything drawn here is seen; a scratch surface answers false so that pictures
@@ -69,6 +71,7 @@ class ScratchSurface : public PageSurface {
     void text(double, double, const std::string&) override { ++texts; }
     void text_right(double, double, const std::string&) override { ++texts; }
     void text_centre(double, double, const std::string&) override { ++texts; }
+    double text_width(const std::string&) override { return 0; }
     void fill_rect(double, double, double, double, Rgb, Rgb) override { ++rects; }
     bool picture(const std::string&, double, double, double, double) override {
         ++pictures;

@@ -8,9 +8,9 @@ namespace duno {
 // What the composer reads from the main window at every composition: the page header, the
 // closing block and the footer. Fields carry the names of the controls they come from.
 struct PageTexts {
-    std::string cesta;  // program folder, with a trailing separator
-    std::string LOGO_IMAGE;       // picture path of the maker's logo
-    std::string LA_maloobchod;    // "Maloobchod" or "Veľkoobchod"
+    std::string cesta;          // program folder, with a trailing separator
+    std::string LOGO_IMAGE;     // picture path of the maker's logo
+    std::string LA_maloobchod;  // "Maloobchod" or "Veľkoobchod"
     std::string HL_LA_ponuka_cislo = "Ponuka č.:";
     std::string cislo_ponuky_label;
     std::string HL_LA_Orientacna_ponuka;

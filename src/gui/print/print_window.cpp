@@ -70,8 +70,8 @@ QWidget* PrintWindow::buildSettingsTab() {
     auto* v = new QVBoxLayout(tab);
     v->setContentsMargins(12, 10, 12, 10);
     v->setSpacing(6);
-    for (Control* c : {&model_.Button1, &model_.Button3, &model_.TL_tlac_bez_cien,
-                       &model_.TL_ulozit_pdf}) {
+    for (Control* c :
+         {&model_.Button1, &model_.Button3, &model_.TL_tlac_bez_cien, &model_.TL_ulozit_pdf}) {
         auto* b = new QPushButton;
         b->setMinimumHeight(34);
         binder_.bind(*c, b);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +43,13 @@ class RecordingSurface : public PageSurface {
         ops.push_back({DrawOp::Picture, x1, y1, x2, y2, path, font, {}, {}});
         return true;
     }
+    // Every character (not byte) is `char_width` millimetres wide.
+    double text_width(const std::string& s) override {
+        double n = 0;
+        for (unsigned char c : s)
+            if ((c & 0xC0) != 0x80) n += char_width;
+        return n;
+    }
     bool picture_size(const std::string&, int& w, int& h) override {
         w = picture_w;
         h = picture_h;
@@ -72,6 +79,7 @@ class RecordingSurface : public PageSurface {
     }
 
     double ppm = 4;
+    double char_width = 0;
     int picture_w = 200, picture_h = 100;
     PrintFont font;
     std::vector<DrawOp> ops;
@@ -120,10 +128,11 @@ class RecordingDevices : public PrintDevices {
 
     // Pages go to `printed`, which the test inspects after the job is gone.
     struct Forward : PdfOutput {
-        explicit Forward(RecordingDevices& d) : d(d) {
-            d.printed = RecordingOutput{};
+        explicit Forward(RecordingDevices& d) : d(d) { d.printed = RecordingOutput{}; }
+        PageSurface& page() override {
+            d.printed.pages.back().char_width = d.char_width;
+            return d.printed.page();
         }
-        PageSurface& page() override { return d.printed.page(); }
         void new_page() override { d.printed.new_page(); }
         bool finish() override { return d.printed.finish(); }
         std::string bytes() const override { return d.printed.bytes(); }
@@ -138,16 +147,17 @@ class RecordingDevices : public PrintDevices {
     std::vector<std::string> dialog_calls, job_titles;
     RecordingOutput printed;
     int setups = 0;
+    double char_width = 0;  // of the printed pages
 };
 
 // A program whose print window draws on recording devices from a hand-built table.
 class PrintFixture : public ::testing::Test {
   protected:
     PrintFixture() {
-        inst.write("settings\\instalacia.txt",
-                   {"Kody_beznych_metrov=ZEN-VL-140;ZEN-VL-160",
-                    "paticka_adresa=DUNO Plus s.r.o., Žilina", "paticka_kontakt=tel.: 000",
-                    "logo_tlace=obr\\logo.bmp"});
+        inst.write(
+            "settings\\instalacia.txt",
+            {"Kody_beznych_metrov=ZEN-VL-140;ZEN-VL-160", "paticka_adresa=DUNO Plus s.r.o., Žilina",
+             "paticka_kontakt=tel.: 000", "logo_tlace=obr\\logo.bmp"});
         program = std::make_unique<Program>(fp.platform);
         program->nastavenia_instalacie.load_from(inst.path("settings\\instalacia.txt"));
         w().cesta = inst.folder;

@@ -11,12 +11,15 @@ TEST(FormatujCislo, PrintedFormOfNumberTexts) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"1234,5", "1 234,50"}, {"", "0,00"},         {"0", "0,00"},
-        {"abc", "---"},         {"12.5", "---"},      {"-1234567,891", "-1 234 567,89"},
-        {"1,005", "1,01"},      {"999,995", "1 000,00"}, {"0,004", "0,00"},
-        {"-0,004", "0,00"},     {" 12 ", "12,00"},    {"1E3", "1 000,00"},
-        {"2,5e-1", "0,25"},     {"+7", "7,00"},       {",5", "0,50"},
-        {"1e99999", "---"},     {"-", "---"},         {"12,5 €", "---"},
+        {"1234,5", "1 234,50"}, {"", "0,00"},
+        {"0", "0,00"},          {"abc", "---"},
+        {"12.5", "---"},        {"-1234567,891", "-1 234 567,89"},
+        {"1,005", "1,01"},      {"999,995", "1 000,00"},
+        {"0,004", "0,00"},      {"-0,004", "0,00"},
+        {" 12 ", "12,00"},      {"1E3", "1 000,00"},
+        {"2,5e-1", "0,25"},     {"+7", "7,00"},
+        {",5", "0,50"},         {"1e99999", "---"},
+        {"-", "---"},           {"12,5 €", "---"},
     };
     for (const Case& c : cases) EXPECT_EQ(Formatuj_cislo(c.in), c.out) << c.in;
 }
@@ -85,12 +88,8 @@ TEST_F(Composer, PageBreaksOfPlainRows) {
         std::vector<int> totalsOn;  // pages, from 1
         int closingOn;
     } cases[] = {
-        {0, {0}, {1}, 1},
-        {27, {27}, {1}, 1},
-        {28, {28, 0}, {1, 2}, 2},
-        {42, {42, 0}, {1, 2}, 2},
-        {43, {43, 0}, {2}, 2},
-        {90, {43, 47, 0}, {3}, 3},
+        {0, {0}, {1}, 1},          {27, {27}, {1}, 1},    {28, {28, 0}, {1, 2}, 2},
+        {42, {42, 0}, {1, 2}, 2},  {43, {43, 0}, {2}, 2}, {90, {43, 47, 0}, {3}, 3},
         {91, {43, 47, 1}, {3}, 3},
     };
     for (const Case& c : cases) {
@@ -340,6 +339,16 @@ TEST_F(Composer, ProductLineBlockByLine) {
         EXPECT_EQ(s.find("Prvok 1")->x, c.xN) << c.system;
         EXPECT_EQ(s.find("Názov")->x, c.xN) << c.system;
     }
+}
+
+TEST_F(Composer, LongAssemblyTextsEndBeforeTheTypeColumn) {
+    set_table(1);
+    table.SetCell(4, 107, "Komín");
+    table.SetCell(5, 107, std::string(79, 'x') + "ľščť");
+    devices.char_width = 1;  // 82 mm up to the type column hold 82 characters
+    const auto& pages = print();
+    EXPECT_TRUE(has(pages[0], "Komín"));
+    EXPECT_TRUE(has(pages[0], std::string(79, 'x') + "ľš…"));
 }
 
 TEST_F(Composer, WholesaleAndLineLogoInTheHeader) {

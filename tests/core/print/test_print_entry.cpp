@@ -54,7 +54,5 @@ TEST_F(PrintEntry, RowsAreThoseOfThePrintEntryTheHeaderIsReadAtEveryComposition)
     EXPECT_TRUE(has(devices.preview, "99"));
 }
 
-
-
 }  // namespace
 }  // namespace duno::testing
