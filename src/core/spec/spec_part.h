@@ -46,7 +46,8 @@ struct SpecPart {
     bool osetri_klav = false;
     bool sort_descending = false;  // direction of the last title-click sort
 
-    // The running-metre recalculation; set by the running-metre rules, empty until then.
+    // The running-metre recalculation that the grid's recalculations run: the main window sets
+    // it to Prepocet_bezne_metre; tests replace it to count the runs.
     std::function<void()> on_running_metres;
 
     struct MenuEntry {
