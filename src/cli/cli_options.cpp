@@ -24,7 +24,8 @@ const char* kUsage =
     "                      pre settings\\instalacia.txt\n"
     "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
     "  tlac SÚBOR --pdf VÝSTUP\n"
-    "                      zapíše strany cenovej ponuky do PDF (tlac --help)\n";
+    "                      zapíše strany cenovej ponuky do PDF (tlac --help)\n"
+    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n";
 
 // Reads one line; without echo when the input is a terminal.
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
@@ -129,6 +130,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
         return kExitFailure;
 #endif
     }
+    if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }
