@@ -2,6 +2,7 @@
 // frame, the product-line block, the element rows, the totals rows and the closing block.
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "app/program.h"
@@ -140,26 +141,33 @@ void Ttlacovy_formular::Vykresli_Stranu_CP() {
         if (strana > LIST_POCET) strana = LIST_POCET;
         LA_strana.Caption = std::to_string(strana);
         PageSurface& preview = zariadenia->blank_preview(Strana_IMG.Width, Strana_IMG.Height);
-        compose(nullptr, &preview);
+        compose({}, &preview);
         return;
     }
     if (!zariadenia->print_dialog("DUNO document", 1, 15)) return;
-    std::unique_ptr<PagedOutput> job = zariadenia->begin_print_job("DUNO document");
-    if (!job) {
-        program_.platform.dialogs.message("Tlačiareň sa nepodarilo otvoriť.");
-        return;
-    }
-    const bool ok = compose(job.get(), nullptr);
-    if (!job->finish() && ok) program_.platform.dialogs.message("Tlač sa nepodarila.");
+    // The job opens when the drawing pass begins, so a composition that fails while counting
+    // sends nothing to the printer.
+    std::unique_ptr<PagedOutput> job;
+    const bool ok = compose(
+        [&]() -> PagedOutput* {
+            job = zariadenia->begin_print_job("DUNO document");
+            if (!job) program_.platform.dialogs.message("Tlačiareň sa nepodarilo otvoriť.");
+            return job.get();
+        },
+        nullptr);
+    if (job && !job->finish() && ok) program_.platform.dialogs.message("Tlač sa nepodarila.");
 }
 
-bool Ttlacovy_formular::compose(PagedOutput* out, PageSurface* preview) {
+bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output,
+                                PageSurface* preview) {
+    PagedOutput* out = nullptr;
     static const StringGrid kEmpty;
     Composition k{CP_data_tabulka ? *CP_data_tabulka : kEmpty, citaj_texty()};
     k.f = static_cast<float>(1.0f + Text_na_cislo(k.x.ZA_ED_DPH) / 100.0f);
-    PageSurface* target = out ? &out->page() : preview;
-    PixelsPerMmX = target->pixels_per_mm_x();
-    PixelsPerMmY = target->pixels_per_mm_y();
+    if (preview) {
+        PixelsPerMmX = preview->pixels_per_mm_x();
+        PixelsPerMmY = preview->pixels_per_mm_y();
+    }
     const int shown = Text_na_cele_cislo(LA_strana.Caption);
     const int lastRow = k.t.RowCount() - 1;
     const std::vector<std::string>& meters = k.x.Kody_beznych_metrov;
@@ -167,7 +175,7 @@ bool Ttlacovy_formular::compose(PagedOutput* out, PageSurface* preview) {
     const bool prices = chb_tlac_bez_cien.Checked;
     drawn_pages = 0;
     font_ = Font;
-    pixel_fonts_ = font_velkost_pri && out == nullptr;
+    pixel_fonts_ = font_velkost_pri && !open_output;
 
     auto header = [&] {
         NastavFont("Arial", true, false, 10);
@@ -399,6 +407,15 @@ bool Ttlacovy_formular::compose(PagedOutput* out, PageSurface* preview) {
             k.page = 0;
             k.row = 0;
             LIST_POCET = 0;
+            if (pass == 2 && open_output) {
+                out = open_output();
+                if (!out) {
+                    List_Strany = nullptr;
+                    return false;
+                }
+                PixelsPerMmX = out->page().pixels_per_mm_x();
+                PixelsPerMmY = out->page().pixels_per_mm_y();
+            }
             while (true) {
                 LIST_POCET = counter;
                 ++k.page;

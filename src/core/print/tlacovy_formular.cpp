@@ -178,12 +178,16 @@ void Ttlacovy_formular::TL_ulozit_pdfClick() {
 
 bool Ttlacovy_formular::uloz_pdf(const std::string& path) {
     Dialogs& dialogs = program_.platform.dialogs;
-    std::unique_ptr<PdfOutput> pdf = zariadenia ? zariadenia->begin_pdf("DUNO document") : nullptr;
-    if (!pdf) {
-        dialogs.message("PDF súbor sa nepodarilo vytvoriť: " + path);
-        return false;
-    }
-    if (!compose(pdf.get(), nullptr)) return false;
+    if (!zariadenia) return false;
+    std::unique_ptr<PdfOutput> pdf;
+    const bool ok = compose(
+        [&]() -> PagedOutput* {
+            pdf = zariadenia->begin_pdf("DUNO document");
+            if (!pdf) dialogs.message("PDF súbor sa nepodarilo vytvoriť: " + path);
+            return pdf.get();
+        },
+        nullptr);
+    if (!ok) return false;
     if (!pdf->finish() || !write_file_atomic(path, pdf->bytes())) {
         dialogs.message("PDF súbor sa nepodarilo uložiť: " + path);
         return false;

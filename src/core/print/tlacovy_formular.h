@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -106,9 +107,10 @@ struct Ttlacovy_formular : WindowModel {
 
   private:
     struct Composition;
-    // Both passes over the quotation; `out` null previews, otherwise pass 2 draws into it.
-    // False when the composition stopped on an error (already reported).
-    bool compose(PagedOutput* out, PageSurface* preview);
+    // Both passes over the quotation. With an opener, pass 2 opens the output and draws every
+    // page into it; without one, the shown page goes to the preview. False when the
+    // composition stopped on an error or the output did not open (already reported).
+    bool compose(const std::function<PagedOutput*()>& open_output, PageSurface* preview);
     void set_color(Rgb c);
     void wire_events();
 

@@ -118,6 +118,7 @@ class RecordingDevices : public PrintDevices {
     }
     std::unique_ptr<PagedOutput> begin_print_job(const std::string& title) override {
         job_titles.push_back(title);
+        if (!printer_ok) return nullptr;
         auto out = std::make_unique<Forward>(*this);
         return out;
     }
@@ -144,6 +145,7 @@ class RecordingDevices : public PrintDevices {
     std::pair<int, int> preview_size{0, 0};
     int blanks = 0;
     bool print_answer = true;
+    bool printer_ok = true;
     std::vector<std::string> dialog_calls, job_titles;
     RecordingOutput printed;
     int setups = 0;

@@ -160,7 +160,7 @@ TEST_F(Composer, MissingPictureTakesNoRoom) {
     EXPECT_EQ(devices.printed.pages[0].find("E2")->y, 52);
 }
 
-TEST_F(Composer, PictureSizeThatIsNoWholeNumberStopsAndClosesTheJob) {
+TEST_F(Composer, PictureSizeThatIsNoWholeNumberStopsBeforeTheJobOpens) {
     set_table(2);
     inst.write("obr\\rura.jpg", {"x"});
     table.SetCell(15, 112, "rura.jpg");
@@ -169,8 +169,8 @@ TEST_F(Composer, PictureSizeThatIsNoWholeNumberStopsAndClosesTheJob) {
     print();
     ASSERT_EQ(fp.dialogs.shown.size(), 1u);
     EXPECT_EQ(fp.dialogs.shown[0], "'13,5' nie je platné celé číslo.");
-    EXPECT_EQ(devices.printed.finished, 1);
-    EXPECT_TRUE(devices.printed.pages[0].ops.empty());  // pass 1 already failed
+    EXPECT_EQ(devices.dialog_calls.size(), 1u);
+    EXPECT_TRUE(devices.job_titles.empty());  // counting failed: nothing went to the printer
 }
 
 TEST_F(Composer, DetailsLineAboveTheRow) {
@@ -371,6 +371,14 @@ TEST_F(Composer, CancelledPrintDialogDrawsNothing) {
     EXPECT_EQ(devices.dialog_calls.size(), 1u);
     EXPECT_TRUE(devices.job_titles.empty());
     EXPECT_EQ(devices.blanks, 0);
+}
+
+TEST_F(Composer, PrinterThatDoesNotOpenIsReported) {
+    set_table(3);
+    devices.printer_ok = false;
+    p().TL_TLACClick();
+    EXPECT_EQ(devices.job_titles, std::vector<std::string>{"DUNO document"});
+    EXPECT_EQ(fp.dialogs.shown, std::vector<std::string>{"Tlačiareň sa nepodarilo otvoriť."});
 }
 
 // The print window.
