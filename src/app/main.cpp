@@ -9,7 +9,9 @@
 #include "gui/app/qt_platform.h"
 #include "gui/config/config_panels.h"
 #include "gui/print/print_window.h"
+#include "gui/settings/prvok_info_window.h"
 #include "gui/settings/settings_dialog.h"
+#include "gui/update/update_bar.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -29,7 +31,10 @@ int main(int argc, char** argv) {
 
     duno::gui::MainWindow window(program, &platform.windows);
     new duno::gui::ConfigPanels(window);
+    new duno::gui::PrvokInfoWindow(window);
     platform.dialogs.setParent(&window);
+    // A download at start-up shows its progress in the window, which then appears at once.
+    platform.network.setRedraw([&window] { duno::gui::redraw_during_download(window); });
     duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
     platform.windows.registerWindow(program.nastavenia1, &settings);
     duno::print_qt::install_font_substitutes();
@@ -40,6 +45,7 @@ int main(int argc, char** argv) {
         main.Self.Height = screen->availableGeometry().height();
     }
     if (!main.FormShow()) return 0;
+    duno::gui::end_download_view(window);
     window.refresh();
     // The size the window takes when the user leaves the maximized state.
     window.resize(main.restoredWidth, main.restoredHeight);

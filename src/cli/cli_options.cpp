@@ -12,6 +12,7 @@
 #ifdef DUNO_WITH_PRINT
 #include "cli/print_command.h"
 #endif
+#include "cli/signature_command.h"
 
 namespace duno::cli {
 namespace {
@@ -25,7 +26,12 @@ const char* kUsage =
     "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
     "  tlac SÚBOR --pdf VÝSTUP\n"
     "                      zapíše strany cenovej ponuky do PDF (tlac --help)\n"
-    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n";
+    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
+    "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
+    "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
+    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
+    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
+    "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n";
 
 // Reads one line; without echo when the input is a terminal.
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
@@ -131,6 +137,9 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
 #endif
     }
     if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
+    if (cmd == "podpis-kluc") return command_podpis_kluc(cmdArgs, out, err);
+    if (cmd == "podpis") return command_podpis(cmdArgs, out, err);
+    if (cmd == "over-podpis") return command_over_podpis(cmdArgs, out, err);
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }

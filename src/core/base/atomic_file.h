@@ -13,5 +13,8 @@ bool write_file_atomic(const std::string& path, const std::string& bytes);
 // its name. A failure while writing leaves the old file and the old backup untouched.
 bool write_file_atomic(const std::string& path, const std::string& bytes,
                        const std::string& backupPath);
+// Creates a new file with the bytes, readable by its owner only, or leaves none: it never
+// replaces an existing file (exists tells that case apart). False on any failure.
+bool create_private_file_atomic(const std::string& path, const std::string& bytes, bool& exists);
 
 }  // namespace duno

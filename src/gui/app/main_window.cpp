@@ -15,8 +15,10 @@
 #include "base/funkcie.h"
 #include "gui/app/fill_area.h"
 #include "gui/app/qt_platform.h"
+#include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
 #include "gui/spec/spec_panel.h"
+#include "gui/update/update_bar.h"
 
 namespace duno::gui {
 
@@ -30,7 +32,9 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     buildStartPanel();
     buildStatusBar();
     install_spec_panels(*this);
+    new QuickSearchPanel(*this);
     new HeaderPanel(*this);
+    install_update_bar(*this);
 }
 
 MainWindow::~MainWindow() {
