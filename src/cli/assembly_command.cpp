@@ -46,9 +46,9 @@ const char* kHelp =
     "akcie po vytvorení zostavy, v poradí príkazového riadka:\n"
     "  --klik NAME           klik na ovládací prvok hlavného okna\n"
     "  --text NAME=VALUE     zadanie textu do ovládacieho prvku\n"
-    "  --ulozit SÚBOR        napokon uloží cenovú ponuku do súboru (ako Uložiť)\n"
     "  --vlozit KOD          vloženie prvku z databázy cez rýchle vyhľadanie (riadok\n"
-    "                        pred aktuálnym riadkom zoznamu, 1 ks)\n";
+    "                        pred aktuálnym riadkom zoznamu, 1 ks)\n"
+    "  --ulozit SÚBOR        napokon uloží cenovú ponuku do súboru (ako Uložiť)\n";
 
 bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) {
     auto need = [&](size_t& i) -> std::optional<std::string> {
