@@ -8,6 +8,7 @@
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 #include "gui/config/config_panels.h"
+#include "gui/print/print_window.h"
 #include "gui/settings/prvok_info_window.h"
 #include "gui/settings/settings_dialog.h"
 #include "gui/update/update_bar.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     platform.network.setRedraw([&window] { duno::gui::redraw_during_download(window); });
     duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
     platform.windows.registerWindow(program.nastavenia1, &settings);
+    duno::print_qt::install_font_substitutes();
+    duno::gui::PrintWindow print(program.Tlacovy_formular1, &window);
+    platform.windows.registerWindow(program.Tlacovy_formular1, &print);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.Self.Width = screen->availableGeometry().width();
         main.Self.Height = screen->availableGeometry().height();

@@ -9,6 +9,9 @@
 #include "base/installation_settings.h"
 #include "base/login.h"
 #include "cli/assembly_command.h"
+#ifdef DUNO_WITH_PRINT
+#include "cli/print_command.h"
+#endif
 #include "cli/signature_command.h"
 
 namespace duno::cli {
@@ -23,6 +26,8 @@ const char* kUsage =
     "  rola                vypíše rolu, ktorú dáva zapamätané prihlásenie inštalácie\n"
     "                      (0, 1 alebo -)\n"
     "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
+    "  tlac SÚBOR --pdf VÝSTUP\n"
+    "                      zapíše strany cenovej ponuky do PDF (tlac --help)\n"
     "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
     "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
     "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
@@ -162,6 +167,14 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     if (cmd == "podpis-kluc") return command_podpis_kluc(cmdArgs, out, err);
     if (cmd == "podpis") return command_podpis(cmdArgs, out, err);
     if (cmd == "over-podpis") return command_over_podpis(cmdArgs, out, err);
+    if (cmd == "tlac") {
+#ifdef DUNO_WITH_PRINT
+        return command_tlac(cmdArgs, out, err);
+#else
+        err << "Chyba: táto zostava programu netlačí (zostavená bez Qt).\n";
+        return kExitFailure;
+#endif
+    }
     if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;

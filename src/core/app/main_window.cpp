@@ -22,6 +22,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
       QuotationHeaderPart(registry, Panel_hlavicka, Panel_sumar),
       SpecPart(registry),
       SummaryPart(registry),
+      PrintEntryPart(registry, Panel_sumar),
       QuickSearchPart(registry, Panel_specifikacia),
       UpdatePart(registry),
       Self(registry, "DUNO_systems", ControlKind::Window),
@@ -38,6 +39,8 @@ TDUNO_systems::TDUNO_systems(Program& program)
         MASKA_TL_vygenerovat_zostavuClick();
     };
     wire_quotation_events();
+    TL_m_vytlacit.OnClick = [this](Control&) { TL_m_vytlacitClick(); };
+    Button7.OnClick = [this](Control&) { TL_m_vytlacitClick(); };
     Button10.OnClick = [this](Control&) { Prepocet_bezne_metre(); };
     Button5.OnClick = [this](Control&) { MASKA_TL_vygenerovat_zostavuClick(); };
     Button3.OnClick = [this](Control&) { spc_MaskaToSPEC(); };

@@ -18,6 +18,7 @@
 #include "config/running_metres_part.h"
 #include "document/quotation_header_part.h"
 #include "document/quotation_storage.h"
+#include "print/print_entry_part.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
 #include "update/update_part.h"
@@ -46,6 +47,7 @@ class TDUNO_systems : public MainWindowRegistry,
                       public SpecPart,
                       public SummaryPart,
                       public QuotationStoragePart,
+                      public PrintEntryPart,
                       public QuickSearchPart,
                       public UpdatePart {
   public:
@@ -115,6 +117,8 @@ class TDUNO_systems : public MainWindowRegistry,
     // back after a file was read.
     void CP_data_nacitaj();
     void CP_data_vycitaj();
+    // Print entry (print/print_entry.cpp): menu item and summary button.
+    void TL_m_vytlacitClick();
 
     // The line's module file was read whole and holds at least one line.
     bool modul_nacitany = false;

@@ -26,7 +26,7 @@ class Program {
     InstallationSettings nastavenia_instalacie;
 
     TDUNO_systems DUNO_systems{*this};
-    Ttlacovy_formular Tlacovy_formular1;
+    Ttlacovy_formular Tlacovy_formular1{*this};
     TDatabaza Databaza1{platform.dialogs};
     TDUNO_vyhladavanie DUNO_vyhladavanie1;
     TNastavenia nastavenia1{DUNO_systems.admin_mode, &platform.dialogs};

@@ -190,7 +190,7 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     auto* c = new QVBoxLayout(commands);
     c->setContentsMargins(16, 0, 0, 0);
     c->setSpacing(6);
-    for (Control* button : {&m_.TL_ulozit_zavriet, &m_.TL_nova_ponuka}) {
+    for (Control* button : {&m_.TL_ulozit_zavriet, &m_.TL_nova_ponuka, &m_.Button7}) {
         auto* pb = new QPushButton(commands);
         b.bind(*button, pb);
         pb->setMinimumWidth(150);

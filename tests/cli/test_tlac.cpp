@@ -1,0 +1,142 @@
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+
+#include "app/program.h"
+#include "base/funkcie.h"
+#include "base/user_input.h"
+#include "print/formatuj_cislo.h"
+#include "support/sample_copy.h"
+
+namespace {
+
+using namespace duno;
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+};
+
+// A shell command's standard output and exit status.
+CliResult shell(const std::string& cmd) {
+    CliResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string q(const std::string& s) { return "'" + s + "'"; }
+
+// A BQX quotation built and saved through the handlers on the sample installation, with
+// sixty more catalogue elements so that it runs over two pages.
+class TlacTest : public ::testing::Test {
+  protected:
+    TlacTest() {
+        TDUNO_systems& m = program.DUNO_systems;
+        m.FormCreate(inst.folder, {}, "");
+        m.inicializacia_DUNO();
+        m.TL_CP_vytvorit.OnClick(m.TL_CP_vytvorit);
+        user_click(*m.registry.find("TL_bqx"));
+        user_set_text(m.SPC_CB_din, m.SPC_CB_din.Items.at(m.SPC_CB_din.Items.size() / 2));
+        user_set_text(m.SPC_CB_vyska, "8");
+        user_click(m.MASKA_TL_vygenerovat_zostavu);
+        const StringGrid& cat = program.Databaza1.TAB1;
+        for (int r = 1, added = 0; r < cat.RowCount() && added < 60; ++r) {
+            if (cat.Cell(3, r).empty()) continue;
+            m.Pridaj_prvok_do_specifikacie(m.Tabulka_specifikacie, cat.Cell(3, r), "1");
+            ++added;
+        }
+        m.TL_prepocitajClick();
+        m.ZA_memo_odberatel.Text = "Ľubomír Šťastný\nŽilina";
+        m.ZA_ED_DPH.Text = "20";
+        m.CP_Spocitaj();
+        file = (inst.root / "ponuky" / "Šťastný.dcx").string();
+        fp.dialogs.saveAnswers = {file};
+        m.CP_ulozit();
+        for (int r = 1; r < m.Tabulka_specifikacie.RowCount(); ++r)
+            if (!m.Tabulka_specifikacie.Cell(2, r).empty())
+                names.insert(m.Tabulka_specifikacie.Cell(2, r));
+        finalPrice = Formatuj_cislo(m.ZA_LA_h_cena_s_DPH.Caption) + " €";
+        footer = program.nastavenia_instalacie.get("paticka_adresa");
+    }
+
+    CliResult tlac(const std::string& args) {
+        return shell(std::string(DUNO_CLI_EXE) + " --cesta " + q(inst.folder) + " tlac " + args +
+                     " 2>&1 </dev/null");
+    }
+
+    duno::testing::SampleInstallation inst;
+    duno::testing::FakePlatform fp;
+    Program program{fp.platform};
+    std::string file, finalPrice, footer;
+    std::set<std::string> names;
+};
+
+TEST_F(TlacTest, WritesThePagesAsPdfWithTheirTexts) {
+    ASSERT_TRUE(subor_existuje(file));
+    const std::string pdf = (inst.root / "ponuka.pdf").string();
+    const CliResult r = tlac(q(file) + " --pdf " + q(pdf));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const CliResult info = shell("pdfinfo " + q(pdf));
+    ASSERT_EQ(info.status, 0);
+    EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Title:           DUNO document"), std::string::npos);
+    EXPECT_NE(r.out.find("Strán: 2"), std::string::npos) << r.out;
+
+    const CliResult text = shell("pdftotext -enc UTF-8 " + q(pdf) + " -");
+    ASSERT_EQ(text.status, 0);
+    const std::string& t = text.out;
+    EXPECT_NE(t.find("Cenová ponuka komínového systému"), std::string::npos);
+    for (const std::string& name : names) EXPECT_NE(t.find(name), std::string::npos) << name;
+    EXPECT_NE(t.find(finalPrice), std::string::npos) << finalPrice;
+    ASSERT_FALSE(footer.empty());
+    EXPECT_NE(t.find(footer), std::string::npos);
+    EXPECT_NE(t.find("Ceny položiek sú vrátane DPH."), std::string::npos);
+    EXPECT_NE(t.find("Verzia DUNO Systems: "), std::string::npos);
+    EXPECT_NE(t.find("Ľubomír Šťastný"), std::string::npos);
+    // Both footers, one per page.
+    size_t footers = 0;
+    for (size_t at = t.find(footer); at != std::string::npos; at = t.find(footer, at + 1))
+        ++footers;
+    EXPECT_EQ(footers, 2u);
+}
+
+TEST_F(TlacTest, WithoutPricesVariantPrintsNoUnitPrices) {
+    const std::string pdf = (inst.root / "bez.pdf").string();
+    ASSERT_EQ(tlac(q(file) + " --pdf " + q(pdf) + " --variant bez-cien").status, 0);
+    const CliResult text = shell("pdftotext -enc UTF-8 " + q(pdf) + " -");
+    EXPECT_EQ(text.out.find("Cena 1ks"), std::string::npos);
+    EXPECT_NE(text.out.find(finalPrice), std::string::npos);
+}
+
+TEST_F(TlacTest, FailuresEndWithStatusOneAndAMessage) {
+    const CliResult missing =
+        tlac(q((inst.root / "nie.dcx").string()) + " --pdf " + q((inst.root / "x.pdf").string()));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("Chyba: súbor ponuky neexistuje"), std::string::npos);
+
+    const std::string bad = (inst.root / "zly.dcx").string();
+    shell("printf 'nie je to ponuka\\n' > " + q(bad));
+    const CliResult unreadable = tlac(q(bad) + " --pdf " + q((inst.root / "x.pdf").string()));
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_NE(unreadable.out.find("Chyba: cenovú ponuku sa nepodarilo otvoriť"), std::string::npos)
+        << unreadable.out;
+
+    const CliResult unwritable =
+        tlac(q(file) + " --pdf " + q((inst.root / "nie/je/x.pdf").string()));
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.out.find("Chyba: PDF sa nepodarilo zapísať"), std::string::npos)
+        << unwritable.out;
+    EXPECT_NE(unwritable.out.find("PDF súbor sa nepodarilo uložiť: "), std::string::npos);
+
+    EXPECT_EQ(tlac(q(file)).status, 2);
+    EXPECT_EQ(tlac(q(file) + " --pdf x.pdf --variant farebna").status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/program.h"
+#include "gui/print/print_window.h"
+#include "support/fakes.h"
+#include "support/quotation_table.h"
+
+using namespace duno;
+
+namespace {
+
+// Share of pixels of the preview image that are not white.
+double ink(const QImage& img) {
+    long n = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    return double(n) / ((img.width() / 2) * (img.height() / 2));
+}
+
+}  // namespace
+
+class PrintWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Open {
+        testing::TempInstallation inst;
+        testing::FakePlatform fake;
+        Program program{fake.platform};
+        StringGrid table = testing::quotation_table(60);
+        std::unique_ptr<gui::PrintWindow> window;
+        Ttlacovy_formular& p = program.Tlacovy_formular1;
+
+        explicit Open(bool admin) {
+            if (admin) inst.write("settings\\admin.txt", {""});
+            inst.write("settings\\instalacia.txt",
+                       {"paticka_adresa=DUNO Plus s.r.o., Žilina", "paticka_kontakt=tel.: 000"});
+            program.nastavenia_instalacie.load_from(inst.path("settings\\instalacia.txt"));
+            program.DUNO_systems.cesta = inst.folder;
+            program.DUNO_systems.nazov_cenovej_ponuky = "Ponuka 5";
+            p.CP_data_tabulka = &table;
+            window = std::make_unique<gui::PrintWindow>(p);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        }
+        template <typename T>
+        T* find(const char* name) {
+            return window->findChild<T*>(name);
+        }
+        QImage page() { return find<QLabel>("Strana_IMG")->pixmap().toImage(); }
+    };
+
+  private slots:
+    void showingComposesThePreviewAndHidesTheAdminTab() {
+        Open o(false);
+        auto* tabs = o.find<QTabWidget>("PageControl1");
+        QVERIFY(tabs);
+        QVERIFY(!tabs->isTabVisible(1));
+        QCOMPARE(o.find<QLabel>("LA_strana_pocet")->text(), QString("2"));
+        QCOMPARE(o.page().size(), QSize(803, 1130));
+        QVERIFY(ink(o.page()) > 0.02);
+        QCOMPARE(o.window->size(), QSize(370, 239));
+        QVERIFY(o.find<QPushButton>("Button1")->isVisible());
+        QCOMPARE(o.find<QPushButton>("TL_ulozit_pdf")->text(), QString("Uložiť do PDF ..."));
+    }
+
+    void navigationRedrawsThePreview() {
+        Open o(true);
+        auto* tabs = o.find<QTabWidget>("PageControl1");
+        QVERIFY(tabs->isTabVisible(1));
+        tabs->setCurrentIndex(1);
+        QVERIFY(o.window->height() > 400);
+        const QImage first = o.page();
+        QTest::mouseClick(o.find<QToolButton>("TL_sipka_PP"), Qt::LeftButton);
+        QCOMPARE(o.find<QLabel>("LA_strana")->text(), QString("2"));
+        QVERIFY(o.page() != first);
+        QTest::mouseClick(o.find<QToolButton>("TL_sipka_P"), Qt::LeftButton);
+        QCOMPARE(o.find<QLabel>("LA_strana")->text(), QString("2"));
+        QTest::mouseClick(o.find<QToolButton>("TL_sipka_LL"), Qt::LeftButton);
+        QCOMPARE(o.find<QLabel>("LA_strana")->text(), QString("1"));
+        QCOMPARE(o.page(), first);
+        QTest::mouseClick(o.find<QToolButton>("TL_zobrazenie_1"), Qt::LeftButton);
+        QVERIFY(o.p.font_velkost_pri);
+        QCOMPARE(o.find<QLabel>("Strana_IMG")->height(), o.p.ScrollBox1.Height);
+        QCOMPARE(o.page().width(), o.p.ScrollBox1.Height * 210 / 297);
+        QTest::mouseClick(o.find<QToolButton>("TL_zobrazenie2"), Qt::LeftButton);
+        QCOMPARE(o.page().size(), QSize(803, 1130));
+    }
+
+    void saveToPdfWritesTheFile() {
+        Open o(false);
+        o.fake.dialogs.saveAnswers.push_back(o.inst.path("ponuky\\ponuka.pdf"));
+        QTest::mouseClick(o.find<QPushButton>("TL_ulozit_pdf"), Qt::LeftButton);
+        QCOMPARE(o.fake.dialogs.fileDialogs.at(0).fileName, std::string("Ponuka 5"));
+        const std::string bytes = o.inst.bytes("ponuky\\ponuka.pdf");
+        QVERIFY(bytes.rfind("%PDF-", 0) == 0);
+        QVERIFY(bytes.find("DUNO document") != std::string::npos ||
+                bytes.find("/Title") != std::string::npos);
+        QVERIFY(o.fake.dialogs.shown.empty());
+    }
+};
+
+QTEST_MAIN(PrintWindowTest)
+#include "tst_print_window.moc"
