@@ -53,13 +53,21 @@ class NoWindows : public WindowHost {
     void closeMainWindow() override {}
 };
 
+// No one is there to choose a file: every dialog is cancelled.
+class NoFileDialogs : public FileDialogs {
+  public:
+    bool open(const FileDialogRequest&, std::string&) override { return false; }
+    bool save(const FileDialogRequest&, std::string&) override { return false; }
+};
+
 struct HeadlessPlatform {
     RecordingDialogs dialogs;
     NoMarker marker;
     OfflineUpdateService update;
     NoShell shell;
     NoWindows windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    NoFileDialogs files;
+    Platform platform{dialogs, marker, update, shell, windows, files};
 };
 
 }  // namespace duno::cli

@@ -80,6 +80,25 @@ class FakeWindows : public WindowHost {
     int closeRequests = 0;
 };
 
+// Answers open and save dialogs from a script of paths; an empty answer, or none left, cancels.
+class FakeFileDialogs : public FileDialogs {
+  public:
+    bool open(const FileDialogRequest& r, std::string& path) override { return answer(r, path); }
+    bool save(const FileDialogRequest& r, std::string& path) override { return answer(r, path); }
+
+    std::vector<FileDialogRequest> requests;
+    std::deque<std::string> answers;
+
+  private:
+    bool answer(const FileDialogRequest& r, std::string& path) {
+        requests.push_back(r);
+        if (answers.empty()) return false;
+        path = answers.front();
+        answers.pop_front();
+        return !path.empty();
+    }
+};
+
 class FixedClock : public Clock {
   public:
     LocalTime now() const override { return time; }
@@ -93,7 +112,8 @@ struct FakePlatform {
     FakeUpdate update;
     FakeShell shell;
     FakeWindows windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    FakeFileDialogs files;
+    Platform platform{dialogs, marker, update, shell, windows, files};
 };
 
 // A throw-away installation folder with "settings\", "obr\" and "ponuky\"; the program

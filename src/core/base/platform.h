@@ -66,6 +66,23 @@ class Shell {
     virtual void open(const std::string& target) = 0;
 };
 
+// An open or save dialog as the program asks for one.
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;      // "Description|*.EXT" pairs joined by "|", as the dialogs take them
+    std::string defaultExt;  // without the dot; empty for none
+    std::string initialDir;  // full path text; empty for the platform's choice
+    std::string fileName;    // proposed name or full path
+};
+
+class FileDialogs {
+  public:
+    virtual ~FileDialogs() = default;
+    // The chosen file's full path; false when the dialog was cancelled.
+    virtual bool open(const FileDialogRequest& request, std::string& path) = 0;
+    virtual bool save(const FileDialogRequest& request, std::string& path) = 0;
+};
+
 struct WindowModel;
 
 // What the core asks of the windowing front end.
@@ -89,6 +106,7 @@ struct Platform {
     UpdateService& update;
     Shell& shell;
     WindowHost& windows;
+    FileDialogs& files;
 };
 
 }  // namespace duno

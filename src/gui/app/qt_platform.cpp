@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +104,51 @@ bool QtDialogs::input(const std::string& title, const std::string& prompt, std::
     if (dlg.exec() != QDialog::Accepted) return false;
     value = dlg.textValue().toStdString();
     return true;
+}
+
+namespace {
+
+// "Excel CSV|*.CSV|Všetky|*.*" as Qt's "Excel CSV (*.CSV *.csv);;Všetky (*.*)": the platform
+// dialogs matched extensions without regard to case, Qt's do not.
+QString qt_filter(const std::string& filter) {
+    const QStringList parts = q(filter).split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        QStringList both = patterns;
+        for (const QString& p : patterns) {
+            if (!both.contains(p.toLower())) both << p.toLower();
+            if (!both.contains(p.toUpper())) both << p.toUpper();
+        }
+        out << parts[i] + " (" + both.join(' ') + ")";
+    }
+    return out.join(";;");
+}
+
+}  // namespace
+
+bool QtFileDialogs::open(const FileDialogRequest& request, std::string& path) {
+    return run(request, false, path);
+}
+
+bool QtFileDialogs::save(const FileDialogRequest& request, std::string& path) {
+    return run(request, true, path);
+}
+
+bool QtFileDialogs::run(const FileDialogRequest& request, bool save, std::string& path) {
+    QFileDialog dlg(parent_, q(request.title));
+    dlg.setObjectName(save ? "DUNO_save_dialog" : "DUNO_open_dialog");
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.filter.empty()) dlg.setNameFilter(qt_filter(request.filter));
+    if (!request.defaultExt.empty()) dlg.setDefaultSuffix(q(request.defaultExt));
+    if (!request.initialDir.empty()) dlg.setDirectory(qpath(request.initialDir));
+    if (!request.fileName.empty()) dlg.selectFile(qpath(request.fileName));
+    dlg.setLabelText(QFileDialog::Accept, save ? "Uložiť" : "Otvoriť");
+    dlg.setLabelText(QFileDialog::Reject, "Zrušiť");
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    path = QFileInfo(dlg.selectedFiles().front()).absoluteFilePath().toStdString();
+    return !path.empty();
 }
 
 QString RuntimeFileMarker::file(const std::string& name) const {

@@ -28,6 +28,18 @@ class QtDialogs : public Dialogs {
     QWidget* parent_ = nullptr;
 };
 
+// Qt's file dialogs, with the filters of the platform dialogs ("Name|*.EXT").
+class QtFileDialogs : public FileDialogs {
+  public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    bool open(const FileDialogRequest& request, std::string& path) override;
+    bool save(const FileDialogRequest& request, std::string& path) override;
+
+  private:
+    bool run(const FileDialogRequest& request, bool save, std::string& path);
+    QWidget* parent_ = nullptr;
+};
+
 // The single-instance marker as a file in the user's runtime folder, which lives until the
 // user logs off, like the named system object it stands for.
 class RuntimeFileMarker : public InstanceMarker {
@@ -72,7 +84,8 @@ struct QtPlatform {
     OfflineUpdateService update;
     DesktopShell shell;
     QtWindowHost windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    QtFileDialogs files;
+    Platform platform{dialogs, marker, update, shell, windows, files};
 };
 
 }  // namespace duno::gui
