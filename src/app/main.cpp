@@ -8,6 +8,7 @@
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 #include "gui/config/config_panels.h"
+#include "gui/generator/generator_window.h"
 #include "gui/settings/settings_dialog.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     platform.dialogs.setParent(&window);
     duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
     platform.windows.registerWindow(program.nastavenia1, &settings);
+    platform.files.setParent(&window);
+    duno::gui::GeneratorWindow generator(
+        program.generator1, [&window] { window.refresh(); }, &window);
+    platform.windows.registerWindow(program.generator1, &generator);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.Self.Width = screen->availableGeometry().width();
         main.Self.Height = screen->availableGeometry().height();

@@ -147,6 +147,7 @@ void TGenerator::generovaťClick() {
     try {
         for (const Job& job : jobs) {
             const int r = job.row;
+            aktualny_riadok = r;
             const std::string dn =
                 job.twoFlues ? t.Cell(kDn1, r) + t.Cell(kDn2, r) : t.Cell(kDn1, r);
             LA_riadok.Caption = "Zostava " + std::to_string(ProgressBar1.Tag + 1) + " z " +
@@ -194,6 +195,7 @@ void TGenerator::generovaťClick() {
     }
 
     prebieha = false;
+    aktualny_riadok = 0;
     for (Control* c : {&Button1, &Button2, &generovať}) c->Enabled = true;
     ProgressBar1.Visible = false;
     LA_riadok.Caption = "Hotovo: " + std::to_string(ProgressBar1.Tag) + " z " +

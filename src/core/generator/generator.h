@@ -52,7 +52,8 @@ struct TGenerator : WindowModel {
     // Full path of the list that every showing reads.
     std::string vstupny_subor() const;
 
-    bool prebieha = false;  // a run goes on
+    bool prebieha = false;    // a run goes on
+    int aktualny_riadok = 0;  // table row being built; 0 when none
     // Called before each row of a run is built and once after the last one; the window
     // repaints here.
     std::function<void()> on_progress;
