@@ -21,6 +21,8 @@ class SilentDialogs : public Dialogs {
     bool input(const std::string&, const std::string&, std::string&, bool) override {
         return false;
     }
+    bool openFile(const FileDialogOptions&, std::string&) override { return false; }
+    bool saveFile(const FileDialogOptions&, std::string&) override { return false; }
     int messages = 0;
 };
 

@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
     platform.dialogs.setParent(&window);
     duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
     platform.windows.registerWindow(program.nastavenia1, &settings);
-    platform.files.setParent(&window);
     duno::gui::GeneratorWindow generator(
         program.generator1, [&window] { window.refresh(); }, &window);
     platform.windows.registerWindow(program.generator1, &generator);

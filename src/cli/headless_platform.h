@@ -9,7 +9,8 @@
 namespace duno::cli {
 
 // The platform of a headless run: every message is recorded in order, confirmations answer
-// No (or Cancel where there is no No), input boxes are cancelled, windows are not shown.
+// No (or Cancel where there is no No), input boxes are cancelled, windows are not shown. The
+// file dialogs answer the file the command line named, or are cancelled.
 class RecordingDialogs : public Dialogs {
   public:
     void message(const std::string& text) override { shown.push_back(text); }
@@ -29,7 +30,21 @@ class RecordingDialogs : public Dialogs {
         shown.push_back(title + ": " + prompt);
         return false;
     }
+    bool openFile(const FileDialogOptions&, std::string& path) override {
+        return answer(openAnswer, path);
+    }
+    bool saveFile(const FileDialogOptions&, std::string& path) override {
+        return answer(saveAnswer, path);
+    }
     std::vector<std::string> shown;
+    std::string openAnswer, saveAnswer;  // empty: the dialog is cancelled
+
+  private:
+    static bool answer(const std::string& file, std::string& path) {
+        if (file.empty()) return false;
+        path = file;
+        return true;
+    }
 };
 
 class NoMarker : public InstanceMarker {
@@ -53,21 +68,13 @@ class NoWindows : public WindowHost {
     void closeMainWindow() override {}
 };
 
-// No one is there to choose a file: every dialog is cancelled.
-class NoFileDialogs : public FileDialogs {
-  public:
-    bool open(const FileDialogRequest&, std::string&) override { return false; }
-    bool save(const FileDialogRequest&, std::string&) override { return false; }
-};
-
 struct HeadlessPlatform {
     RecordingDialogs dialogs;
     NoMarker marker;
     OfflineUpdateService update;
     NoShell shell;
     NoWindows windows;
-    NoFileDialogs files;
-    Platform platform{dialogs, marker, update, shell, windows, files};
+    Platform platform{dialogs, marker, update, shell, windows};
 };
 
 }  // namespace duno::cli

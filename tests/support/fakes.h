@@ -34,9 +34,29 @@ class FakeDialogs : public Dialogs {
         return true;
     }
 
+    // File dialogs answer from their scripts; an empty script cancels.
+    bool openFile(const FileDialogOptions& o, std::string& path) override {
+        return file_answer(o, openAnswers, path);
+    }
+    bool saveFile(const FileDialogOptions& o, std::string& path) override {
+        return file_answer(o, saveAnswers, path);
+    }
+
     std::vector<std::string> shown;
     std::deque<DialogResult> confirmAnswers;
     std::deque<std::string> inputAnswers;
+    std::deque<std::string> openAnswers, saveAnswers;
+    std::vector<FileDialogOptions> fileDialogs;  // every file dialog shown, in order
+
+  private:
+    bool file_answer(const FileDialogOptions& o, std::deque<std::string>& answers,
+                     std::string& path) {
+        fileDialogs.push_back(o);
+        if (answers.empty()) return false;
+        path = answers.front();
+        answers.pop_front();
+        return true;
+    }
 };
 
 class FakeMarker : public InstanceMarker {
@@ -80,25 +100,6 @@ class FakeWindows : public WindowHost {
     int closeRequests = 0;
 };
 
-// Answers open and save dialogs from a script of paths; an empty answer, or none left, cancels.
-class FakeFileDialogs : public FileDialogs {
-  public:
-    bool open(const FileDialogRequest& r, std::string& path) override { return answer(r, path); }
-    bool save(const FileDialogRequest& r, std::string& path) override { return answer(r, path); }
-
-    std::vector<FileDialogRequest> requests;
-    std::deque<std::string> answers;
-
-  private:
-    bool answer(const FileDialogRequest& r, std::string& path) {
-        requests.push_back(r);
-        if (answers.empty()) return false;
-        path = answers.front();
-        answers.pop_front();
-        return !path.empty();
-    }
-};
-
 class FixedClock : public Clock {
   public:
     LocalTime now() const override { return time; }
@@ -112,8 +113,7 @@ struct FakePlatform {
     FakeUpdate update;
     FakeShell shell;
     FakeWindows windows;
-    FakeFileDialogs files;
-    Platform platform{dialogs, marker, update, shell, windows, files};
+    Platform platform{dialogs, marker, update, shell, windows};
 };
 
 // A throw-away installation folder with "settings\", "obr\" and "ponuky\"; the program

@@ -20,7 +20,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
       AssemblyHeaderPart(registry, Panel_hlavicka, Panel_specifikacia),
       MaskPart(registry, Panel_specifikacia),
       RunningMetresPart(registry),
-      QuotationHeaderPart(registry, Panel_hlavicka),
+      QuotationHeaderPart(registry, Panel_hlavicka, Panel_sumar),
       SpecPart(registry),
       SummaryPart(registry),
       Self(registry, "DUNO_systems", ControlKind::Window),
@@ -33,12 +33,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
     MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) {
         MASKA_TL_vygenerovat_zostavuClick();
     };
-    TL_CP_vytvorit.OnClick = [this](Control&) { TL_CP_vytvoritClick(); };
-    TL_m_vytvorit.OnClick = [this](Control&) {
-        if (!nazov_cenovej_ponuky.empty()) CP_ulozit();
-        CP_zavriet();
-        CP_vytvorit();
-    };
+    wire_quotation_events();
     Button10.OnClick = [this](Control&) { Prepocet_bezne_metre(); };
     Button5.OnClick = [this](Control&) { MASKA_TL_vygenerovat_zostavuClick(); };
     Button3.OnClick = [this](Control&) { spc_MaskaToSPEC(); };

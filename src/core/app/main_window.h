@@ -14,6 +14,7 @@
 #include "config/mask_part.h"
 #include "config/running_metres_part.h"
 #include "document/quotation_header_part.h"
+#include "document/quotation_storage.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
 
@@ -38,7 +39,8 @@ class TDUNO_systems : public MainWindowRegistry,
                       public RunningMetresPart,
                       public QuotationHeaderPart,
                       public SpecPart,
-                      public SummaryPart {
+                      public SummaryPart,
+                      public QuotationStoragePart {
   public:
     explicit TDUNO_systems(Program& program);
 
@@ -79,13 +81,24 @@ class TDUNO_systems : public MainWindowRegistry,
     void Generovazostavz1Click();
     void cbxVclStylesChange();
 
-    // Quotation lifecycle calls of the shell.
+    // The quotation lifecycle (document/lifecycle.cpp).
     void CP_vynulovat();
     void CP_vytvorit();
-    void TL_CP_vytvoritClick();
+    void CP_otvorit();
     void CP_ulozit();
     void CP_zavriet();
     bool ponuka_ulozena = false;
+    void TL_CP_vytvoritClick();
+    void TL_CP_otvoritClick();
+    void TL_m_vytvoritClick();
+    void TL_m_OtvoritClick();
+    void TL_nova_ponukaClick();
+
+    // The packed quotation (document/quotation_packing.cpp): the main window's state into
+    // CP_Hodnoty and CP_data_tabulka before a file is written or the quotation printed, and
+    // back after a file was read.
+    void CP_data_nacitaj();
+    void CP_data_vycitaj();
 
     // Product lines and base settings (config/line_choice.cpp).
     void v_sys_RVQFClick(Control& Sender);
@@ -141,6 +154,10 @@ class TDUNO_systems : public MainWindowRegistry,
     static bool ZA_ED_KeyPress(char32_t key);  // false: the key is dropped
 
   private:
+    void wire_quotation_events();
+    void vytvor_ponuku();
+    void otvor_subor(const std::string& path);
+    void keep_start_panel_for_no_quotation();
     bool role_login();
     void wire_events();
     void wire_spec_events();

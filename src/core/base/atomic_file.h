@@ -8,4 +8,10 @@ namespace duno {
 // in the same folder, are flushed to disk and renamed over the old file. False on any failure.
 bool write_file_atomic(const std::string& path, const std::string& bytes);
 
+// The same with one backup generation: once the new bytes are safely on disk, the old file
+// (when there is one) becomes backupPath, replacing an older backup, and the new file takes
+// its name. A failure while writing leaves the old file and the old backup untouched.
+bool write_file_atomic(const std::string& path, const std::string& bytes,
+                       const std::string& backupPath);
+
 }  // namespace duno

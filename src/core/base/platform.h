@@ -30,6 +30,15 @@ enum class DialogResult { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 
 enum class DialogButtons { Ok, OkCancel, YesNo, YesNoCancel, AbortIgnore };
 
+// What an open or save dialog shows and proposes.
+struct FileDialogOptions {
+    std::string title;
+    std::string filter;            // "Description|*.ext"
+    std::string defaultExtension;  // added to a name typed without one
+    std::string initialFolder;     // empty: the dialog's own choice
+    std::string fileName;          // proposed name, may be a full path
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -40,6 +49,11 @@ class Dialogs {
     // An input box; false when cancelled. Password boxes do not echo.
     virtual bool input(const std::string& title, const std::string& prompt, std::string& value,
                        bool password) = 0;
+    // A file open dialog; false when cancelled, else path is the chosen file's full path. The
+    // chosen file need not exist.
+    virtual bool openFile(const FileDialogOptions& options, std::string& path) = 0;
+    // A file save dialog; false when cancelled. Choosing an existing file asks nothing.
+    virtual bool saveFile(const FileDialogOptions& options, std::string& path) = 0;
 };
 
 // The system-wide named marker that tells a second instance the program already runs.
@@ -66,23 +80,6 @@ class Shell {
     virtual void open(const std::string& target) = 0;
 };
 
-// An open or save dialog as the program asks for one.
-struct FileDialogRequest {
-    std::string title;
-    std::string filter;      // "Description|*.EXT" pairs joined by "|", as the dialogs take them
-    std::string defaultExt;  // without the dot; empty for none
-    std::string initialDir;  // full path text; empty for the platform's choice
-    std::string fileName;    // proposed name or full path
-};
-
-class FileDialogs {
-  public:
-    virtual ~FileDialogs() = default;
-    // The chosen file's full path; false when the dialog was cancelled.
-    virtual bool open(const FileDialogRequest& request, std::string& path) = 0;
-    virtual bool save(const FileDialogRequest& request, std::string& path) = 0;
-};
-
 struct WindowModel;
 
 // What the core asks of the windowing front end.
@@ -106,7 +103,6 @@ struct Platform {
     UpdateService& update;
     Shell& shell;
     WindowHost& windows;
-    FileDialogs& files;
 };
 
 }  // namespace duno

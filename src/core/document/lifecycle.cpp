@@ -1,8 +1,10 @@
 #include <chrono>
+#include <exception>
 
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "document/quotation_file.h"
 
 namespace duno {
 namespace {
@@ -19,7 +21,34 @@ LocalTime plus_days(const LocalTime& t, int days) {
     return out;
 }
 
+constexpr const char* kCreateFailed = "Pri vytvaraní cenovej ponuky nastala chyba.";
+constexpr const char* kSaveFailed = "Počas ukladania nastala chyba.";
+constexpr const char* kOpenFailed = "Chyba pri otvoreni";
+constexpr const char* kFilter = "Cenová ponuka|*.dcx";
+constexpr const char* kExtension = "dcx";
+
+// The file's name without folder and extension.
+std::string quotation_name(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
 }  // namespace
+
+void TDUNO_systems::wire_quotation_events() {
+    TL_CP_vytvorit.OnClick = [this](Control&) { TL_CP_vytvoritClick(); };
+    TL_CP_otvorit.OnClick = [this](Control&) { TL_CP_otvoritClick(); };
+    TL_m_vytvorit.OnClick = [this](Control&) { TL_m_vytvoritClick(); };
+    TL_m_Otvorit.OnClick = [this](Control&) { TL_m_OtvoritClick(); };
+    TL_m_ulozit.OnClick = [this](Control&) { CP_ulozit(); };
+    TL_m_ulozit_ako.OnClick = [this](Control&) { CP_ulozit(); };
+    TL_m_zavriet.OnClick = [this](Control&) { CP_zavriet(); };
+    TL_ulozit_zavriet.OnClick = [this](Control&) { CP_zavriet(); };
+    TL_nova_ponuka.OnClick = [this](Control&) { TL_nova_ponukaClick(); };
+}
 
 void TDUNO_systems::TL_CP_vytvoritClick() {
     Panel_obsluha.Visible = false;
@@ -27,7 +56,46 @@ void TDUNO_systems::TL_CP_vytvoritClick() {
     maximized = true;
 }
 
+void TDUNO_systems::TL_CP_otvoritClick() {
+    Panel_obsluha.Visible = false;
+    CP_otvorit();
+    keep_start_panel_for_no_quotation();
+}
+
+void TDUNO_systems::TL_m_vytvoritClick() {
+    if (!nazov_cenovej_ponuky.empty()) CP_ulozit();
+    CP_zavriet();
+    CP_vytvorit();
+    keep_start_panel_for_no_quotation();
+}
+
+void TDUNO_systems::TL_m_OtvoritClick() {
+    CP_otvorit();
+    keep_start_panel_for_no_quotation();
+}
+
+void TDUNO_systems::TL_nova_ponukaClick() {
+    CP_zavriet();
+    TL_CP_vytvoritClick();
+}
+
+// The start panel's buttons act on no quotation, so they are in view exactly when none is
+// open; left over an open quotation, "Vytvoriť novú" there would drop it unsaved.
+void TDUNO_systems::keep_start_panel_for_no_quotation() {
+    Panel_obsluha.Visible = nazov_cenovej_ponuky.empty();
+}
+
 void TDUNO_systems::CP_vytvorit() {
+    try {
+        vytvor_ponuku();
+    } catch (const std::exception&) {
+        zapis_chybu(kCreateFailed);
+        program_.platform.dialogs.message(kCreateFailed);
+    }
+    ponuka_ulozena = false;
+}
+
+void TDUNO_systems::vytvor_ponuku() {
     VlastnaCena = false;
     nacitaj_obrazky_tlacidiel(cesta);
     Panel_volba_systemu.Left = Self.Width / 2 - Panel_volba_systemu.Width / 2;
@@ -57,7 +125,6 @@ void TDUNO_systems::CP_vytvorit() {
     TL_m_ulozit_ako.Enabled = true;
     TL_m_zavriet.Enabled = true;
     TL_m_vytlacit.Enabled = true;
-    ponuka_ulozena = false;
 }
 
 void TDUNO_systems::CP_vynulovat() {
@@ -83,6 +150,9 @@ void TDUNO_systems::CP_vynulovat() {
     g.SetRowCount(1);
     g.SetFixedRows(0);
     Tabulka_specifikacie.clamp_current();
+    StringGrid& t = CP_data_tabulka;
+    for (int r = t.FixedRows(); r < t.RowCount(); ++r)
+        for (int c = t.FixedCols(); c < t.ColCount(); ++c) t.SetCell(c, r, "");
     for (Control* c : pipe_slots()) c->Text.clear();
     for (Control* c : slot_lengths()) c->Text.clear();
     for (Control* c : {&ZA_ED_zlava, &SKONTO_ED_vyska, &SU_doprava, &SU_montaz, &ZA_Memo1,
@@ -92,12 +162,107 @@ void TDUNO_systems::CP_vynulovat() {
     nazov_cenovej_ponuky_vygenerovany.clear();
 }
 
-void TDUNO_systems::CP_ulozit() {
-    // Saving arrives with the quotation file; until then there is nothing to save.
+void TDUNO_systems::CP_otvorit() {
+    // 1.
+    ponuka_ulozena = false;
+    program_.Databaza1.TL_nacitaj_databazuClick();
+    std::string path;
+    // 2. With a quotation open this command closes it and opens nothing.
+    if (!nazov_cenovej_ponuky.empty()) {
+        CP_zavriet();
+    } else if (program_.platform.dialogs.openFile(
+                   {"Otvoriť  - DUNO Cenovú ponuku", kFilter, kExtension, "", ""}, path) &&
+               !path.empty()) {
+        // 3. and 4.
+        try {
+            otvor_subor(path);
+        } catch (const std::exception&) {
+            zapis_chybu(kOpenFailed);
+        }
+    }
+    // 5.
+    if (otvoreny_system == "KAMIR") {
+        Paneldn.Visible = true;
+        DN_KAMIR.Caption = SPC_DN1.Caption + "/" + SPC_DN1.Caption;
+        if (!SPC_DN2.Caption.empty())
+            DN_KAMIR.Caption += "-" + SPC_DN2.Caption + "/" + SPC_DN2.Caption;
+    } else {
+        Paneldn.Visible = false;
+    }
 }
 
-// Closing the open quotation, as the line choice's "späť" needs it: an unsaved quotation is
-// saved first, and one that still is not saved stays open.
+void TDUNO_systems::otvor_subor(const std::string& path) {
+    // 4.1 The file's name stays out of the log.
+    zapis_udalost("Otvorenie existujec ponuky ");
+    // 4.2
+    if (nacitaj_tabulku_zo_suboru(CP_data_tabulka, path) == QuotationReadResult::Failed) {
+        // What a bad file left in the table must not reach the next file opened.
+        StringGrid& t = CP_data_tabulka;
+        for (int r = t.FixedRows(); r < t.RowCount(); ++r)
+            for (int c = t.FixedCols(); c < t.ColCount(); ++c) t.SetCell(c, r, "");
+        zapis_chybu(kOpenFailed);
+        return;
+    }
+    CP_data_vycitaj();
+    // 4.3
+    nazov_cenovej_ponuky = quotation_name(path);
+    StatusBar1.Items[5] = path;
+    // 4.4
+    for (Control* c : {&Panel_maska_specifikacie, &Panel_hlavicka, &Panel_sumar,
+                       &Panel_specifikacia, &MASKA_ScrollBox1})
+        c->Visible = true;
+    Hlavika1.Checked = true;
+    Zobrazovasumr1.Checked = true;
+    SPC_SC_sucasti_nerez.Visible = false;
+    StatusBar1.Visible = false;
+    StatusBar1.Top = Self.Height;
+    SpodninformanriadokoCP1.Checked = false;
+    // 4.5
+    TL_m_vytvorit.Enabled = false;
+    TL_m_Otvorit.Enabled = false;
+    TL_m_ulozit.Enabled = true;
+    TL_m_ulozit_ako.Enabled = true;
+    TL_m_zavriet.Enabled = true;
+    TL_m_vytlacit.Enabled = true;
+    // 4.6
+    MASKA_ScrollBox1.Width = Self.Width - 10;
+    // 4.7 The sign's colour follows the mark.
+    VlastnaCena = ZA_ED_cena_material.Text != SPC_LA_cena_bez_DPH_v.Caption;
+}
+
+void TDUNO_systems::CP_ulozit() {
+    if (nazov_cenovej_ponuky.empty()) return;
+    Dialogs& dialogs = program_.platform.dialogs;
+    // 1.
+    const std::string path = cesta_ponuky + nazov_cenovej_ponuky + ".dcx";
+    try {
+        // 2. Its own generated file is saved over without asking.
+        if (nazov_cenovej_ponuky == nazov_cenovej_ponuky_vygenerovany && subor_existuje(path)) {
+            CP_Spocitaj();
+            CP_data_nacitaj();
+            if (zapis_tabulku_do_suboru(CP_data_tabulka, path))
+                ponuka_ulozena = true;
+            else
+                dialogs.message(kSaveFailed);
+            return;
+        }
+        // 3. The chosen name does not rename the quotation.
+        std::string chosen;
+        const bool confirmed = dialogs.saveFile(
+            {"Uložiť -  DUNO cenovú ponuku", kFilter, kExtension, cesta_ponuky, path}, chosen);
+        CP_data_nacitaj();
+        if (!confirmed || chosen.empty()) return;
+        if (zapis_tabulku_do_suboru(CP_data_tabulka, chosen))
+            ponuka_ulozena = true;
+        else
+            dialogs.message(kSaveFailed);
+    } catch (const std::exception&) {
+        dialogs.message(kSaveFailed);
+    }
+}
+
+// Closing the open quotation: an unsaved quotation is saved first, and one that still is not
+// saved stays open.
 void TDUNO_systems::CP_zavriet() {
     if (nazov_cenovej_ponuky.empty()) return;
     if (!ponuka_ulozena) {

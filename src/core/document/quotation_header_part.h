@@ -4,9 +4,10 @@
 
 namespace duno {
 
-// The quotation's own fields: number, who prepared it, the customer, the dates.
+// The quotation's own fields: number, who prepared it, the customer, the dates; the captions
+// of the header that the packed quotation carries; the quotation buttons of the summary band.
 struct QuotationHeaderPart {
-    QuotationHeaderPart(ControlRegistry& r, Control& header);
+    QuotationHeaderPart(ControlRegistry& r, Control& header, Control& summary);
 
     Control cislo_ponuky_label;
     Control ZA_Memo1;           // prepared by: three lines
@@ -15,6 +16,13 @@ struct QuotationHeaderPart {
     Control ZA_email;
     Control SU_ME_text1;  // free text
     Control Datum_vyhotovenia;
+
+    Control La_spc_Nazov_systemu;  // "Názov systému"
+    Control la_spc_vyska;          // "Výška (m):"
+    Control LA_spc_typ1;           // "Typ:"
+
+    Control TL_ulozit_zavriet;  // "Uložiť a zavrieť"
+    Control TL_nova_ponuka;     // "Nová cenová ponuka"
 };
 
 }  // namespace duno

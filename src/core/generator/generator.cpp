@@ -95,15 +95,15 @@ void TGenerator::FormShow() {
 }
 
 void TGenerator::Button1Click() {
-    FileDialogRequest request{"Otvoriť", kFilter, "", program_.DUNO_systems.cesta, ""};
+    const FileDialogOptions options{"Otvoriť", kFilter, "", program_.DUNO_systems.cesta, ""};
     std::string path;
-    if (program_.platform.files.open(request, path)) nacitaj_tabulku(path);
+    if (program_.platform.dialogs.openFile(options, path) && !path.empty()) nacitaj_tabulku(path);
 }
 
 void TGenerator::Button2Click() {
-    FileDialogRequest request{"Uložiť", kFilter, "CSV", program_.DUNO_systems.cesta, ""};
+    const FileDialogOptions options{"Uložiť", kFilter, "CSV", program_.DUNO_systems.cesta, ""};
     std::string path;
-    if (!program_.platform.files.save(request, path)) return;
+    if (!program_.platform.dialogs.saveFile(options, path) || path.empty()) return;
     // Silence here would let the user believe the results were kept.
     if (!uloz_tabulku_csv(path))
         program_.platform.dialogs.message("Tabuľku sa nepodarilo uložiť do súboru " + path + ".");

@@ -106,49 +106,49 @@ bool QtDialogs::input(const std::string& title, const std::string& prompt, std::
     return true;
 }
 
-namespace {
+bool QtDialogs::openFile(const FileDialogOptions& options, std::string& path) {
+    return fileDialog(options, false, path);
+}
 
-// "Excel CSV|*.CSV|Všetky|*.*" as Qt's "Excel CSV (*.CSV *.csv);;Všetky (*.*)": the platform
-// dialogs matched extensions without regard to case, Qt's do not.
-QString qt_filter(const std::string& filter) {
-    const QStringList parts = q(filter).split('|');
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
-        QStringList both = patterns;
-        for (const QString& p : patterns) {
-            if (!both.contains(p.toLower())) both << p.toLower();
-            if (!both.contains(p.toUpper())) both << p.toUpper();
-        }
-        out << parts[i] + " (" + both.join(' ') + ")";
+bool QtDialogs::saveFile(const FileDialogOptions& options, std::string& path) {
+    return fileDialog(options, true, path);
+}
+
+bool QtDialogs::fileDialog(const FileDialogOptions& o, bool save, std::string& path) {
+    QFileDialog dlg(parent_, q(o.title));
+    dlg.setObjectName(save ? "DUNO_save" : "DUNO_open");
+    // "Description|*.ext" in Qt's form "Description (*.ext)". The platform dialogs matched
+    // extensions without regard to case ("*.CSV" shows "zoznam.csv"); Qt's do not here.
+    QStringList filters;
+    const QStringList parts = q(o.filter).split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            for (const QString& v : {p, p.toLower(), p.toUpper()})
+                if (!patterns.contains(v)) patterns << v;
+        filters << parts[i] + " (" + patterns.join(' ') + ")";
     }
-    return out.join(";;");
-}
-
-}  // namespace
-
-bool QtFileDialogs::open(const FileDialogRequest& request, std::string& path) {
-    return run(request, false, path);
-}
-
-bool QtFileDialogs::save(const FileDialogRequest& request, std::string& path) {
-    return run(request, true, path);
-}
-
-bool QtFileDialogs::run(const FileDialogRequest& request, bool save, std::string& path) {
-    QFileDialog dlg(parent_, q(request.title));
-    dlg.setObjectName(save ? "DUNO_save_dialog" : "DUNO_open_dialog");
+    dlg.setNameFilters(filters);
+    dlg.setDefaultSuffix(q(o.defaultExtension));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!request.filter.empty()) dlg.setNameFilter(qt_filter(request.filter));
-    if (!request.defaultExt.empty()) dlg.setDefaultSuffix(q(request.defaultExt));
-    if (!request.initialDir.empty()) dlg.setDirectory(qpath(request.initialDir));
-    if (!request.fileName.empty()) dlg.selectFile(qpath(request.fileName));
+    // The open dialog takes the name of a file that does not exist too; a save over an
+    // existing file asks nothing, the old version becomes its backup.
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setLabelText(QFileDialog::Accept, save ? "Uložiť" : "Otvoriť");
     dlg.setLabelText(QFileDialog::Reject, "Zrušiť");
+    dlg.setLabelText(QFileDialog::LookIn, "Priečinok:");
+    dlg.setLabelText(QFileDialog::FileName, "Názov súboru:");
+    dlg.setLabelText(QFileDialog::FileType, "Typ súboru:");
+    if (!o.initialFolder.empty()) dlg.setDirectory(qpath(o.initialFolder));
+    if (!o.fileName.empty()) {
+        const QFileInfo proposed(qpath(o.fileName));
+        if (o.initialFolder.empty() && proposed.path() != ".") dlg.setDirectory(proposed.path());
+        dlg.selectFile(proposed.fileName());
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-    path = QFileInfo(dlg.selectedFiles().front()).absoluteFilePath().toStdString();
-    return !path.empty();
+    path = dlg.selectedFiles().first().toStdString();
+    return true;
 }
 
 QString RuntimeFileMarker::file(const std::string& name) const {

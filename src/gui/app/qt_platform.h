@@ -23,20 +23,11 @@ class QtDialogs : public Dialogs {
     DialogResult confirm(const std::string& text, DialogButtons buttons) override;
     bool input(const std::string& title, const std::string& prompt, std::string& value,
                bool password) override;
+    bool openFile(const FileDialogOptions& options, std::string& path) override;
+    bool saveFile(const FileDialogOptions& options, std::string& path) override;
 
   private:
-    QWidget* parent_ = nullptr;
-};
-
-// Qt's file dialogs, with the filters of the platform dialogs ("Name|*.EXT").
-class QtFileDialogs : public FileDialogs {
-  public:
-    void setParent(QWidget* parent) { parent_ = parent; }
-    bool open(const FileDialogRequest& request, std::string& path) override;
-    bool save(const FileDialogRequest& request, std::string& path) override;
-
-  private:
-    bool run(const FileDialogRequest& request, bool save, std::string& path);
+    bool fileDialog(const FileDialogOptions& options, bool save, std::string& path);
     QWidget* parent_ = nullptr;
 };
 
@@ -84,8 +75,7 @@ struct QtPlatform {
     OfflineUpdateService update;
     DesktopShell shell;
     QtWindowHost windows;
-    QtFileDialogs files;
-    Platform platform{dialogs, marker, update, shell, windows, files};
+    Platform platform{dialogs, marker, update, shell, windows};
 };
 
 }  // namespace duno::gui

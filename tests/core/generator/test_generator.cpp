@@ -265,18 +265,18 @@ TEST_F(GeneratorTest, FixedFileComesFromTheInstallationSettings) {
 TEST_F(GeneratorTest, OpenAndSaveGoThroughTheFileDialogs) {
     inst.write("zoznam.csv", {"a;ZENTA;1;0;160;;8;90;"});
     Started s(inst.folder);
-    s.fp.files.answers = {"", inst.path("zoznam.csv")};
+    s.fp.dialogs.openAnswers = {"", inst.path("zoznam.csv")};
     s.g.Button1Click();  // cancelled
     EXPECT_EQ(s.g.PubStrGrid1.Cell(1, 1), "");
     s.g.Button1Click();
     EXPECT_EQ(s.g.PubStrGrid1.Cell(1, 1), "a");
-    ASSERT_EQ(s.fp.files.requests.size(), 2u);
-    EXPECT_EQ(s.fp.files.requests[0].filter, "Excel CSV|*.CSV");
-    EXPECT_EQ(s.fp.files.requests[0].initialDir, inst.folder);
+    ASSERT_EQ(s.fp.dialogs.fileDialogs.size(), 2u);
+    EXPECT_EQ(s.fp.dialogs.fileDialogs[0].filter, "Excel CSV|*.CSV");
+    EXPECT_EQ(s.fp.dialogs.fileDialogs[0].initialFolder, inst.folder);
 
-    s.fp.files.answers = {inst.path("ulozene.csv"), inst.path("chyba\\nie\\je\\ulozene.csv")};
+    s.fp.dialogs.saveAnswers = {inst.path("ulozene.csv"), inst.path("chyba\\nie\\je\\ulozene.csv")};
     s.g.Button2Click();
-    EXPECT_EQ(s.fp.files.requests[2].filter, "Excel CSV|*.CSV");
+    EXPECT_EQ(s.fp.dialogs.fileDialogs[2].filter, "Excel CSV|*.CSV");
     EXPECT_TRUE(inst.exists("ulozene.csv"));
     EXPECT_EQ(s.fp.dialogs.shown, Row{});
     s.g.Button2Click();
@@ -294,8 +294,8 @@ TEST_F(GeneratorTest, AFileFarTooLargeForAListIsNotRead) {
     EXPECT_EQ(s.g.PubStrGrid1.RowCount(), 2);
 }
 
-// A quotation the user left open is closed first; one that stays unsaved stops the run
-// before anything is created over it.
+// A quotation the user left open is closed first, saved through the dialog; one that stays
+// unsaved (the dialog was cancelled) stops the run before anything is created over it.
 TEST_F(GeneratorTest, AnOpenQuotationThatStaysUnsavedStopsTheRun) {
     inst.write("zoznam.csv", {";ZENTA;1;0;160;;8;90;"});
     Started s(inst.folder);
@@ -310,12 +310,14 @@ TEST_F(GeneratorTest, AnOpenQuotationThatStaysUnsavedStopsTheRun) {
     EXPECT_EQ(s.g.PubStrGrid1.Cell(TGenerator::kNazovSystemu, 1), "");
     EXPECT_TRUE(s.g.generovať.Enabled);
 
-    // Once it is saved (here: as "späť" marks it), the run closes it and goes on.
-    s.m.ponuka_ulozena = true;
+    // Saved through the dialog, it is closed and the run goes on.
+    s.fp.dialogs.saveAnswers = {inst.path("ponuky\\moja.dcx")};
     s.fp.dialogs.shown.clear();
     s.g.generovaťClick();
     EXPECT_EQ(s.fp.dialogs.shown, Row{});
+    EXPECT_TRUE(inst.exists("ponuky\\moja.dcx"));
     EXPECT_NE(s.g.PubStrGrid1.Cell(TGenerator::kNazovSystemu, 1), "");
+    EXPECT_TRUE(s.m.nazov_cenovej_ponuky.empty());
 }
 
 TEST_F(GeneratorTest, ProgressIsReportedBeforeEveryRowAndAtTheEnd) {
