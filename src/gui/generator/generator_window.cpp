@@ -77,7 +77,13 @@ GeneratorWindow::GeneratorWindow(TGenerator& model, std::function<void()> afterR
     refresh();
 }
 
-GeneratorWindow::~GeneratorWindow() { model_.on_progress = nullptr; }
+GeneratorWindow::~GeneratorWindow() {
+    model_.on_progress = nullptr;
+    // The table and its headers outlive this part of the window while it is torn down.
+    for (QObject* o : std::initializer_list<QObject*>{table_, table_->verticalHeader(),
+                                                      table_->horizontalHeader()})
+        disconnect(o, nullptr, this, nullptr);
+}
 
 void GeneratorWindow::refresh() {
     binder_.refresh();
