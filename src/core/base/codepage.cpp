@@ -19,7 +19,8 @@ ConverterPtr open_converter(const char* name) {
     return c;
 }
 
-// One converter pair per thread: opening ICU converters is far dearer than converting a line.
+// One set of converters per thread: opening ICU converters is far dearer than converting a
+// line.
 UConverter* cp1250() {
     thread_local ConverterPtr c = [] {
         ConverterPtr p = open_converter("windows-1250");
@@ -33,6 +34,32 @@ UConverter* cp1250() {
 UConverter* utf8() {
     thread_local ConverterPtr c = open_converter("UTF-8");
     return c.get();
+}
+
+UConverter* utf16(bool bigEndian) {
+    thread_local ConverterPtr le = open_converter("UTF-16LE");
+    thread_local ConverterPtr be = open_converter("UTF-16BE");
+    return bigEndian ? be.get() : le.get();
+}
+
+// UTF-16 to UTF-8; a unit cut short at the end is dropped, broken surrogates become U+FFFD.
+std::string utf16_to_utf8(std::string_view in, bool bigEndian) {
+    in = in.substr(0, in.size() & ~std::size_t{1});
+    if (in.empty()) return {};
+    UConverter* from = utf16(bigEndian);
+    UConverter* to = utf8();
+    // Each 2-byte unit becomes at most 3 bytes; a 4-byte pair at most 4.
+    std::string out(in.size() / 2 * 3 + 4, '\0');
+    ucnv_reset(to);
+    ucnv_reset(from);
+    char* target = out.data();
+    const char* source = in.data();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, in.data() + in.size(),
+                   nullptr, nullptr, nullptr, nullptr, true, true, &status);
+    if (U_FAILURE(status)) return {};
+    out.resize(static_cast<size_t>(target - out.data()));
+    return out;
 }
 
 std::string convert(UConverter* to, UConverter* from, std::string_view in) {
@@ -63,5 +90,12 @@ std::string convert(UConverter* to, UConverter* from, std::string_view in) {
 std::string cp1250_to_utf8(std::string_view bytes) { return convert(utf8(), cp1250(), bytes); }
 
 std::string utf8_to_cp1250(std::string_view text) { return convert(cp1250(), utf8(), text); }
+
+std::string list_text_to_utf8(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE")) return utf16_to_utf8(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return utf16_to_utf8(bytes.substr(2), true);
+    return cp1250_to_utf8(bytes);
+}
 
 }  // namespace duno

@@ -61,13 +61,8 @@ bool append_bytes(const std::string& path, const std::string& bytes) {
 
 std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }
 
-}  // namespace
-
-bool read_text_lines(const std::string& path, std::vector<std::string>& lines) {
-    lines.clear();
-    std::string bytes;
-    if (!read_bytes(path, bytes)) return false;
-    const std::string text = cp1250_to_utf8(bytes);
+// A line ends at CR LF or at a lone LF.
+void split_lines(const std::string& text, std::vector<std::string>& lines) {
     size_t start = 0;
     while (start < text.size()) {
         size_t lf = text.find('\n', start);
@@ -78,6 +73,23 @@ bool read_text_lines(const std::string& path, std::vector<std::string>& lines) {
         if (lf == std::string::npos) break;
         start = lf + 1;
     }
+}
+
+}  // namespace
+
+bool read_text_lines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
+    std::string bytes;
+    if (!read_bytes(path, bytes)) return false;
+    split_lines(cp1250_to_utf8(bytes), lines);
+    return true;
+}
+
+bool read_list_lines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
+    std::string bytes;
+    if (!read_bytes(path, bytes)) return false;
+    split_lines(list_text_to_utf8(bytes), lines);
     return true;
 }
 

@@ -10,8 +10,4 @@ namespace duno {
 // code page. False, and the items untouched, when the file cannot be read.
 bool nacitaj_zoznam(const std::string& fullPath, std::vector<std::string>& items);
 
-// Width and height in pixels of a BMP or JPEG picture; false when the file is missing or
-// not one of these.
-bool rozmery_obrazka(const std::string& fullPath, int& width, int& height);
-
 }  // namespace duno

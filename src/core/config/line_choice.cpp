@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "base/line_families.h"
 #include "config/dn_columns.h"
 #include "config/item_lists.h"
 
@@ -55,7 +56,8 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
         vetracia_sachta = b.shaft;
         const std::string line = b.line;
         Control* c = b.button;
-        CHB_kompl_dozstava.Visible = c != &TL_FLAV && c != &TL_FLAV_SACHTA && c != &TL_KOMBI;
+        // The lines with a FLAV flue take the connection count instead of a complete assembly.
+        CHB_kompl_dozstava.Visible = !has_flav_flue(line);
         PPnapojenie1.Visible =
             c != &TL_BRIO && c != &TL_BRIOVELOR && c != &TL_FLAV && c != &TL_FLAV_SACHTA;
         if (c == &TL_bqxRAL) {
@@ -69,7 +71,7 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
             SPC_CB_prieduchov.Visible = true;
         if (c == &TL_ZENTA_dvoj) PPnapojenie2.Visible = true;
         if (c == &TL_KAMIR) Panel_KAMIR.Visible = true;
-        if (line == "KAMIR") {
+        if (is_kamir(line)) {
             PanelKAMIR_zalozenie.Visible = true;
             PP_1rb45.Visible = false;
             PP_2rb45.Visible = false;
@@ -77,10 +79,9 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
             rb45_2.Enabled = false;
         }
         if (c == &TL_KAMIR_DVOJ) pl_p2.Visible = true;
-        if (c == &TL_FLAV || c == &TL_FLAV_SACHTA || c == &TL_KOMBI)
-            PPnapojenie_pocet.Visible = true;
+        if (has_flav_flue(line)) PPnapojenie_pocet.Visible = true;
         if (c == &TL_KOMBI) PP_ZENTAFLAV.Visible = true;
-        if (c == &TL_BRIO || c == &TL_BRIOVELOR)
+        if (line_series(line) == "BRIO")
             HL_LA_Orientacna_ponuka.Caption = "Cenová ponuka komína BRIO";
         zapis_udalost(line);
         Panel_maska_specifikacie.Visible = true;
@@ -170,11 +171,11 @@ void TDUNO_systems::SPC_CB_dinClick(Control&) {
         }
     }
 
-    if (otvoreny_system == "KAMIR") {
+    if (is_kamir(otvoreny_system)) {
         pc_kamir.Visible = true;
         Panel_KAMIR.Visible = true;
         const std::string& t = SPC_CB_din.Text;
-        if (int column = dn_column("KAMIR", t); column != 0) DN_v_stlpci = column;
+        if (int column = dn_column(otvoreny_system, t); column != 0) DN_v_stlpci = column;
         if (const char* converter = kamir_converter(t)) pLA1.Caption = converter;
         pLA2.Caption = t.substr(0, 3) + "mm";
         pLA3.Caption = pLA2.Caption;

@@ -14,7 +14,6 @@ struct LineButton {
     const char* line;       // otvoreny_system
     const char* obr_param;  // "", " IS" or " II"
     bool shaft;             // vetracia_sachta
-    const char* group;      // "NEREZ" or "KERAMIKA"
     const char* picture;    // button picture in "obr\"
     const char* hover;      // drawing shown while the pointer is over the button; "" for none
     std::vector<std::string> fixedDn;  // fixed items of SPC_CB_din; empty: the DN list file

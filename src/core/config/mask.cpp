@@ -146,11 +146,12 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     dvojprieduch = false;
 
     // 2.
-    if (is_nerez(otvoreny_system)) SPC_typ = "NEREZ";
-    if (is_keramika(otvoreny_system)) SPC_typ = "KERAMIKA";
+    if (const std::string_view group = line_group(otvoreny_system); !group.empty()) SPC_typ = group;
     if (int column = dn_column(otvoreny_system, SPC_CB_din.Text); column != 0) DN_v_stlpci = column;
-    if (otvoreny_system == "ZENTA" || otvoreny_system == "KAMIR") dvojprieduch = DN_v_stlpci > 14;
-    if (otvoreny_system == "ZENTA-FLAV") dvojprieduch = true;
+    // Where the line leaves the flue count open, the two-flue diameters have the columns
+    // above 14.
+    if (flues_by_diameter(otvoreny_system)) dvojprieduch = DN_v_stlpci > 14;
+    if (fixed_flues(otvoreny_system) == 2) dvojprieduch = true;
 
     // 3.
     zapis_chybu("stlpec: " + std::to_string(DN_v_stlpci));
@@ -159,7 +160,7 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     SPC_nazov.Caption = spec_TABULKA.Cell(DN_v_stlpci, 3);
     SPC_DN1.Caption = spec_TABULKA.Cell(DN_v_stlpci, 4);
     SPC_DN2.Caption = spec_TABULKA.Cell(DN_v_stlpci, 5);
-    if (otvoreny_system == "KAMIR") {
+    if (is_kamir(otvoreny_system)) {
         Paneldn.Visible = true;
         const std::string& d1 = SPC_DN1.Caption;
         const std::string& d2 = SPC_DN2.Caption;

@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "base/funkcie.h"
+#include "base/line_families.h"
 
 namespace duno::mask_rules {
 
@@ -25,7 +26,10 @@ struct Aktivacia {
     }
     std::string cell(int riadok) const { return w.spec_TABULKA.Cell(w.DN_v_stlpci, riadok); }
     bool complete() const { return w.CHB_kompl_dozstava.Checked; }
+    // A rule stated for one named line asks for the line; others ask the line table.
     bool line_is(const char* l) const { return w.otvoreny_system == l; }
+    bool series_is(std::string_view s) const { return line_series(w.otvoreny_system) == s; }
+    LineFamily family() const { return line_family(w.otvoreny_system); }
     float h_typed() const { return Text_na_cislo(w.SPC_CB_vyska.Text); }
     float h_req() const { return Text_na_cislo(w.SPC_vyska_pozadovana.Caption); }
     float h_asm() const { return Text_na_cislo(w.SPC_vyska.Caption); }

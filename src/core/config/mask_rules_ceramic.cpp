@@ -7,11 +7,11 @@ namespace duno::mask_rules {
 
 namespace {
 
-bool kamir(const Aktivacia& a) { return a.line_is("KAMIR"); }
-// The block lines whose group boxes follow "Kompletná zostava komína".
+bool kamir(const Aktivacia& a) { return a.family() == LineFamily::kamir; }
+// The block lines whose group boxes follow "Kompletná zostava komína": all but those with a
+// FLAV flue.
 bool follows_complete(const Aktivacia& a) {
-    return a.line_is("ZENTA") || a.line_is("ZENTA LUXA") || a.line_is("BRIO") ||
-           a.line_is("BRIO VELOR");
+    return a.family() == LineFamily::bloky && !has_flav_flue(a.w.otvoreny_system);
 }
 // Ticks a group box, then lets "Kompletná zostava komína" decide where the line says so.
 void tick_group(Aktivacia& a, Control& box, bool byComplete) {
@@ -117,7 +117,7 @@ void keramika_napojenie(Aktivacia& a) {
     a.set(w.d_izo_z902, 58);
     const bool flav = a.line_is("FLAV");
     const bool zentaFlav = a.line_is("ZENTA-FLAV");
-    if (flav || zentaFlav) {
+    if (has_flav_flue(a.w.otvoreny_system)) {
         w.dCBnapojeni_pocet.Visible = true;
         w.dCBnapojeni_pocet.Text = w.PP_pocet_napojeni.Text;
         w.dCBnapojeni_pocet.Hint = "Počet napojení";
@@ -274,7 +274,7 @@ void prislusenstvo_blokov(Aktivacia& a) {
     TDUNO_systems& w = a.w;
     const Spotreba s = spotreba(a);
     // 1.
-    tick_group(a, w.d_prislusenstvo, a.line_is("ZENTA") || a.line_is("ZENTA LUXA"));
+    tick_group(a, w.d_prislusenstvo, a.series_is("ZENTA"));
     // 2.
     a.set(w.d_rura_nastavitelna, 71, w.dCB_r_nast);
     a.set(w.d_rura1000meranie, 68, w.dCB_r1000m);

@@ -1,4 +1,5 @@
 // Group rules of the mask for the stainless lines BQX, BQX-RAL, RVQ, RVQF, RVQM, GMQ, GMQV.
+#include "base/picture_size.h"
 #include "config/item_lists.h"
 #include "config/mask.h"
 #include "config/mask_rules.h"
@@ -6,7 +7,7 @@
 namespace duno::mask_rules {
 
 namespace {
-bool bqx_line(const Aktivacia& a) { return a.line_is("BQX") || a.line_is("BQX-RAL"); }
+bool bqx_line(const Aktivacia& a) { return a.series_is("BQX"); }
 
 // Sets the text of an editable list, with the matching item selected when there is one.
 void set_text(Control& list, const std::string& text) {
@@ -102,8 +103,7 @@ void nerez_napojenie(Aktivacia& a) {
             w.d_prechod_jednoplast1.Checked = false;
         }
     }
-    w.dcb_predlzenie.Visible =
-        w.d_prechod_jednoplast1.Visible && (a.line_is("RVQF") || a.line_is("RVQ"));
+    w.dcb_predlzenie.Visible = w.d_prechod_jednoplast1.Visible && a.series_is("RVQ");
     w.dcb_predlzenie.Top = w.d_prechod_jednoplast1.Top - 2;
 
     Umiestnenie u{w, 18, 3};
@@ -272,7 +272,7 @@ void nerez_redukcie(Aktivacia& a) {
 
     // The reduction selectors of the BQX and RVQ lines.
     const bool bqx = bqx_line(a);
-    const bool rvq = a.line_is("RVQ") || a.line_is("RVQF");
+    const bool rvq = a.series_is("RVQ");
     if (!bqx && !rvq) return;
     const int p = u.pos + 5;
     const std::string& cesta = w.cesta;

@@ -44,6 +44,8 @@ void TDUNO_systems::MASKA_TL_vygenerovat_zostavuClick() {
 void TDUNO_systems::spc_MaskaToSPEC() {
     StringGrid& g = Tabulka_specifikacie;
     const std::string& line = otvoreny_system;
+    const bool bqx = line_series(line) == "BQX";
+    const bool kamir = is_kamir(line);
     auto add = [this](const Control& option, const std::string& count) {
         Pridaj_volbu_do_specifikacie(option, count);
     };
@@ -85,7 +87,7 @@ void TDUNO_systems::spc_MaskaToSPEC() {
     } else if (SPC_typ == "KERAMIKA") {
         I_logo_systemu2.Text = I_System_logo.Text;
         std::string name;
-        if (line == "KAMIR") {
+        if (kamir) {
             name = line + " " + SPC_DN1.Caption + "/" + SPC_DN1.Caption;
             if (dvojprieduch) name += "-" + SPC_DN2.Caption + "/" + SPC_DN2.Caption;
         } else {
@@ -106,13 +108,13 @@ void TDUNO_systems::spc_MaskaToSPEC() {
     // 5. Založenie
     if (d_zalozenie.Checked) {
         for (Control* c : {&d_miska1, &d_miska_2, &d_konzola, &d_konzola2}) add(*c, "1");
-        if ((line == "BQX" || line == "BQX-RAL") && d_vynasaci_diel.Checked) {
+        if (bqx && d_vynasaci_diel.Checked) {
             add(d_konzola, dCB_vynasaci_diel.Text);
             add(d_konzola2, dCB_vynasaci_diel.Text);
         }
         add(d_jimkaflav, "1");
         add(d_tvarXX, "1");
-        if (line != "KAMIR") d_tvarXX.Caption = "Komínová tvárnica pre podmurovku";
+        if (!kamir) d_tvarXX.Caption = "Komínová tvárnica pre podmurovku";
         add(d_vynasaci_diel, dCB_vynasaci_diel.Text);
     }
 
@@ -133,7 +135,7 @@ void TDUNO_systems::spc_MaskaToSPEC() {
         add(d_napo45_2, "1");
         add(d_izo_z452, "1");
         add(d_dvierkovy_diel, D1);
-        if (line == "KAMIR") {
+        if (kamir) {
             add(d_dvierkovy_diel2, D2);
             if (rb_zal2.Checked || rb_zal3.Checked) {
                 // Counts that are not whole numbers skip the doors silently.
@@ -147,7 +149,7 @@ void TDUNO_systems::spc_MaskaToSPEC() {
                 add(d_dvierka2, D2);
             }
         } else {
-            add(d_dvierka, (line == "BQX" || line == "BQX-RAL") ? "1" : D1);
+            add(d_dvierka, bqx ? "1" : D1);
             add(d_dvierkovy_diel2, D2);
             add(d_dvierka2, D2);
         }
@@ -177,9 +179,8 @@ void TDUNO_systems::spc_MaskaToSPEC() {
         for (Control* c : {&d_Meidinger, &d_Meidinger2, &d_kominove_ustie, &d_kominove_ustie2,
                            &d_protidazdova_manzeta})
             add(*c, "1");
-        collar = (line == "ZENTA-FLAV" || line == "ZENTA" || line == "ZENTA LUXA" ||
-                  line == "FLAV" || line == "BRIO" || line == "BRIO VELOR") &&
-                 d_protidazdova_manzeta.Checked && d_protidazdova_manzeta.Visible;
+        collar =
+            is_block_line(line) && d_protidazdova_manzeta.Checked && d_protidazdova_manzeta.Visible;
     }
 
     // 9.
@@ -213,14 +214,15 @@ void TDUNO_systems::spc_MaskaToSPEC() {
         Control* counts[] = {&dCB_pris1, &dCB_pris2, &dCB_pris3, &dCB_pris4,
                              &dCB_pris5, &dCB_pris6, &dCB_pris7, &dCB_pris8};
         for (int i = 0; i < 8; ++i) add(*prisl[i], counts[i]->Text);
-        if (line == "KAMIR")
+        if (kamir)
             for (Control* c : {&drr1, &drr2, &drr3, &drr4}) add(*c, "1");
         const InstallationSettings& s = program_.nastavenia_instalacie;
+        // The collar piece: BRIO has its own; ZENTA LUXA takes none, its accessory follows.
         if (collar) {
-            if (line == "ZENTA-FLAV" || line == "ZENTA" || line == "FLAV" || line == "BRIO VELOR")
-                addCode(s.get("prvok_k_manzete_A"));
-            else if (line == "BRIO")
+            if (line == "BRIO")
                 addCode(s.get("prvok_k_manzete_B"));
+            else if (line != "ZENTA LUXA")
+                addCode(s.get("prvok_k_manzete_A"));
         }
         if (line == "ZENTA LUXA") addCode(s.get("prvok_prislusenstva_LUXA"));
     }
@@ -253,7 +255,7 @@ void TDUNO_systems::apply_mask_exclusions(Control& sender) {
         if (s == &d_Meidinger2) clear(d_kominove_ustie2);
         if (s == &d_kominove_ustie2) clear(d_Meidinger2);
     }
-    if (line == "ZENTA LUXA" || line == "ZENTA" || line == "ZENTA-FLAV" || line == "FLAV") {
+    if (is_block_line(line) && line_series(line) != "BRIO") {
         if (s == &d_prisl6) clear(d_uzaver_izo1);
         if (s == &d_uzaver_izo1) clear(d_prisl6);
     }
@@ -264,7 +266,7 @@ void TDUNO_systems::apply_mask_exclusions(Control& sender) {
     if (s == &d_spona50) clear(d_spona90), clear(d_spona74);
     if (s == &d_spona90) clear(d_spona50), clear(d_spona74);
     if (s == &d_spona74) clear(d_spona50), clear(d_spona90);
-    if (line == "BQX" || line == "BQX-RAL") {
+    if (line_series(line) == "BQX") {
         for (Control* p : {&d_prestup20, &d_prestup35, &d_prestup50, &d_prestup20o, &d_prestup35o,
                            &d_prestup50o})
             if (s == p) tick(d_protidazdova_manzeta);

@@ -12,9 +12,6 @@
 namespace duno {
 namespace {
 
-// The block lines; KAMIR has rules of its own.
-bool is_block_line(const std::string& line) { return is_keramika(line) && line != "KAMIR"; }
-
 // A piece length read as a strict integer: anything else stops the recalculation.
 struct NotAnInteger : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -119,7 +116,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                     n += cls == "s" ? k : -k;
                 }
                 if (line == "RVQF") n += 1;
-                if (line == "BQX" || line == "BQX-RAL") {
+                if (line_series(line) == "BQX") {
                     n -= 2;
                     const std::string extra = d_spona50.Hint;
                     if (Riadok_prvku(g, extra) > 0) set(extra, 0);
@@ -214,11 +211,20 @@ void TDUNO_systems::Prepocet_bezne_metre() {
             if (!haveA) A = 0;
             if (!haveB) B = 0;
 
-            if (line == "BRIO VELOR" && !BM_p1.Text.empty())
-                set(BM_p1.Text, 2 * Pocet_prvku(g, BM_p3.Text) - 2);
-            if (line == "ZENTA LUXA" && !BM_p1.Text.empty())
-                set(BM_p1.Text, round_half_even(h1000) / 1020 + 1);
-            if (line == "ZENTA" || line == "BRIO" || line == "ZENTA-FLAV") {
+            // Slot 1: BRIO VELOR, ZENTA LUXA and FLAV have rules of their own; the other
+            // block lines count their liner pieces in pairs.
+            if (line == "BRIO VELOR") {
+                if (!BM_p1.Text.empty()) set(BM_p1.Text, 2 * Pocet_prvku(g, BM_p3.Text) - 2);
+            } else if (line == "ZENTA LUXA") {
+                if (!BM_p1.Text.empty()) set(BM_p1.Text, round_half_even(h1000) / 1020 + 1);
+            } else if (line == "FLAV") {
+                if (!BM_p1.Text.empty()) {
+                    const int x =
+                        kusy_06(round_half_even(h1000), Text_na_cele_cislo(BM_dlzka1.Text));
+                    if (Riadok_prvku(g, BM_p1.Text) > 0) set(BM_p1.Text, 0);
+                    add(BM_p1.Text, x);
+                }
+            } else {
                 if (!BM_p1.Text.empty()) {
                     const int p = A;
                     int x;
@@ -243,16 +249,11 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                     }
                 }
             }
-            if (line == "FLAV" && !BM_p1.Text.empty()) {
-                const int x = kusy_06(round_half_even(h1000), Text_na_cele_cislo(BM_dlzka1.Text));
-                if (Riadok_prvku(g, BM_p1.Text) > 0) set(BM_p1.Text, 0);
-                add(BM_p1.Text, x);
-            }
             zero_cleanup();
             return;
         }
 
-        if (line == "KAMIR") {
+        if (is_kamir(line)) {
             if (!BM_p3.Text.empty()) {
                 reset(BM_p3);
                 add(BM_p3.Text, podiel_zaokruhleny(round_half_even(h1000 - S(bom::kBC)), 330));

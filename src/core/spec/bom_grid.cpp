@@ -6,17 +6,12 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "base/line_families.h"
 #include "spec/bom_rows.h"
 
 namespace duno {
 
 namespace {
-
-bool is_stainless_line(const std::string& line) {
-    for (const char* s : {"BQX", "BQX-RAL", "RVQ", "RVQF", "GMQ", "GMQV", "RVQM"})
-        if (line == s) return true;
-    return false;
-}
 
 // The whole-number part of a weight, as a plain decimal number.
 std::string whole_kg(float w) {
@@ -75,12 +70,12 @@ void TDUNO_systems::run_running_metres() {
 void TDUNO_systems::SPC_prepocitaj_tabulku() {
     BomGrid& g = Tabulka_specifikacie;
 
-    // Clamp balance of the stainless lines: one clamp per pipe joint ("s") less the pieces
+    // Clamp balance of RVQF and the BQX lines: one clamp per pipe joint ("s") less the pieces
     // that bring their own ("o").
-    const bool clampLine =
-        otvoreny_system == "RVQF" || otvoreny_system == "BQX" || otvoreny_system == "BQX-RAL";
+    const bool bqx = line_series(otvoreny_system) == "BQX";
+    const bool rvqf = otvoreny_system == "RVQF";
     const std::string spona = BM_p4.Text;
-    if (clampLine && CH_BM_auto.Checked && !spona.empty()) {
+    if ((bqx || rvqf) && CH_BM_auto.Checked && !spona.empty()) {
         long long n = 0;
         for (int r = 1; r < g.RowCount(); ++r) {
             const std::string& cls = g.Cell(bom::kTrieda, r);
@@ -89,9 +84,9 @@ void TDUNO_systems::SPC_prepocitaj_tabulku() {
             if (!round_half_even(Text_na_cislo(g.Cell(bom::kPocet, r)), k)) k = 0;
             n += cls == "s" ? k : -k;
         }
-        if (otvoreny_system == "RVQF") n += 1;
+        if (rvqf) n += 1;
         const std::string spona50 = d_spona50.Hint;
-        if (otvoreny_system != "RVQF" && !spona50.empty()) {
+        if (bqx && !spona50.empty()) {
             if (spona == spona50) n -= 3;
             if (Je_v_stlpci(g, spona50, bom::kKod)) Nastav_pocet_prvku(g, spona50, "0");
             Pridaj_prvok_do_specifikacie(g, spona50, "3");
@@ -156,7 +151,7 @@ void TDUNO_systems::Stlpce_zobraz_skry() {
     auto& w = Tabulka_specifikacie.ColWidths;
     for (int c = 4; c < BomGrid::kColumns; ++c)
         w[static_cast<size_t>(c)] = zobr_celu_tabulku ? 45 : BomGrid::kHidden;
-    if (is_stainless_line(otvoreny_system)) w[8] = 55;
+    if (is_nerez(otvoreny_system)) w[8] = 55;
     if (zobr_maloVelkoObchod) {
         w[21] = 50;
         w[20] = 45;

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "app/program.h"
+#include "base/line_families.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 
@@ -129,7 +130,7 @@ void ConfigPanels::buildLineChoice() {
     int ceramic = 0;
     for (const LineButton& lb : m_.line_buttons()) {
         QPushButton* pb = button(*lb.button);
-        if (std::string(lb.group) == "NEREZ") {
+        if (is_nerez(lb.line)) {
             left->addWidget(pb);
         } else {
             right->addWidget(pb, 1 + ceramic / 2, ceramic % 2);

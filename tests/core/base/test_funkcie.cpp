@@ -151,6 +151,64 @@ TEST_F(FunkcieTest, LinesEndAtCrLfOrLoneLf) {
     EXPECT_EQ(nacitaj_riadok_suboru(f, 4), "");
 }
 
+// Drop-down lists loaded as a whole honour a byte-order mark; the one-line routines do not.
+TEST_F(FunkcieTest, ListFilesHonourAByteOrderMark) {
+    using L = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        L lines;
+    } cases[] = {
+        {"no mark: Windows-1250",
+         "160\r\n\x9A"
+         "200\r\n",
+         {"160", "š200"}},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "160\r\n\xC5\xA1"
+         "200\n",
+         {"160", "š200"}},
+        {"UTF-16 little-endian",
+         std::string("\xFF\xFE"
+                     "1\0\r\0\n\0\x61\x01\n\0",
+                     12),
+         {"1", "š"}},
+        {"UTF-16 big-endian",
+         std::string("\xFE\xFF\0"
+                     "1\0\r\0\n\x01\x61",
+                     10),
+         {"1", "š"}},
+        {"UTF-16 surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), {"\xF0\x9F\x98\x80"}},
+        {"UTF-16 unit cut short",
+         std::string("\xFF\xFE"
+                     "a\0b",
+                     5),
+         {"a"}},
+        {"UTF-16 lone surrogate",
+         std::string("\xFF\xFE\x00\xD8"
+                     "a\0",
+                     6),
+         {"\xEF\xBF\xBD"
+          "a"}},
+        {"mark only", "\xEF\xBB\xBF", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::ofstream(inst.root / "settings" / "z.txt", std::ios::binary | std::ios::trunc)
+            << k.bytes;
+        L lines = {"stale"};
+        ASSERT_TRUE(read_list_lines(inst.path("settings\\z.txt"), lines));
+        EXPECT_EQ(lines, k.lines);
+    }
+    L lines;
+    EXPECT_FALSE(read_list_lines(inst.path("settings\\chyba.txt"), lines));
+    // The one-line routines read a mark as Windows-1250 text.
+    std::ofstream(inst.root / "settings" / "z.txt", std::ios::binary | std::ios::trunc)
+        << "\xEF\xBB\xBF"
+           "a\r\n";
+    EXPECT_EQ(nacitaj_prvy_riadok(inst.path("settings\\z.txt")), "ď»ża");
+}
+
 TEST_F(FunkcieTest, SlovakTextSurvivesTheCodePageRoundTrip) {
     const std::string text = "Komínová zostava ŽĽŠČŤÝÁÍÉÚÄÔŇĎ ľščťžýáíéúäôňď €";
     const std::string bytes = utf8_to_cp1250(text);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/line_families.h"
 #include "config_fixture.h"
 
 namespace duno::testing {
@@ -85,12 +86,32 @@ TEST_F(LineChoiceTest, ButtonsCarryCaptionsHintsAndLines) {
         EXPECT_EQ(w.otvoreny_system, k.line);
         EXPECT_EQ(w.obr_param, k.param);
         EXPECT_EQ(w.vetracia_sachta, k.shaft);
-        EXPECT_EQ(std::string(w.line_button(b)->group), k.group);
+        EXPECT_EQ(line_group(w.otvoreny_system), k.group);
     }
     EXPECT_EQ(w.LA_volba_systemu.Caption, "Voľba komínového systému");
     EXPECT_EQ(w.LA_nerezove_systemy.Caption, " Nerezové komínové systémy");
     EXPECT_EQ(w.LA_keramicke_systemy.Caption, "Keramické komínové systémy");
     EXPECT_EQ(w.btSpat.Caption, "späť");
+}
+
+// The buttons and the line table describe the same lines: every line has a button, a line
+// with a shaft variant has a shaft button, a line whose diameter decides the flue count has
+// a two-flue button.
+TEST_F(LineChoiceTest, ButtonsAgreeWithTheLineTable) {
+    for (const LineInfo& l : line_table()) {
+        SCOPED_TRACE(std::string(l.id));
+        bool plain = false, shaft = false, twoFlues = false;
+        for (const LineButton& b : w.line_buttons()) {
+            if (b.line != l.id) continue;
+            plain = plain || std::string(b.obr_param).empty();
+            shaft = shaft || b.shaft;
+            twoFlues = twoFlues || std::string(b.obr_param) == " II";
+        }
+        EXPECT_TRUE(plain);
+        EXPECT_EQ(shaft, l.shaft_variant);
+        EXPECT_EQ(twoFlues, l.flues == 0);
+    }
+    for (const LineButton& b : w.line_buttons()) EXPECT_NE(find_line(b.line), nullptr) << b.line;
 }
 
 TEST_F(LineChoiceTest, EachButtonShowsItsControlsDiametersAndTitle) {
