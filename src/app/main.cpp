@@ -9,6 +9,7 @@
 #include "gui/app/qt_platform.h"
 #include "gui/config/config_panels.h"
 #include "gui/generator/generator_window.h"
+#include "gui/settings/prvok_info_window.h"
 #include "gui/settings/settings_dialog.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
     duno::gui::MainWindow window(program, &platform.windows);
     new duno::gui::ConfigPanels(window);
+    new duno::gui::PrvokInfoWindow(window);
     platform.dialogs.setParent(&window);
     duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
     platform.windows.registerWindow(program.nastavenia1, &settings);

@@ -17,7 +17,7 @@ namespace {
 using nlohmann::ordered_json;
 
 struct Action {
-    bool click;  // --klik NAME, else --text NAME=VALUE
+    enum Kind { Click, Text, Insert } kind;  // --klik NAME, --text NAME=VALUE, --vlozit KOD
     std::string name;
     std::string value;
 };
@@ -44,7 +44,9 @@ const char* kHelp =
     "  --rola 0|1            rola používateľa (0 predajca, 1 DUNO)\n"
     "akcie po vytvorení zostavy, v poradí príkazového riadka:\n"
     "  --klik NAME           klik na ovládací prvok hlavného okna\n"
-    "  --text NAME=VALUE     zadanie textu do ovládacieho prvku\n";
+    "  --text NAME=VALUE     zadanie textu do ovládacieho prvku\n"
+    "  --vlozit KOD          vloženie prvku z databázy cez rýchle vyhľadanie (riadok\n"
+    "                        pred aktuálnym riadkom zoznamu, 1 ks)\n";
 
 bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) {
     auto need = [&](size_t& i) -> std::optional<std::string> {
@@ -87,11 +89,18 @@ bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) 
             *field = *v;
             continue;
         }
-        if (a == "--klik" || a == "--text") {
+        if (a == "--klik" || a == "--text" || a == "--vlozit") {
             auto v = need(i);
             if (!v) return false;
-            Action act{a == "--klik", *v, ""};
-            if (!act.click) {
+            Action act{a == "--klik"   ? Action::Click
+                       : a == "--text" ? Action::Text
+                                       : Action::Insert,
+                       *v, ""};
+            if (act.kind == Action::Insert) {
+                act.value = *v;
+                act.name = "CB_zoznam_KOD";
+            }
+            if (act.kind == Action::Text) {
                 size_t eq = v->find('=');
                 if (eq == std::string::npos || eq == 0) {
                     err << "Chyba: --text potrebuje tvar NAME=VALUE: " << *v << "\n";
@@ -256,9 +265,34 @@ int command_zostava(const std::vector<std::string>& args, std::ostream& out, std
     }
     if (ok && !o.mnozstvo.empty()) ok = choose("SPC_CB_mnozstvo", o.mnozstvo);
     if (ok) ok = click("MASKA_TL_vygenerovat_zostavu");
+    // The quick search as a user works it: open it under its current filters, choose the code
+    // in the code list (the name list follows), "vložiť".
+    auto insert = [&](const std::string& code) {
+        if (!click("doplniprvokzdatabzy1")) return false;
+        Control& list = m.CB_zoznam_KOD;
+        auto it = std::find(list.Items.begin(), list.Items.end(), code);
+        if (code.empty() || it == list.Items.end()) {
+            err << "Chyba: rýchle vyhľadanie neponúka prvok \"" << code
+                << "\" (filtre CB_zoznam_SYSTEM=\"" << m.CB_zoznam_SYSTEM.Text
+                << "\", CB_zoznam_DN1=\"" << m.CB_zoznam_DN1.Text << "\").\n";
+            return false;
+        }
+        user_set_text(list, code);
+        return click("TL_vlozit_prvok");
+    };
     for (const Action& a : o.actions) {
         if (!ok) break;
-        ok = a.click ? click(a.name) : set_text(a.name, a.value);
+        switch (a.kind) {
+            case Action::Click:
+                ok = click(a.name);
+                break;
+            case Action::Text:
+                ok = set_text(a.name, a.value);
+                break;
+            case Action::Insert:
+                ok = insert(a.value);
+                break;
+        }
     }
     if (!ok) return kExitUsage;
 

@@ -93,13 +93,60 @@ TEST_F(ZostavaTest, ActionsRunInOrderAfterTheGeneration) {
     EXPECT_FLOAT_EQ(all, 3 * one);
 }
 
+bool has_row(const nlohmann::json& j, const std::string& code, const std::string& count) {
+    for (const auto& row : j["specifikacia"])
+        if (row[1] == code && row[3] == count) return true;
+    return false;
+}
+
+TEST_F(ZostavaTest, ActionsReachTheReductionAndRoofHeightSelectors) {
+    // 150/200 to 300/350 is not in the catalogue: the first reduction to 300/350 stands in.
+    CliRun r = zostava(inst.folder,
+                       "--tlacidlo TL_bqx --dn 150 --vyska 8 --klik d_Redukcie "
+                       "--text dCB_RTYP=I --text 'dR_DN3=300/350' --klik d_red1");
+    ASSERT_EQ(r.status, 0);
+    auto j = r.json();
+    EXPECT_EQ(j["hlasenia"], nlohmann::json::array());
+    const auto& red = j["ovladace"]["d_red1"];
+    EXPECT_EQ(j["ovladace"]["i_red1"]["Hint"], "RBQ150/200/300/350 - I");
+    EXPECT_EQ(red["Hint"], "RBQ225/275/300/350 - I");
+    EXPECT_TRUE(red["Checked"].get<bool>());
+    EXPECT_TRUE(red["Caption"].get<std::string>().ends_with(" RBQ150/200/300/350 - I"));
+    EXPECT_TRUE(has_row(j, "RBQ225/275/300/350 - I", "1"));
+
+    r = zostava(inst.folder, "--tlacidlo TL_bqx --dn 150 --vyska 8 --text 'dR_DN3=abc'");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.json()["hlasenia"], nlohmann::json::array({"'abc' nie je platné celé číslo."}));
+
+    r = zostava(inst.folder, "--tlacidlo TL_ZENTA --dn 160 --vyska 8 --text CB_nadstresna1=200");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.json()["ovladace"]["dCB_pris3"]["Text"], "24");
+}
+
+TEST_F(ZostavaTest, InsertPutsACatalogueElementIntoTheGrid) {
+    CliRun r = zostava(inst.folder,
+                       "--tlacidlo TL_rvq --dn 150 --vyska 8 --text CB_zoznam_SYSTEM=BQX "
+                       "--vlozit 'RBQ150/200/180/230 - I'");
+    ASSERT_EQ(r.status, 0);
+    const auto j = r.json();
+    EXPECT_TRUE(has_row(j, "RBQ150/200/180/230 - I", "1"));
+    EXPECT_FALSE(j["ovladace"]["SPC_rychle_vyhladanie"]["Visible"].get<bool>());
+    // A code the filtered lists do not offer.
+    EXPECT_EQ(zostava(inst.folder,
+                      "--tlacidlo TL_rvq --dn 150 --vyska 8 --text "
+                      "CB_zoznam_SYSTEM=RVQ --vlozit 'RBQ150/200/180/230 - I'")
+                  .status,
+              2);
+}
+
 TEST_F(ZostavaTest, BadArgumentsExitWithStatusTwo) {
     for (const char* args :
          {"", "--tlacidlo", "--tlacidlo TL_nikde", "--tlacidlo btSpat",
           "--tlacidlo TL_rvq --napojenie 60", "--tlacidlo TL_rvq --klik nic_take",
           "--tlacidlo TL_rvq --text bez_rovnasa", "--tlacidlo TL_rvq --neznama 1",
           "--tlacidlo TL_rvq --dn 999", "--tlacidlo TL_bqxRAL --dn 150 --ral zelena",
-          "--tlacidlo TL_rvq --dn 150 --mnozstvo 99"})
+          "--tlacidlo TL_rvq --dn 150 --mnozstvo 99", "--tlacidlo TL_rvq --vlozit",
+          "--tlacidlo TL_rvq --dn 150 --vlozit NEEXISTUJE"})
         EXPECT_EQ(zostava(inst.folder, args).status, 2) << args;
 }
 

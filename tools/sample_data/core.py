@@ -44,8 +44,9 @@ def read_dn_columns() -> dict[str, list[tuple[str, int]]]:
     """The diameter-column table as the program holds it (src/core/config/dn_columns.cpp)."""
     source = (REPO / "src/core/config/dn_columns.cpp").read_text(encoding="utf-8")
     table: dict[str, list[tuple[str, int]]] = {}
-    for m in re.finditer(r'\{"([^"]+)", \{((?:\{"[^"]+", \d+\}(?:, )?)+)\}\}', source):
-        table[m.group(1)] = [(t, int(c)) for t, c in re.findall(r'\{"([^"]+)", (\d+)\}', m.group(2))]
+    # clang-format may break the entries over lines: any white space between the tokens.
+    for m in re.finditer(r'\{"([^"]+)",\s*\{((?:\{"[^"]+",\s*\d+\}(?:,\s*)?)+)\}\}', source):
+        table[m.group(1)] = [(t, int(c)) for t, c in re.findall(r'\{"([^"]+)",\s*(\d+)\}', m.group(2))]
     if len(table) != 14:
         raise SystemExit(f"expected 14 lines in dn_columns.cpp, found {len(table)}")
     return table

@@ -381,24 +381,27 @@ def bqx_reductions(cat: Catalogue, dns: list[str]) -> dict[str, dict[str, str]]:
 
 
 def rvq_reductions(cat: Catalogue, dns: list[str]) -> dict[str, dict[str, str]]:
+    """Every reduction the RVQ lists offer: from each diameter to each other one, all four
+    types (there is no substitute search for these lines)."""
     made: dict[str, dict[str, str]] = {}
-    for a, b in reduction_pairs(dns):
-        for t, kind in RED_TYPES_RVQ.items():
-            if t in ("III", "IV") and max(int(a), int(b)) > 200:
+    for a in dns:
+        for b in dns:
+            if a == b:
                 continue
-            word = "Rozšírenie" if int(b) > int(a) else "Redukcia"
-            adj = kind if word == "Redukcia" else kind.replace("centrická", "centrické").replace(
-                "excentrická", "excentrické")
-            code = cat.add(Element(
-                line="RVQ", group="Redukcie", code=f"{PREFIX_RVQ}{a}/{b} - {t}",
-                name=f"{word} RVQ DN{a} – DN{b} {adj}",
-                price=money(44 * (max(int(a), int(b)) / 150) * (1.0 if t in ("I", "II") else 1.35)),
-                weight=round(0.9 * max(int(a), int(b)) / 150, 2),
-                desc="Prechod medzi dvoma svetlosťami RVQ, typ " + t, dn1=a, dn2=b,
-                material="nerez 1.4404, hrúbka 0,5 mm", info="EN 1856-2 T600 N1 D V2-L50050 G",
-                picture="nerez_redukcia.jpg", a=200, cls="s"))
-            if t == "I":
-                made.setdefault(a, {})[b] = code
+            for t, kind in RED_TYPES_RVQ.items():
+                word = "Rozšírenie" if int(b) > int(a) else "Redukcia"
+                adj = kind if word == "Redukcia" else kind.replace("centrická", "centrické").replace(
+                    "excentrická", "excentrické")
+                code = cat.add(Element(
+                    line="RVQ", group="Redukcie", code=f"{PREFIX_RVQ}{a}/{b} - {t}",
+                    name=f"{word} RVQ DN{a} – DN{b} {adj}",
+                    price=money(44 * (max(int(a), int(b)) / 150) * (1.0 if t in ("I", "II") else 1.35)),
+                    weight=round(0.9 * max(int(a), int(b)) / 150, 2),
+                    desc="Prechod medzi dvoma svetlosťami RVQ, typ " + t, dn1=a, dn2=b,
+                    material="nerez 1.4404, hrúbka 0,5 mm", info="EN 1856-2 T600 N1 D V2-L50050 G",
+                    picture="nerez_redukcia.jpg", a=200, cls="s"))
+                if t == "I":
+                    made.setdefault(a, {})[b] = code
     return made
 
 

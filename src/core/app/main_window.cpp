@@ -23,12 +23,15 @@ TDUNO_systems::TDUNO_systems(Program& program)
       QuotationHeaderPart(registry, Panel_hlavicka, Panel_sumar),
       SpecPart(registry),
       SummaryPart(registry),
+      QuickSearchPart(registry, Panel_specifikacia),
       Self(registry, "DUNO_systems", ControlKind::Window),
       program_(program) {
     Self.Caption = "Kalkulačný program komínových systémov DUNO";
     wire_events();
     wire_spec_events();
     wire_config_events();
+    wire_reduction_events();
+    wire_quick_search_events();
     on_running_metres = [this] { Prepocet_bezne_metre(); };
     MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) {
         MASKA_TL_vygenerovat_zostavuClick();

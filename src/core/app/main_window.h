@@ -7,6 +7,7 @@
 #include "base/controls.h"
 #include "base/installation_settings.h"
 #include "base/platform.h"
+#include "catalogue/quick_search_part.h"
 #include "config/assembly_header_part.h"
 #include "config/base_settings_part.h"
 #include "config/line_choice_part.h"
@@ -21,6 +22,7 @@
 namespace duno {
 
 class Program;
+class TDatabaza;
 
 // Holds the registry so that it is built before every part that registers into it.
 struct MainWindowRegistry {
@@ -40,7 +42,8 @@ class TDUNO_systems : public MainWindowRegistry,
                       public QuotationHeaderPart,
                       public SpecPart,
                       public SummaryPart,
-                      public QuotationStoragePart {
+                      public QuotationStoragePart,
+                      public QuickSearchPart {
   public:
     explicit TDUNO_systems(Program& program);
 
@@ -117,6 +120,34 @@ class TDUNO_systems : public MainWindowRegistry,
     void Button1Click();
     void d_MeidingerClick(Control& Sender);
 
+    // Reductions and sub-choices (config/reductions.cpp).
+    void dR_DN1Click(Control& Sender);
+    bool ExistujeRedukciaBQX(const std::string& nazov_prvku, const std::string& typRD, int pozicia,
+                             int& cislo);
+    void dcb_predlzenieClick(Control& Sender);
+    void dcb_prisl_DLZClick(Control& Sender);
+    void CB_nadstresna1Click(Control& Sender);
+
+    // Quick search and manual insertion (catalogue/quick_search.cpp).
+    void doplniprvokzdatabzy1Click();
+    void naplnit_rychle_hladanie();
+    void CB_zoznam_SYSTEMChange(Control& Sender);
+    void CB_zoznam_KODChange();
+    void CB_zoznam_NAZOVChange();
+    void TL_vlozit_prvokClick();
+    void BitBtn1Click();
+    // The catalogue's load empties and fills the code and name lists.
+    void wire_catalogue_lists(TDatabaza& databaza);
+
+    // Element information (settings/element_info.cpp).
+    void zobraz_info_prvku(const std::string& code);
+    void dRura_1000mmMouseMove(Control& Sender);
+    void d_konzolaMouseLeave(Control& Sender);
+    void TL_ZENTAMouseMove(Control& Sender);
+    // The mask options that show their element and the panels that close the window.
+    const std::vector<Control*>& info_options();
+    const std::vector<Control*>& info_panels();
+
     // Mask to BOM grid and running metres (config/mask_to_spec.cpp, config/running_metres.cpp).
     void MASKA_TL_vygenerovat_zostavuClick();
     void spc_MaskaToSPEC();
@@ -164,6 +195,11 @@ class TDUNO_systems : public MainWindowRegistry,
     void run_running_metres();
     void apply_mask_exclusions(Control& sender);
     void wire_config_events();
+    void wire_reduction_events();
+    void wire_quick_search_events();
+    std::string rvq_reduction_list() const;
+    void offer_reduction(const std::string& code, const std::string& caption);
+    std::vector<Control*> infoOptions_, infoPanels_;
     Program& program_;
 };
 

@@ -16,7 +16,9 @@ namespace duno {
 // the installation settings and the platform services.
 class Program {
   public:
-    explicit Program(Platform& platform) : platform(platform) {}
+    explicit Program(Platform& platform) : platform(platform) {
+        DUNO_systems.wire_catalogue_lists(Databaza1);
+    }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -87,8 +87,11 @@ bool read_text_lines(const std::string& path, std::vector<std::string>& lines) {
 
 bool read_list_lines(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
+    if (ec || size > kMaxListFileBytes) return false;
     std::string bytes;
-    if (!read_bytes(path, bytes)) return false;
+    if (!read_bytes(path, bytes) || bytes.size() > kMaxListFileBytes) return false;
     split_lines(list_text_to_utf8(bytes), lines);
     return true;
 }

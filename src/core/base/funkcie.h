@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -34,7 +35,9 @@ std::string nacitaj_riadok_suboru(const std::string& path, int n);
 // All lines of a text file, converted to UTF-8, line ends removed; false when unreadable.
 bool read_text_lines(const std::string& path, std::vector<std::string>& lines);
 // The lines of a list file loaded as a whole (a drop-down's items): as above, except that a
-// UTF-8 or UTF-16 byte-order mark decides the encoding.
+// UTF-8 or UTF-16 byte-order mark decides the encoding. A file longer than kMaxListFileBytes
+// (no list of an installation comes near it) counts as unreadable.
+constexpr std::uintmax_t kMaxListFileBytes = 1u << 20;
 bool read_list_lines(const std::string& path, std::vector<std::string>& lines);
 // Writes the lines with CR LF in Windows-1250, atomically (a failure leaves the old file);
 // false on any failure.

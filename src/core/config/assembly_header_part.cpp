@@ -16,9 +16,7 @@ AssemblyHeaderPart::AssemblyHeaderPart(ControlRegistry& r, Control& header, Cont
       SPC_la_charakteristika(r, "SPC_la_charakteristika", K::Label, &header),
       SPC_vyska_pozadovana(r, "SPC_vyska_pozadovana", K::Label, &header),
       HL_LA_Orientacna_ponuka(r, "HL_LA_Orientacna_ponuka", K::Label, &header),
-      MASKA_ScrollBox1(r, "MASKA_ScrollBox1", K::Panel, &bomArea),
-      CB_zoznam_SYSTEM(r, "CB_zoznam_SYSTEM", K::ComboBox, &bomArea),
-      CB_zoznam_DN1(r, "CB_zoznam_DN1", K::ComboBox, &bomArea) {
+      MASKA_ScrollBox1(r, "MASKA_ScrollBox1", K::Panel, &bomArea) {
     Paneldn.Visible = false;
     SPC_meno_specifikacie.Text = "Komin cislo 1";
     SPC_meno_specifikacie.Hint = "Názov komínového zostavy";

@@ -6,8 +6,8 @@ namespace duno {
 
 // The fields of the quotation header and the BOM grid area that the line choice and
 // the mask activation fill: assembly name, flue diameters, the KAMIR diameter panel, the
-// line description, the required height, the quotation title, and the two filters of the
-// quick search that follow the chosen line. (The built height SPC_vyska is the BOM grid's.)
+// line description, the required height and the quotation title. (The built height SPC_vyska
+// is the BOM grid's; the quick search's filters, which follow the line, are its own part's.)
 struct AssemblyHeaderPart {
     AssemblyHeaderPart(ControlRegistry& r, Control& header, Control& bomArea);
 
@@ -22,8 +22,6 @@ struct AssemblyHeaderPart {
     Control SPC_vyska_pozadovana;  // required height in metres (Caption)
     Control HL_LA_Orientacna_ponuka;
     Control MASKA_ScrollBox1;  // the BOM grid area beside the mask
-    Control CB_zoznam_SYSTEM;
-    Control CB_zoznam_DN1;
 };
 
 }  // namespace duno

@@ -139,9 +139,10 @@ void TDUNO_systems::SPC_nacitaj_masku() {
         SPC_CB_din.Text.clear();
     }
 
-    CB_zoznam_DN1.Items = SPC_CB_din.Items;
-    CB_zoznam_DN1.Items.emplace_back();
-    CB_zoznam_SYSTEM.Text = otvoreny_system;
+    std::vector<std::string> filter = SPC_CB_din.Items;
+    filter.emplace_back();
+    set_sorted_items(CB_zoznam_DN1, std::move(filter));
+    set_list_text(CB_zoznam_SYSTEM, otvoreny_system);
     SPC_MASKA_LA_SYSTEM_TYP.Caption = otvoreny_system;
 }
 

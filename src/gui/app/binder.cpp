@@ -95,7 +95,8 @@ void Binder::connectInput(Entry& e) {
         connect(combo, &QComboBox::activated, this, [this, c, combo](int index) {
             c->ItemIndex = index;
             c->Text = s(combo->currentText());
-            fired(*c, true);
+            // A choice fires the click handler of a list that has no change handler.
+            fired(*c, static_cast<bool>(c->OnChange));
         });
         if (combo->isEditable()) {
             connect(combo, &QComboBox::editTextChanged, this, [this, c, combo](const QString& t) {

@@ -15,6 +15,7 @@
 #include "base/funkcie.h"
 #include "gui/app/fill_area.h"
 #include "gui/app/qt_platform.h"
+#include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
 #include "gui/spec/spec_panel.h"
 
@@ -30,6 +31,7 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     buildStartPanel();
     buildStatusBar();
     install_spec_panels(*this);
+    new QuickSearchPanel(*this);
     new HeaderPanel(*this);
 }
 

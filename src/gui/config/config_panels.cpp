@@ -427,7 +427,8 @@ void ConfigPanels::buildMask() {
             }
             b.bind(*c, w,
                    c == g.box || c->IsToggle() || c->Kind == ControlKind::ComboBox ||
-                           c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D
+                           c->Kind == ControlKind::Image || c == &m_.LA_zalozeni_t1 ||
+                           c == &m_.dimenz_D
                        ? Binder::ModelGeometry
                        : Binder::KeepLayout);
             if (c == g.box) w->setStyleSheet("font-weight: 600;");

@@ -199,7 +199,7 @@ TEST_F(LineChoiceTest, EachButtonShowsItsControlsDiametersAndTitle) {
         EXPECT_EQ(w.SPC_SC_sucasti_nerez.Visible, false);
     }
     // The quick search's diameter list is that of the DN list file plus an empty item.
-    EXPECT_EQ(w.CB_zoznam_DN1.Items, (V{"dn ZENTA-FLAV", ""}));
+    EXPECT_EQ(w.CB_zoznam_DN1.Items, (V{"", "dn ZENTA-FLAV"})) << "shown sorted";
     EXPECT_EQ(w.SPC_CB_dinZENTA.Items, zenta);
     EXPECT_EQ(w.SPC_CB_dinFLAV.Items, (V{"140", "200"}));
     EXPECT_TRUE(fp.dialogs.shown.empty());

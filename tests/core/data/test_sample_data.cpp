@@ -12,11 +12,13 @@
 #include <set>
 #include <sstream>
 
+#include "app/program.h"
 #include "base/funkcie.h"
 #include "base/installation_settings.h"
 #include "catalogue/databaza.h"
 #include "config/dn_columns.h"
 #include "support/fakes.h"
+#include "support/sample_copy.h"
 
 namespace duno {
 namespace {
@@ -482,6 +484,63 @@ TEST_F(SampleData, EveryNamedPictureExists) {
     for (const auto& name : names) check("obr\\" + name);
     check(settings.get("logo_tlace"));
     EXPECT_TRUE(problems.empty()) << "missing or not a picture:" << report(problems);
+}
+
+// Every reduction a user can pick from the selectors of the sample installation leads to an
+// element: on the BQX lines the wanted code or the substitute the search finds (the sample
+// relies on that search for distant diameters), on the RVQ lines the wanted code itself. The
+// BQX from-diameter is written DN1/DN2 as activation sets it (the items of its list are the
+// line's plain diameters, which compose codes of another form).
+TEST(SampleReductions, EveryChoiceTheListsOfferLeadsToAnElement) {
+    testing::SampleInstallation inst;
+    testing::FakePlatform fp;
+    Program program(fp.platform);
+    TDUNO_systems& w = program.DUNO_systems;
+    w.FormCreate(inst.folder, {}, "");
+    std::vector<std::string> problems;
+    int substitutes = 0;
+    struct Line {
+        Control& button;
+        const char* dn;
+        std::vector<const char*> manufactures;
+    } lines[] = {{w.TL_bqx, "150", {""}},
+                 {w.TL_bqxRAL, "180", {""}},
+                 {w.TL_rvq, "150", {"", "R - Lisovaná", "S - Segmentová"}},
+                 {w.TL_rvqf, "150", {"", "R - Lisovaná", "S - Segmentová"}}};
+    for (auto& l : lines) {
+        w.v_sys_RVQFClick(l.button);
+        w.SPC_CB_din.Text = l.dn;
+        w.SPC_CB_vyska.Text = "8";
+        w.MASKA_TL_vygenerovat_zostavuClick();
+        ASSERT_TRUE(w.dR_DN1.Visible) << l.button.Name;
+        for (const char* manufacture : l.manufactures) {
+            w.dCB_LS.Text = manufacture;
+            w.dR_DN1Click(w.dCB_LS);
+            std::vector<std::string> from = w.dR_DN1.Items;
+            if (!w.dCB_LS.Visible) {
+                from.clear();
+                for (const auto& dn : dn_columns(w.otvoreny_system))
+                    from.push_back(w.spec_TABULKA.Cell(dn.column, 4) + "/" +
+                                   w.spec_TABULKA.Cell(dn.column, 5));
+            }
+            for (const auto& a : from)
+                for (const auto& b : w.dR_DN3.Items)
+                    for (const auto& type : w.dCB_RTYP.Items) {
+                        if (a.substr(0, 3) == b.substr(0, 3) && w.dCB_LS.Visible) continue;
+                        w.dR_DN1.Text = a;
+                        w.dR_DN3.Text = b;
+                        w.dCB_RTYP.Text = type;
+                        w.dR_DN1Click(w.dR_DN3);
+                        if (!w.d_red1.Visible)
+                            problems.push_back(w.otvoreny_system + ": " + w.i_red1.Hint);
+                        else if (w.d_red1.Hint != w.i_red1.Hint)
+                            ++substitutes;
+                    }
+        }
+    }
+    EXPECT_TRUE(problems.empty()) << report(problems);
+    EXPECT_TRUE(fp.dialogs.shown.empty()) << fp.dialogs.shown.front();
+    EXPECT_GT(substitutes, 0) << "no choice needs the substitute search";
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// The quick search over the BOM grid and the manual insertion of a catalogue element.
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "base/funkcie.h"
+
+namespace duno {
+
+void TDUNO_systems::wire_quick_search_events() {
+    doplniprvokzdatabzy1.OnClick = [this](Control&) { doplniprvokzdatabzy1Click(); };
+    for (Control* c : {&CB_zoznam_SYSTEM, &CB_zoznam_DN1}) {
+        c->OnChange = [this](Control& s) { CB_zoznam_SYSTEMChange(s); };
+        c->OnClick = [this](Control& s) { CB_zoznam_SYSTEMChange(s); };
+    }
+    CB_zoznam_KOD.OnChange = [this](Control&) { CB_zoznam_KODChange(); };
+    CB_zoznam_KOD.OnClick = [this](Control&) { CB_zoznam_KODChange(); };
+    CB_zoznam_NAZOV.OnChange = [this](Control&) { CB_zoznam_NAZOVChange(); };
+    TL_vlozit_prvok.OnClick = [this](Control&) { TL_vlozit_prvokClick(); };
+    BitBtn1.OnClick = [this](Control&) { BitBtn1Click(); };
+}
+
+void TDUNO_systems::wire_catalogue_lists(TDatabaza& databaza) {
+    databaza.onListsCleared = [this] {
+        CB_zoznam_KOD.Items.clear();
+        CB_zoznam_NAZOV.Items.clear();
+        for (Control* c : {&CB_zoznam_KOD, &CB_zoznam_NAZOV}) {
+            c->ItemIndex = -1;
+            c->Text.clear();
+        }
+    };
+    databaza.onElementLoaded = [this](const std::string& code, const std::string& name) {
+        CB_zoznam_KOD.Items.push_back(code);
+        CB_zoznam_NAZOV.Items.push_back(name);
+    };
+}
+
+void TDUNO_systems::doplniprvokzdatabzy1Click() {
+    show_quick_search(true);
+    naplnit_rychle_hladanie();
+}
+
+void TDUNO_systems::naplnit_rychle_hladanie() {
+    std::vector<std::string> codes, names;
+    const StringGrid& tab = program_.Databaza1.TAB1;
+    const std::string& line = CB_zoznam_SYSTEM.Text;
+    const std::string& dn = CB_zoznam_DN1.Text;
+    for (int r = 1; r < tab.RowCount(); ++r) {
+        if (!line.empty() && line != tab.Cell(1, r)) continue;
+        if (!dn.empty() && dn != tab.Cell(6, r)) continue;
+        codes.push_back(tab.Cell(TDatabaza::kCodeColumn, r));
+        names.push_back(tab.Cell(8, r));
+    }
+    CB_zoznam_KOD.Items = std::move(codes);
+    CB_zoznam_NAZOV.Items = std::move(names);
+    for (Control* c : {&CB_zoznam_KOD, &CB_zoznam_NAZOV}) {
+        c->ItemIndex = -1;
+        c->Text.clear();
+    }
+}
+
+void TDUNO_systems::CB_zoznam_SYSTEMChange(Control& Sender) {
+    naplnit_rychle_hladanie();
+    if (&Sender != &CB_zoznam_SYSTEM) return;
+    set_sorted_items(CB_zoznam_DN1, {});
+    const std::string& line = CB_zoznam_SYSTEM.Text;
+    // The filter is typed text: it names a line, never a path.
+    if (line.find_first_of("\\/") != std::string::npos) return;
+    const std::string list = cesta + "settings\\DN_" + line + ".txt";
+    std::vector<std::string> items;
+    if (subor_existuje(list) && read_list_lines(list, items))
+        set_sorted_items(CB_zoznam_DN1, std::move(items));
+}
+
+namespace {
+// Selects in `to` the entry at the position chosen in `from`. The lists take no typing, so a
+// text that is not one of their entries counts as no choice.
+void follow(Control& from, Control& to) {
+    if (from.ItemIndex < 0 || static_cast<size_t>(from.ItemIndex) >= from.Items.size()) {
+        from.ItemIndex = -1;
+        from.Text.clear();
+    }
+    const int i = from.ItemIndex;
+    if (i >= 0 && static_cast<size_t>(i) < to.Items.size()) {
+        to.ItemIndex = i;
+        to.Text = to.Items[static_cast<size_t>(i)];
+    } else {
+        to.ItemIndex = -1;
+        to.Text.clear();
+    }
+}
+}  // namespace
+
+void TDUNO_systems::CB_zoznam_KODChange() { follow(CB_zoznam_KOD, CB_zoznam_NAZOV); }
+
+void TDUNO_systems::CB_zoznam_NAZOVChange() { follow(CB_zoznam_NAZOV, CB_zoznam_KOD); }
+
+void TDUNO_systems::TL_vlozit_prvokClick() {
+    // The blank row at the current row becomes the current row.
+    Doplniprzdyriadokdozoznamu1Click();
+    Doplnit_riadok_z_databazy(Tabulka_specifikacie, CB_zoznam_KOD.Text, "1",
+                              TDatabaza::kCodeColumn);
+    SPC_prepocitaj_tabulku();
+    CP_Spocitaj();
+    show_quick_search(false);
+}
+
+void TDUNO_systems::BitBtn1Click() { show_quick_search(false); }
+
+}  // namespace duno

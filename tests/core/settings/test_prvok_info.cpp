@@ -1,0 +1,197 @@
+// The element information window: what pointing at mask options and line buttons shows.
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "core/spec/spec_fixture.h"
+#include "support/fakes.h"
+
+namespace duno::testing {
+namespace {
+
+// The header of a BMP of the given size: all that the window reads of it.
+void write_bmp(const std::string& path, int width, int height) {
+    std::string b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(width));
+    put32(22, static_cast<uint32_t>(height));
+    std::ofstream(to_path(path), std::ios::binary) << b;
+}
+
+class ElementInfoTest : public ::testing::Test {
+  protected:
+    ElementInfoTest() {
+        inst.write("settings\\databaza.csv",
+                   {catalogue_line({{1, "SYSTEM"}, {3, "KOD"}, {8, "NAZOV"}}),
+                    element("KON", "Konzola BQX", "41,5", "nerez 1.4301", "konzola.jpg"),
+                    element("MIS", "Miska BQX", "12", "nerez 1.4404", "miska.bmp"),
+                    element("BEZ", "Bez obrázka", "5", "", "chyba.jpg")});
+        write_bmp(inst.path("obr\\konzola.jpg"), 180, 120);
+        write_bmp(inst.path("obr\\miska.bmp"), 90, 60);
+        write_bmp(inst.path("obr\\rozt_BQX.jpg"), 300, 220);
+        write_bmp(inst.path("obr\\rozt_RVQ.jpg"), 120, 80);
+        w.FormCreate(inst.folder, {}, "");
+        program.Databaza1.TL_nacitaj_databazuClick();
+        w.d_konzola.Hint = "KON";
+        w.d_miska1.Hint = "MIS";
+        w.d_tvarXX.Hint = "BEZ";
+        w.dSifon.Hint = "KON";
+        w.Panel_volba_systemu.Left = 100;
+        w.Panel_volba_systemu.Top = 40;
+        w.Panel_volba_systemu.Width = 600;
+    }
+    static std::string element(const char* code, const char* name, const char* price,
+                               const char* third, const char* picture) {
+        return catalogue_line({{3, code}, {4, third}, {8, name}, {17, price}, {19, picture}});
+    }
+
+    TempInstallation inst;
+    FakePlatform fp;
+    Program program{fp.platform};
+    TDUNO_systems& w = program.DUNO_systems;
+    TPrvok_info& info = program.Prvok_info1;
+};
+
+TEST_F(ElementInfoTest, TheHandlerListsNameExistingControls) {
+    EXPECT_EQ(w.info_options().size(), 83u);
+    EXPECT_EQ(w.info_panels().size(), 8u);
+    for (const Control* c : w.info_options()) EXPECT_TRUE(c->IsToggle()) << c->Name;
+    EXPECT_FALSE(info.Self.Visible);
+    EXPECT_FALSE(info.zobrazeny);
+    EXPECT_FALSE(w.OBR_show.Checked) << "off by default";
+}
+
+TEST_F(ElementInfoTest, MaskOptionsShowNothingUntilTheBoxIsTicked) {
+    w.dRura_1000mmMouseMove(w.d_konzola);
+    EXPECT_FALSE(info.Self.Visible);
+    // Product-line buttons work all the same.
+    w.TL_ZENTAMouseMove(w.TL_bqx);
+    EXPECT_TRUE(info.Self.Visible);
+    EXPECT_EQ(info.Image1.Text, inst.folder + "\\obr\\rozt_BQX.jpg");
+}
+
+TEST_F(ElementInfoTest, PointingAtAnOptionShowsItsElement) {
+    w.OBR_show.SetChecked(true);
+    w.dRura_1000mmMouseMove(w.d_konzola);
+    EXPECT_TRUE(info.Self.Visible && info.zobrazeny);
+    EXPECT_EQ(info.LA_TEXT2.Caption, "KON");
+    EXPECT_EQ(info.LA_TEXT3.Caption, "Konzola BQX\r\n Eur: 41,5\r\nnerez 1.4301");
+    EXPECT_EQ(info.Image1.Text, inst.folder + "obr\\konzola.jpg");
+    EXPECT_TRUE(info.Image1.Visible && info.Button1.Visible);
+    // The box is 200 pixels wide and keeps its height; the window follows it.
+    EXPECT_EQ(info.Image1.Width, 200);
+    EXPECT_EQ(info.Image1.Height, 200);
+    EXPECT_EQ(info.Image1.Left, 1);
+    EXPECT_EQ(info.Self.Width, 203);
+    EXPECT_EQ(info.Self.Height, 203);
+    EXPECT_EQ(info.Self.Left, 915);
+    EXPECT_EQ(info.Self.Top, 10);
+
+    // While the pointer stays on the option nothing is refilled; leaving it lets the next
+    // option replace the content without the window closing in between.
+    w.dRura_1000mmMouseMove(w.d_miska1);
+    EXPECT_EQ(info.LA_TEXT2.Caption, "KON");
+    w.d_konzolaMouseLeave(w.d_konzola);
+    EXPECT_TRUE(info.Self.Visible);
+    EXPECT_FALSE(info.zobrazeny);
+    w.dRura_1000mmMouseMove(w.d_miska1);
+    EXPECT_TRUE(info.Self.Visible && info.zobrazeny);
+    EXPECT_EQ(info.LA_TEXT2.Caption, "MIS");
+    EXPECT_EQ(info.Image1.Text, inst.folder + "obr\\miska.bmp");
+
+    // Options outside the list neither show nor close; a panel's background closes.
+    w.d_konzolaMouseLeave(w.d_miska1);
+    w.dRura_1000mmMouseMove(w.dSifon);
+    EXPECT_EQ(info.LA_TEXT2.Caption, "MIS");
+    w.dRura_1000mmMouseMove(w.MASKA_panel_nerez_zalozenie);
+    EXPECT_TRUE(info.Self.Visible) << "closes only while showing an option";
+    w.dRura_1000mmMouseMove(w.d_konzola);
+    w.dRura_1000mmMouseMove(w.MASKA_panel_nerez_zalozenie);
+    EXPECT_FALSE(info.Self.Visible || info.zobrazeny);
+    EXPECT_TRUE(fp.dialogs.shown.empty());
+}
+
+TEST_F(ElementInfoTest, AMissingPictureOrElementClosesTheWindow) {
+    w.OBR_show.SetChecked(true);
+    w.dRura_1000mmMouseMove(w.d_konzola);
+    w.d_konzolaMouseLeave(w.d_konzola);
+    w.dRura_1000mmMouseMove(w.d_tvarXX);
+    EXPECT_FALSE(info.Self.Visible || info.zobrazeny);
+    EXPECT_FALSE(info.Image1.Visible);
+    EXPECT_TRUE(fp.dialogs.shown.empty());
+
+    // A code the catalogue lacks: each of the four lookups reports it.
+    w.d_miska1.Hint = "NIE";
+    w.dRura_1000mmMouseMove(w.d_miska1);
+    EXPECT_FALSE(info.Self.Visible);
+    EXPECT_EQ(fp.dialogs.shown, std::vector<std::string>(4, "Chyba: nenašiel:NIE"));
+    // An option without code shows nothing.
+    w.d_miska1.Hint = "";
+    fp.dialogs.shown.clear();
+    w.dRura_1000mmMouseMove(w.d_miska1);
+    EXPECT_FALSE(info.Self.Visible);
+    EXPECT_TRUE(fp.dialogs.shown.empty());
+}
+
+TEST_F(ElementInfoTest, LineButtonsShowTheirDrawingInItsOwnSize) {
+    w.TL_ZENTAMouseMove(w.TL_bqx);
+    EXPECT_TRUE(info.Self.Visible);
+    EXPECT_FALSE(info.Button1.Visible);
+    EXPECT_EQ(info.Image1.Width, 300);
+    EXPECT_EQ(info.Image1.Height, 220);
+    EXPECT_EQ(info.Image1.Left, 2);
+    EXPECT_EQ(info.Self.Width, 304);
+    EXPECT_EQ(info.Self.Height, 224);
+    EXPECT_EQ(info.Self.Top, 70);
+    EXPECT_EQ(info.Self.Left, 710);
+    // A small drawing: never below the minimum size.
+    w.TL_ZENTAMouseMove(w.TL_rvq);
+    EXPECT_EQ(info.Self.Width, 200);
+    EXPECT_EQ(info.Self.Height, 150);
+    // A line without a drawing, and one whose file is missing, hide the window.
+    w.TL_ZENTAMouseMove(w.TL_bqx);
+    w.TL_ZENTAMouseMove(w.TL_bqxRAL);
+    EXPECT_FALSE(info.Self.Visible);
+    w.TL_ZENTAMouseMove(w.TL_bqx);
+    w.TL_ZENTAMouseMove(w.TL_KAMIR);
+    EXPECT_FALSE(info.Self.Visible);
+}
+
+TEST_F(ElementInfoTest, AnOptionAfterALineKeepsTheDrawingsHeightIn200Pixels) {
+    w.TL_ZENTAMouseMove(w.TL_bqx);
+    // The line's press hides the window without closing it; the first option pointed at
+    // fills it all the same.
+    info.Self.Visible = false;
+    w.OBR_show.SetChecked(true);
+    w.dRura_1000mmMouseMove(w.d_konzola);
+    EXPECT_EQ(info.Image1.Width, 200);
+    EXPECT_EQ(info.Image1.Height, 220);
+    EXPECT_EQ(info.Self.Width, 203);
+    EXPECT_EQ(info.Self.Height, 223);
+    EXPECT_TRUE(info.Button1.Visible);
+}
+
+TEST_F(ElementInfoTest, TheButtonAndADoubleClickClose) {
+    info.Zobraz_Info(inst.folder + "obr\\konzola.jpg", "a", "b");
+    ASSERT_TRUE(info.Self.Visible && info.zobrazeny);
+    info.Button1.OnClick(info.Button1);
+    EXPECT_FALSE(info.Self.Visible || info.zobrazeny);
+    info.Zobraz_Info(inst.folder + "obr\\konzola.jpg", "a", "b");
+    info.Image1DblClick();
+    EXPECT_FALSE(info.Self.Visible || info.zobrazeny);
+    // A file that is not a picture: shown without one, no message.
+    inst.write("obr\\zle.jpg", {"nie je obrázok"});
+    info.Zobraz_Info(inst.folder + "obr\\zle.jpg", "a", "b");
+    EXPECT_TRUE(info.Self.Visible);
+    EXPECT_EQ(info.Image1.Text, "");
+    EXPECT_TRUE(fp.dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace duno::testing
