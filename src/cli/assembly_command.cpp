@@ -1,6 +1,7 @@
 #include "cli/assembly_command.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,7 +24,7 @@ struct Action {
 };
 
 struct Options {
-    std::string tlacidlo, dn, dnZenta, dnFlav, vyska, ral, pocetNapojeni, mnozstvo;
+    std::string tlacidlo, dn, dnZenta, dnFlav, vyska, ral, pocetNapojeni, mnozstvo, ulozit;
     std::string napojenie, napojenie2, kompletna, rola = "0";
     std::vector<Action> actions;
 };
@@ -46,7 +47,8 @@ const char* kHelp =
     "  --klik NAME           klik na ovládací prvok hlavného okna\n"
     "  --text NAME=VALUE     zadanie textu do ovládacieho prvku\n"
     "  --vlozit KOD          vloženie prvku z databázy cez rýchle vyhľadanie (riadok\n"
-    "                        pred aktuálnym riadkom zoznamu, 1 ks)\n";
+    "                        pred aktuálnym riadkom zoznamu, 1 ks)\n"
+    "  --ulozit SÚBOR        napokon uloží cenovú ponuku do súboru (ako Uložiť)\n";
 
 bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) {
     auto need = [&](size_t& i) -> std::optional<std::string> {
@@ -83,6 +85,8 @@ bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) 
             field = &o.kompletna;
         else if (a == "--rola")
             field = &o.rola;
+        else if (a == "--ulozit")
+            field = &o.ulozit;
         if (field) {
             auto v = need(i);
             if (!v) return false;
@@ -303,14 +307,31 @@ int command_zostava(const std::vector<std::string>& args, std::ostream& out, std
         err << "Upozornenie: zostava neobsahuje žiadny prvok (treba --dn a --vyska, pri "
                "ZENTA-FLAV aj --dn-zenta a --dn-flav).\n";
 
+    if (!o.ulozit.empty()) {
+        // The save dialog answers the named file; the rest is the menu's "Uložiť".
+        std::error_code ec;
+        hp.dialogs.saveAnswer = std::filesystem::absolute(o.ulozit, ec).string();
+        m.CP_ulozit();
+        if (!m.ponuka_ulozena) {
+            err << "Chyba: cenovú ponuku sa nepodarilo uložiť do " << o.ulozit << ".\n";
+            print_window_json(m, hp.dialogs.shown, out);
+            return kExitFailure;
+        }
+    }
+
+    print_window_json(m, hp.dialogs.shown, out);
+    return kExitOk;
+}
+
+void print_window_json(TDUNO_systems& m, const std::vector<std::string>& messages,
+                       std::ostream& out) {
     ordered_json result;
     result["specifikacia"] = grid_rows(m.Tabulka_specifikacie);
     ordered_json controls = ordered_json::object();
     for (const Control* c : m.registry.all()) controls[c->Name] = control_json(*c);
     result["ovladace"] = controls;
-    result["hlasenia"] = hp.dialogs.shown;
+    result["hlasenia"] = messages;
     out << result.dump(1) << "\n";
-    return kExitOk;
 }
 
 }  // namespace duno::cli

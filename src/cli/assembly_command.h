@@ -4,10 +4,22 @@
 #include <string>
 #include <vector>
 
+namespace duno {
+class TDUNO_systems;
+}
+
 namespace duno::cli {
 
 // "zostava": builds one chimney assembly headless through the handlers a user's clicks run
 // and prints the BOM grid, every control of the main window and every message as JSON.
 int command_zostava(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// "ponuka": opens a quotation file headless as "Otvoriť existujúcu cenovú ponuku" does and
+// prints the same JSON.
+int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The BOM grid, every control of the main window and the messages as one JSON object.
+void print_window_json(TDUNO_systems& m, const std::vector<std::string>& messages,
+                       std::ostream& out);
 
 }  // namespace duno::cli

@@ -21,6 +21,7 @@ const char* kUsage =
     "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadok overovača\n"
     "                      pre settings\\instalacia.txt\n"
     "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
+    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
     "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";
 
 // Reads one line; without echo when the input is a terminal.
@@ -118,6 +119,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
     if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
     if (cmd == "zostava") return command_zostava(cmdArgs, out, err);
+    if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
     if (cmd == "cennik")
         return command_cennik(cmdArgs, out, err, &err == &std::cerr && isatty(STDERR_FILENO));
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;

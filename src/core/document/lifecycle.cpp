@@ -214,6 +214,10 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     Hlavika1.Checked = true;
     Zobrazovasumr1.Checked = true;
     SPC_SC_sucasti_nerez.Visible = false;
+    // An opened quotation skips the line choice: its base settings would lie over the grid,
+    // and the grid shows the columns a built assembly shows.
+    Panel_zakladne_nastavenia.Visible = false;
+    Stlpce_zobraz_skry();
     StatusBar1.Visible = false;
     StatusBar1.Top = Self.Height;
     SpodninformanriadokoCP1.Checked = false;

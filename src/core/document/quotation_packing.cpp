@@ -50,11 +50,25 @@ std::string memo_line(const std::string& text, int i) {
     return {};
 }
 
-void append_memo_line(Control& memo, const std::string& line) {
-    if (memo.Text.empty())
-        memo.Text = line;
-    else
-        memo.Text += "\n" + line;
+// An edit that takes a new text runs its change handler, as when anything else sets it; so
+// the totals follow the restored fields the way they did when the quotation was saved.
+void set_edit_text(Control& edit, const std::string& text) {
+    if (edit.Text == text) return;
+    edit.Text = text;
+    if (edit.OnChange) edit.OnChange(edit);
+}
+
+// Lines added at the end of a memo; an empty memo has no lines, so its first added line,
+// empty or not, is line 1.
+void append_memo_lines(Control& memo, const std::vector<std::string>& lines) {
+    std::string text = memo.Text;
+    bool first = text.empty();
+    for (const std::string& line : lines) {
+        if (!first) text += "\n";
+        text += line;
+        first = false;
+    }
+    memo.Text = text;
 }
 
 }  // namespace
@@ -178,8 +192,8 @@ void TDUNO_systems::CP_data_vycitaj() {
     StatusBar1.Items[3] = h.Value("vezia_databazy");
     cislo_ponuky_label.Text = h.Value("cislo_ponuky");
     // 4.
-    for (int i = 1; i <= 3; ++i)
-        append_memo_line(ZA_Memo1, h.Value("ponuku vypracoval " + std::to_string(i)));
+    append_memo_lines(ZA_Memo1, {h.Value("ponuku vypracoval 1"), h.Value("ponuku vypracoval 2"),
+                                 h.Value("ponuku vypracoval 3")});
     // 5. A file without the key is one without express delivery.
     SU_ED2_expressDPH.Text = h.Value("Expresne");
     CB_ex_dor.Checked = !SU_ED2_expressDPH.Text.empty() && SU_ED2_expressDPH.Text != "0";
@@ -187,25 +201,25 @@ void TDUNO_systems::CP_data_vycitaj() {
     Datum_vyhotovenia.Text = h.Value("datum_dna");
     Datum_platnosti.Text = h.Value("datum_platnosti");
     // 7.
-    append_memo_line(ZA_memo_odberatel, h.Value("za_urcena1"));
-    append_memo_line(ZA_memo_odberatel, h.Value("za_urcena2"));
+    append_memo_lines(ZA_memo_odberatel, {h.Value("za_urcena1"), h.Value("za_urcena2")});
     ZA_kontakt.Text = h.Value("za_kontakt");
     ZA_email.Text = h.Value("za_mail");
-    for (int i = 1; i <= 5; ++i)
-        append_memo_line(SU_ME_text1, h.Value("za_text" + std::to_string(i)));
+    std::vector<std::string> text;
+    for (int i = 1; i <= 5; ++i) text.push_back(h.Value("za_text" + std::to_string(i)));
+    append_memo_lines(SU_ME_text1, text);
     // 8.
-    ZA_ED_cena_material.Text = h.Value("cena_material");
-    ZA_ED_zlava.Text = h.Value("zlava");
-    ZA_ED_zlava2.Text = h.Value("zlava2");
-    ZA_ED_cena_material_zlava.Text = h.Value("cena_zlava");
-    SU_doprava.Text = h.Value("cena_doprava");
-    SU_montaz.Text = h.Value("cena_montaz");
-    SU_ED1_ine.Text = h.Value("cena_ine1");
-    SU_ED2_ine.Text = h.Value("cena_ine2");
+    set_edit_text(ZA_ED_cena_material, h.Value("cena_material"));
+    set_edit_text(ZA_ED_zlava, h.Value("zlava"));
+    set_edit_text(ZA_ED_zlava2, h.Value("zlava2"));
+    set_edit_text(ZA_ED_cena_material_zlava, h.Value("cena_zlava"));
+    set_edit_text(SU_doprava, h.Value("cena_doprava"));
+    set_edit_text(SU_montaz, h.Value("cena_montaz"));
+    set_edit_text(SU_ED1_ine, h.Value("cena_ine1"));
+    set_edit_text(SU_ED2_ine, h.Value("cena_ine2"));
     ZA_LA_h_cena_bez_DPH.Caption = h.Value("cena_koncova_bez_DPH");
     ZA_LA_h_cena_s_DPH.Caption = h.Value("cena_koncova_s_DPH");
-    ZA_ED_DPH.Text = h.Value("DPH");
-    SKONTO_ED_vyska.Text = h.Value("skonto_vyska");
+    set_edit_text(ZA_ED_DPH, h.Value("DPH"));
+    set_edit_text(SKONTO_ED_vyska, h.Value("skonto_vyska"));
     SKONTO_LA_vyska.Caption = h.Value("skonto_suma");
     SKONTO_LA_bez_dpH.Caption = h.Value("skonto_bez_DPH");
     SKONTO_LA_vyska_s_dph.Caption = h.Value("skonto_s_DPH");

@@ -20,7 +20,9 @@ const char* const kTitles[TGenerator::kColumns] = {
     "nap1",   "nap2",         "-",      "hmotnost", "cena",   "vyska", "hmonost2", "DN",
     "nazov ", "cena bez DPH", "",       ""};
 
-const char* kFilter = "Excel CSV|*.CSV";
+// "*.CSV" as the list files are named; the lower-case form too, since file names on this
+// platform differ by case and a spreadsheet saves "*.csv".
+const char* kFilter = "Excel CSV|*.CSV;*.csv";
 
 bool is_absolute_path_text(const std::string& p) {
     if (p.empty()) return false;

@@ -225,7 +225,14 @@ void MainWindow::syncModelSize() {
 
 void MainWindow::refresh() {
     TDUNO_systems& m = program_.DUNO_systems;
-    if (windowTitle() != q(m.Self.Caption)) setWindowTitle(q(m.Self.Caption));
+    // The open quotation's file leads the title, as in any document window.
+    QString title = q(m.Self.Caption);
+    if (!m.nazov_cenovej_ponuky.empty()) {
+        const std::string& file = m.StatusBar1.Items[5];
+        const size_t slash = file.find_last_of("/\\");
+        title = q(slash == std::string::npos ? file : file.substr(slash + 1)) + " – " + title;
+    }
+    if (windowTitle() != title) setWindowTitle(title);
     binder_.refresh();
     for (size_t i = 0; i < statusLabels_.size() && i < m.StatusBar1.Items.size(); ++i)
         statusLabels_[i]->setText(q(m.StatusBar1.Items[i]));

@@ -117,17 +117,11 @@ bool QtDialogs::saveFile(const FileDialogOptions& options, std::string& path) {
 bool QtDialogs::fileDialog(const FileDialogOptions& o, bool save, std::string& path) {
     QFileDialog dlg(parent_, q(o.title));
     dlg.setObjectName(save ? "DUNO_save" : "DUNO_open");
-    // "Description|*.ext" in Qt's form "Description (*.ext)". The platform dialogs matched
-    // extensions without regard to case ("*.CSV" shows "zoznam.csv"); Qt's do not here.
+    // "Description|*.ext" in Qt's form "Description (*.ext)".
     QStringList filters;
     const QStringList parts = q(o.filter).split('|');
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
-            for (const QString& v : {p, p.toLower(), p.toUpper()})
-                if (!patterns.contains(v)) patterns << v;
-        filters << parts[i] + " (" + patterns.join(' ') + ")";
-    }
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
     dlg.setNameFilters(filters);
     dlg.setDefaultSuffix(q(o.defaultExtension));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

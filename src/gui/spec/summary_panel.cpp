@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/program.h"
 #include "gui/app/main_window.h"
@@ -179,6 +181,21 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     s->setColumnMinimumWidth(2, 70);
     s->setRowStretch(3, 1);
     band->addWidget(skonto, 0, Qt::AlignTop);
+
+    // The quotation's own commands at the band's right end.
+    auto* commands = new QWidget(sumar);
+    commands->setObjectName("sumar_tlacidla");
+    auto* c = new QVBoxLayout(commands);
+    c->setContentsMargins(16, 0, 0, 0);
+    c->setSpacing(6);
+    for (Control* button : {&m_.TL_ulozit_zavriet, &m_.TL_nova_ponuka}) {
+        auto* pb = new QPushButton(commands);
+        b.bind(*button, pb);
+        pb->setMinimumWidth(150);
+        c->addWidget(pb);
+    }
+    c->addStretch(1);
+    band->addWidget(commands, 0, Qt::AlignTop);
 
     window.addRefreshStep([this] { draw(); });
 }

@@ -254,6 +254,7 @@ TEST_F(LifecycleTest, OpenedQuotationShowsWhatWasSavedAndAlwaysProposesItsOwnNam
                              &w.Panel_specifikacia, &w.MASKA_ScrollBox1})
         EXPECT_TRUE(c->Visible) << c->Name;
     EXPECT_FALSE(w.StatusBar1.Visible);
+    EXPECT_FALSE(w.Panel_zakladne_nastavenia.Visible) << "the base settings stay off the grid";
     EXPECT_FALSE(w.TL_m_Otvorit.Enabled);
     EXPECT_TRUE(w.TL_m_ulozit.Enabled);
     EXPECT_EQ(w.Tabulka_specifikacie.RowCount(), 5);

@@ -111,8 +111,10 @@ TEST_F(PackingTest, UnpackingRestoresWhatPackingTookAndSeesTheTitleRowAsAKey) {
     EXPECT_EQ(o.ZA_memo_odberatel.Text, w.ZA_memo_odberatel.Text);
     EXPECT_EQ(o.SU_ME_text1.Text, "text 1\ntext 2\n\n\n") << "five lines, as packed";
     EXPECT_EQ(o.ZA_ED_cena_material.Text, "1234,5");
-    EXPECT_EQ(o.ZA_LA_h_cena_s_DPH.Caption, "1481,4");
     EXPECT_TRUE(o.CB_ex_dor.Checked);
+    // The restored fields run the totals, as their edits do: 1234,5 + 7 % express, 20 % VAT.
+    EXPECT_EQ(o.ZA_LA_h_cena_s_DPH.Caption, "1585,1");
+    EXPECT_EQ(o.ZA_ED_cena_materialDPH.Text, "1481,4");
     EXPECT_EQ(o.SPC_nazov.Caption, "BQX");
     EXPECT_EQ(o.otvoreny_system, "BQX");
     EXPECT_EQ(o.SPC_typ, "NEREZ");

@@ -271,12 +271,12 @@ TEST_F(GeneratorTest, OpenAndSaveGoThroughTheFileDialogs) {
     s.g.Button1Click();
     EXPECT_EQ(s.g.PubStrGrid1.Cell(1, 1), "a");
     ASSERT_EQ(s.fp.dialogs.fileDialogs.size(), 2u);
-    EXPECT_EQ(s.fp.dialogs.fileDialogs[0].filter, "Excel CSV|*.CSV");
+    EXPECT_EQ(s.fp.dialogs.fileDialogs[0].filter, "Excel CSV|*.CSV;*.csv");
     EXPECT_EQ(s.fp.dialogs.fileDialogs[0].initialFolder, inst.folder);
 
     s.fp.dialogs.saveAnswers = {inst.path("ulozene.csv"), inst.path("chyba\\nie\\je\\ulozene.csv")};
     s.g.Button2Click();
-    EXPECT_EQ(s.fp.dialogs.fileDialogs[2].filter, "Excel CSV|*.CSV");
+    EXPECT_EQ(s.fp.dialogs.fileDialogs[2].filter, "Excel CSV|*.CSV;*.csv");
     EXPECT_TRUE(inst.exists("ulozene.csv"));
     EXPECT_EQ(s.fp.dialogs.shown, Row{});
     s.g.Button2Click();

@@ -1,0 +1,69 @@
+#include <filesystem>
+#include <iostream>
+
+#include "app/program.h"
+#include "base/funkcie.h"
+#include "base/user_input.h"
+#include "cli/assembly_command.h"
+#include "cli/cli_options.h"
+#include "cli/headless_platform.h"
+
+namespace duno::cli {
+namespace {
+
+const char* kHelp =
+    "Použitie: duno-cli [--cesta PRIEČINOK] ponuka [--rola 0|1] SÚBOR\n"
+    "  otvorí uloženú cenovú ponuku (ako \"Otvoriť existujúcu cenovú ponuku\") a vypíše ju\n"
+    "  ako JSON ako príkaz zostava\n"
+    "  --rola 0|1            rola používateľa (0 predajca, 1 DUNO)\n";
+
+}  // namespace
+
+int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string file, rola = "0";
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            out << kHelp;
+            return kExitOk;
+        }
+        if (args[i] == "--rola" && i + 1 < args.size()) {
+            rola = args[++i];
+        } else if (file.empty() && !args[i].starts_with("--")) {
+            file = args[i];
+        } else {
+            err << "Chyba: neznáma voľba príkazu ponuka: " << args[i] << "\n" << kHelp;
+            return kExitUsage;
+        }
+    }
+    if (file.empty() || (rola != "0" && rola != "1")) {
+        err << (file.empty() ? "Chyba: chýba súbor cenovej ponuky.\n"
+                             : "Chyba: --rola musí byť 0 alebo 1.\n")
+            << kHelp;
+        return kExitUsage;
+    }
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(file, ec);
+    // The window opens a name that does not exist as an empty quotation; asked for a file
+    // by name, the command says it is not there.
+    if (!std::filesystem::exists(path, ec)) {
+        err << "Chyba: súbor neexistuje: " << file << "\n";
+        return kExitFailure;
+    }
+
+    HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(cesta(), {}, "");
+    m.TypUzivatela = rola;
+    m.inicializacia_DUNO();
+    hp.dialogs.openAnswer = path.string();
+    user_click(m.TL_CP_otvorit);
+    if (m.nazov_cenovej_ponuky.empty()) {
+        err << "Chyba pri otvoreni: " << file << "\n";
+        return kExitFailure;
+    }
+    print_window_json(m, hp.dialogs.shown, out);
+    return kExitOk;
+}
+
+}  // namespace duno::cli

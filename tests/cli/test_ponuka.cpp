@@ -1,0 +1,159 @@
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/sample_copy.h"
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+    nlohmann::json json() const { return nlohmann::json::parse(out); }
+};
+
+CliRun cli(const std::string& folder, const std::string& args) {
+    const std::string errFile = folder + "cli_err.txt";
+    const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' " + args +
+                            " 2>'" + errFile + "' </dev/null";
+    CliRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream e(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
+    return r;
+}
+
+// The texts a user reads in the header, the summary of the assembly and the totals.
+const char* kShown[] = {"cislo_ponuky_label",
+                        "ZA_Memo1",
+                        "Datum_vyhotovenia",
+                        "Datum_platnosti",
+                        "SPC_nazov",
+                        "SPC_DN1",
+                        "SPC_DN2",
+                        "SPC_vyska",
+                        "SPC_vyska_pozadovana",
+                        "SPC_meno_specifikacie",
+                        "SPC_la_charakteristika",
+                        "SPC_CB_mnozstvo",
+                        "SPC_LA_Hmotnost",
+                        "SPC_LA_Hmotnost_v",
+                        "SPC_LA_cena_bez_DPH",
+                        "SPC_LA_cena_s_DPH",
+                        "SPC_LA_cena_bez_DPH_v",
+                        "SPC_LA_cena_s_DPH_v",
+                        "ZA_memo_odberatel",
+                        "ZA_ED_cena_material",
+                        "ZA_ED_cena_materialDPH",
+                        "ZA_ED_zlava",
+                        "ZA_ED_zlava2",
+                        "ZA_ED_cena_material_zlava",
+                        "ZA_ED_cena_material_zlavaDPH",
+                        "SU_doprava",
+                        "SU_dopravaDPH",
+                        "SU_montaz",
+                        "SU_montazDPH",
+                        "SU_ED1_ine",
+                        "SU_ED2_ine",
+                        "SU_ED2_ineDPH",
+                        "CB_ex_dor",
+                        "SU_ED2_expressDPH",
+                        "ZA_ED_DPH",
+                        "ZA_LA_h_cena_bez_DPH",
+                        "ZA_LA_h_cena_s_DPH",
+                        "SKONTO_ED_vyska",
+                        "SKONTO_LA_vyska",
+                        "SKONTO_LA_bez_dpH",
+                        "SKONTO_LA_vyska_s_dph",
+                        "BM_p1",
+                        "BM_dlzka1"};
+
+nlohmann::json shown(const nlohmann::json& run) {
+    nlohmann::json out;
+    for (const char* name : kShown) {
+        nlohmann::json c = run["ovladace"][name];
+        c.erase("Hint");
+        c.erase("Visible");
+        // A memo comes back with every line the file has for it, the empty ones too.
+        if (c.contains("Text") && std::string(name).find("emo") != std::string::npos) {
+            std::string t = c["Text"];
+            while (!t.empty() && t.back() == '\n') t.pop_back();
+            c["Text"] = t;
+        }
+        out[name] = c;
+    }
+    return out;
+}
+
+class PonukaTest : public ::testing::Test {
+  protected:
+    duno::testing::SampleInstallation inst;
+};
+
+// Every line button the line choice shows: the assembly saved by "zostava --ulozit" opens
+// with the same grid and the same texts.
+TEST_F(PonukaTest, EveryVisibleLinesAssemblyComesBackFromItsFile) {
+    const char* buttons[] = {"TL_bqx",       "TL_bqxRAL",       "TL_rvq",          "TL_ZENTA",
+                             "TL_ZENTALUXA", "TL_ZENTA_SACHAT", "TL_ZENTA_dvoj",   "TL_BRIO",
+                             "TL_BRIOVELOR", "TL_KAMIR",        "TL_KAMIR_SACHTA", "TL_KAMIR_DVOJ",
+                             "TL_FLAV",      "TL_FLAV_SACHTA",  "TL_KOMBI"};
+    int n = 0;
+    for (const char* button : buttons) {
+        CliRun probe = cli(inst.folder, std::string("zostava --tlacidlo ") + button);
+        ASSERT_EQ(probe.status, 0) << button;
+        const auto items = probe.json()["ovladace"]["SPC_CB_din"]["Items"];
+        ASSERT_FALSE(items.empty()) << button;
+        const std::string file = inst.folder + "ponuky/" + button + ".dcx";
+        std::string args = std::string("zostava --tlacidlo ") + button + " --dn '" +
+                           items[items.size() / 2].get<std::string>() + "' --vyska 8";
+        if (std::string(button) == "TL_KOMBI") args += " --dn-zenta 160 --dn-flav 140";
+        // Some quotations carry every summary field.
+        if (n++ % 3 == 0)
+            args +=
+                " --text SU_doprava=40 --text SU_montaz=120,5 --text ZA_ED_zlava=5"
+                " --text SKONTO_ED_vyska=2 --text 'ZA_memo_odberatel=Ján Hruška'"
+                " --mnozstvo 2";
+        CliRun saved = cli(inst.folder, args + " --ulozit '" + file + "'");
+        ASSERT_EQ(saved.status, 0) << args << saved.err;
+        CliRun opened = cli(inst.folder, "ponuka '" + file + "'");
+        ASSERT_EQ(opened.status, 0) << args << opened.err;
+        const auto s = saved.json(), o = opened.json();
+        EXPECT_EQ(o["specifikacia"], s["specifikacia"]) << args;
+        EXPECT_EQ(shown(o), shown(s)) << args;
+        EXPECT_EQ(o["hlasenia"], nlohmann::json::array()) << args;
+        EXPECT_EQ(o["ovladace"]["StatusBar1"]["Items"][5], file);
+    }
+}
+
+TEST_F(PonukaTest, FilesThatCannotBeReadOrWrittenExitWithStatusOne) {
+    {
+        std::ofstream f(inst.folder + "ponuky/zly.dcx", std::ios::binary);
+        f << "|\r\nveľa|50\r\n";
+    }
+    CliRun bad = cli(inst.folder, "ponuka '" + inst.folder + "ponuky/zly.dcx'");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("Chyba pri otvoreni"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.out, "");
+
+    CliRun missing = cli(inst.folder, "ponuka '" + inst.folder + "ponuky/nie.dcx'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("neexistuje"), std::string::npos) << missing.err;
+
+    CliRun unwritable = cli(inst.folder, "zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" +
+                                             inst.folder + "nie/x.dcx'");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.json()["hlasenia"],
+              nlohmann::json::array({"Počas ukladania nastala chyba."}));
+
+    EXPECT_EQ(cli(inst.folder, "ponuka").status, 2);
+}
+
+}  // namespace
