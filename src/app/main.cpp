@@ -11,6 +11,7 @@
 #include "gui/generator/generator_window.h"
 #include "gui/settings/prvok_info_window.h"
 #include "gui/settings/settings_dialog.h"
+#include "gui/update/update_bar.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     new duno::gui::ConfigPanels(window);
     new duno::gui::PrvokInfoWindow(window);
     platform.dialogs.setParent(&window);
+    // A download at start-up shows its progress in the window, which then appears at once.
+    platform.network.setRedraw([&window] { duno::gui::redraw_during_download(window); });
     duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
     platform.windows.registerWindow(program.nastavenia1, &settings);
     duno::gui::GeneratorWindow generator(
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
         main.Self.Height = screen->availableGeometry().height();
     }
     if (!main.FormShow()) return 0;
+    duno::gui::end_download_view(window);
     window.refresh();
     // The size the window takes when the user leaves the maximized state.
     window.resize(main.restoredWidth, main.restoredHeight);

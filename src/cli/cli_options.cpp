@@ -10,6 +10,7 @@
 #include "base/login.h"
 #include "cli/assembly_command.h"
 #include "cli/price_list_command.h"
+#include "cli/signature_command.h"
 
 namespace duno::cli {
 namespace {
@@ -21,6 +22,11 @@ const char* kUsage =
     "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadok overovača\n"
     "                      pre settings\\instalacia.txt\n"
     "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
+    "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
+    "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
+    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
+    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
+    "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
     "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
     "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";
 
@@ -119,6 +125,9 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
     if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
     if (cmd == "zostava") return command_zostava(cmdArgs, out, err);
+    if (cmd == "podpis-kluc") return command_podpis_kluc(cmdArgs, out, err);
+    if (cmd == "podpis") return command_podpis(cmdArgs, out, err);
+    if (cmd == "over-podpis") return command_over_podpis(cmdArgs, out, err);
     if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
     if (cmd == "cennik")
         return command_cennik(cmdArgs, out, err, &err == &std::cerr && isatty(STDERR_FILENO));

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/platform.h"
-#include "update/offline_update.h"
 
 namespace duno::cli {
 
@@ -54,6 +53,15 @@ class NoMarker : public InstanceMarker {
     void remove(const std::string&) override {}
 };
 
+// No network: a headless run never reaches the update server.
+class NoNetwork : public Network {
+  public:
+    bool connected() override { return false; }
+    HttpResponse get(const HttpRequest&, const HttpProgress&) override {
+        return {false, {}, "bez siete"};
+    }
+};
+
 class NoShell : public Shell {
   public:
     void open(const std::string&) override {}
@@ -71,10 +79,10 @@ class NoWindows : public WindowHost {
 struct HeadlessPlatform {
     RecordingDialogs dialogs;
     NoMarker marker;
-    OfflineUpdateService update;
+    NoNetwork network;
     NoShell shell;
     NoWindows windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    Platform platform{dialogs, marker, network, shell, windows};
 };
 
 }  // namespace duno::cli

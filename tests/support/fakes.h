@@ -5,7 +5,9 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,16 +69,39 @@ class FakeMarker : public InstanceMarker {
     std::set<std::string> names;
 };
 
-class FakeUpdate : public UpdateService {
+// The network from a table of addresses: a listed address answers with its body (and the
+// progress events of one piece), any other fails as an unreachable server does.
+class FakeNetwork : public Network {
   public:
-    bool OnlineTest() override {
-        ++onlineTests;
+    bool connected() override {
+        ++connectivityQueries;
+        if (queryFails) throw std::runtime_error("connectivity query failed");
         return online;
     }
-    void Internet_over_novu_verziu() override { ++versionChecks; }
+    HttpResponse get(const HttpRequest& request, const HttpProgress& progress) override {
+        requests.push_back(request);
+        auto it = bodies.find(request.url);
+        if (it == bodies.end()) return {false, {}, "Connection refused"};
+        const auto size = static_cast<std::int64_t>(it->second.size());
+        if (progress.begin) progress.begin(size);
+        if (progress.work) progress.work(size);
+        if (progress.end) progress.end();
+        return {true, it->second, {}};
+    }
+    // How many requests asked for an address ending in the text.
+    int requestsFor(const std::string& ending) const {
+        int n = 0;
+        for (const auto& r : requests)
+            if (r.url.size() >= ending.size() &&
+                r.url.compare(r.url.size() - ending.size(), ending.size(), ending) == 0)
+                ++n;
+        return n;
+    }
     bool online = false;
-    int onlineTests = 0;
-    int versionChecks = 0;
+    bool queryFails = false;
+    int connectivityQueries = 0;
+    std::map<std::string, std::string> bodies;
+    std::vector<HttpRequest> requests;
 };
 
 class FakeShell : public Shell {
@@ -110,10 +135,10 @@ class FixedClock : public Clock {
 struct FakePlatform {
     FakeDialogs dialogs;
     FakeMarker marker;
-    FakeUpdate update;
+    FakeNetwork network;
     FakeShell shell;
     FakeWindows windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    Platform platform{dialogs, marker, network, shell, windows};
 };
 
 // A throw-away installation folder with "settings\", "obr\" and "ponuky\"; the program

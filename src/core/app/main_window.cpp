@@ -24,6 +24,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
       SpecPart(registry),
       SummaryPart(registry),
       QuickSearchPart(registry, Panel_specifikacia),
+      UpdatePart(registry),
       Self(registry, "DUNO_systems", ControlKind::Window),
       program_(program) {
     Self.Caption = "Kalkulačný program komínových systémov DUNO";
@@ -32,6 +33,7 @@ TDUNO_systems::TDUNO_systems(Program& program)
     wire_config_events();
     wire_reduction_events();
     wire_quick_search_events();
+    wire_update_events();
     on_running_metres = [this] { Prepocet_bezne_metre(); };
     MASKA_TL_vygenerovat_zostavu.OnClick = [this](Control&) {
         MASKA_TL_vygenerovat_zostavuClick();
@@ -52,9 +54,6 @@ void TDUNO_systems::wire_events() {
     oTypUzivatel.OnClick = [this](Control&) { oTypUzivatelClick(); };
     Generovazostavz1.OnClick = [this](Control&) { Generovazostavz1Click(); };
     cbxVclStyles.OnChange = [this](Control&) { cbxVclStylesChange(); };
-    Overinovverziu1.OnClick = [this](Control&) {
-        program_.platform.update.Internet_over_novu_verziu();
-    };
     Manul1.OnClick = [this](Control&) { Manul1Click(); };
     Webstranka1.OnClick = [this](Control&) {
         if (!Webstranka1.Caption.empty()) program_.platform.shell.open(Webstranka1.Caption);
@@ -103,9 +102,9 @@ bool TDUNO_systems::FormShow() {
     // 3.
     auto_upgrade = !subor_existuje(cesta + "settings\\noupgrade.txt");
     MenuAutoUpgrade.Visible = !auto_upgrade;
-    // 4. The connectivity test runs whenever "noup" did not switch it off.
-    const bool online = !no_update_arg && p.update.OnlineTest();
-    if (online && auto_upgrade) p.update.Internet_over_novu_verziu();
+    // 4. A start-up that started a verified installer ends here.
+    if (OnlineTest() && auto_upgrade) Internet_over_novu_verziu();
+    if (instalator_spusteny) return false;
     // 5.
     StiahnutInstalovat.Tag = 0;
     // 6.
@@ -248,13 +247,13 @@ void TDUNO_systems::Manul1Click() {
 
 // The installer's address in the browser, for users who download it themselves.
 void TDUNO_systems::Stiahnprogram1Click() {
-    const std::string base = program_.nastavenia_instalacie.get("adresa_aktualizacii");
+    const std::string base = program_.nastavenia_instalacie.get(update::kServerSetting);
     if (base.empty()) {
         program_.platform.dialogs.message(
             "Adresa aktualizácií nie je nastavená v súbore settings\\instalacia.txt.");
         return;
     }
-    program_.platform.shell.open(base + "DUNO_install.exe");
+    program_.platform.shell.open(update::address(base, update::kInstallerFile));
 }
 
 void TDUNO_systems::oTypUzivatelClick() {

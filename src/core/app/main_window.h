@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "document/quotation_storage.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
+#include "update/update_part.h"
 
 namespace duno {
 
@@ -43,7 +45,8 @@ class TDUNO_systems : public MainWindowRegistry,
                       public SpecPart,
                       public SummaryPart,
                       public QuotationStoragePart,
-                      public QuickSearchPart {
+                      public QuickSearchPart,
+                      public UpdatePart {
   public:
     explicit TDUNO_systems(Program& program);
 
@@ -83,6 +86,15 @@ class TDUNO_systems : public MainWindowRegistry,
     void Stiahnprogram1Click();
     void Generovazostavz1Click();
     void cbxVclStylesChange();
+
+    // Update service (update/update_handlers.cpp).
+    bool OnlineTest();
+    void Internet_over_novu_verziu();
+    void stiahni_do_suboru(const std::string& address, const std::string& file);
+    void StiahnutInstalovatClick();
+    void IdHTTP1WorkBegin(std::int64_t expected);
+    void IdHTTP1Work(std::int64_t received);
+    void IdHTTP1WorkEnd();
 
     // The quotation lifecycle (document/lifecycle.cpp).
     void CP_vynulovat();
@@ -199,6 +211,9 @@ class TDUNO_systems : public MainWindowRegistry,
     void wire_quick_search_events();
     std::string rvq_reduction_list() const;
     void offer_reduction(const std::string& code, const std::string& caption);
+    void wire_update_events();
+    void download_and_install();
+    void forget_download();
     std::vector<Control*> infoOptions_, infoPanels_;
     Program& program_;
 };

@@ -99,4 +99,23 @@ bool write_file_atomic(const std::string& path, const std::string& bytes,
     return true;
 }
 
+bool create_private_file_atomic(const std::string& path, const std::string& bytes, bool& exists) {
+    exists = false;
+    const std::filesystem::path target = to_path(path);
+    const std::filesystem::path folder = target.parent_path();
+    std::string tmp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(tmp.data());  // mode 0600
+    if (fd < 0) return false;
+    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    // A hard link appears whole under its name and fails when the name is taken.
+    if (ok && ::link(tmp.c_str(), target.c_str()) != 0) {
+        exists = errno == EEXIST;
+        ok = false;
+    }
+    ::unlink(tmp.c_str());
+    if (ok) sync_folder(folder);
+    return ok;
+}
+
 }  // namespace duno

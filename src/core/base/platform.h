@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,12 +66,40 @@ class InstanceMarker {
     virtual void remove(const std::string& name) = 0;
 };
 
-// The update service as start-up and the menu see it.
-class UpdateService {
+// One HTTP GET of the update service. The body is held in memory, so it is bounded; the
+// timeouts keep a start-up without a reachable server short.
+struct HttpRequest {
+    std::string url;
+    std::string accept;          // the Accept header
+    int connect_timeout_ms = 0;  // until the response headers are in; 0: no limit
+    int idle_timeout_ms = 0;     // longest silence while the body arrives; 0: no limit
+    int total_timeout_ms = 0;    // the whole request; 0: no limit
+    std::int64_t max_bytes = 0;  // the largest body accepted; 0: no limit
+};
+
+// Progress of one transfer, on the calling thread: begin once a successful response's
+// headers are in (with the announced size, 0 when unknown), work as bytes arrive (the bytes
+// received so far), end when the transfer is over, complete or not; end follows every begin.
+struct HttpProgress {
+    std::function<void(std::int64_t expected)> begin;
+    std::function<void(std::int64_t received)> work;
+    std::function<void()> end;
+};
+
+struct HttpResponse {
+    bool ok = false;
+    std::string body;
+    std::string error;  // why the request failed, as the user is told
+};
+
+// The network as the update service sees it.
+class Network {
   public:
-    virtual ~UpdateService() = default;
-    virtual bool OnlineTest() = 0;
-    virtual void Internet_over_novu_verziu() = 0;
+    virtual ~Network() = default;
+    // Whether the computer has a connection; throws std::exception when the query fails.
+    virtual bool connected() = 0;
+    // A blocking GET; a response other than 2xx is a failure.
+    virtual HttpResponse get(const HttpRequest& request, const HttpProgress& progress) = 0;
 };
 
 // Opens a document or web address with the desktop's default handler.
@@ -100,7 +129,7 @@ class WindowHost {
 struct Platform {
     Dialogs& dialogs;
     InstanceMarker& marker;
-    UpdateService& update;
+    Network& network;
     Shell& shell;
     WindowHost& windows;
 };

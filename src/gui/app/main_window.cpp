@@ -18,6 +18,7 @@
 #include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
 #include "gui/spec/spec_panel.h"
+#include "gui/update/update_bar.h"
 
 namespace duno::gui {
 
@@ -33,6 +34,7 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     install_spec_panels(*this);
     new QuickSearchPanel(*this);
     new HeaderPanel(*this);
+    install_update_bar(*this);
 }
 
 MainWindow::~MainWindow() {

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "base/platform.h"
-#include "update/offline_update.h"
+#include "gui/update/qt_network.h"
 
 class QWidget;
 
@@ -72,10 +72,10 @@ class QtWindowHost : public WindowHost {
 struct QtPlatform {
     QtDialogs dialogs;
     RuntimeFileMarker marker;
-    OfflineUpdateService update;
+    QtNetwork network;
     DesktopShell shell;
     QtWindowHost windows;
-    Platform platform{dialogs, marker, update, shell, windows};
+    Platform platform{dialogs, marker, network, shell, windows};
 };
 
 }  // namespace duno::gui

@@ -206,7 +206,7 @@ TEST_F(StartupTest, SecondInstanceAsksAbortOrIgnore) {
     EXPECT_FALSE(started);
     EXPECT_EQ(fake.dialogs.shown, std::vector<std::string>{"DUNO komíny je už spustený!"});
     EXPECT_EQ(fake.marker.names.count("DUNO_SYSTEMS"), 1u) << "Abort leaves the marker alone";
-    EXPECT_EQ(fake.update.onlineTests, 0);
+    EXPECT_EQ(fake.network.connectivityQueries, 0);
 
     FakePlatform f;
     Program p(f.platform);
@@ -231,18 +231,20 @@ TEST_F(StartupTest, UpdateCheckFollowsTheMarkerFileAndTheNoupArgument) {
     };
     for (const auto& c : cases) {
         TempInstallation local;
-        local.write("settings\\instalacia.txt", {"heslo_predajca=" + dealerVerifier});
+        local.write("settings\\instalacia.txt",
+                    {"heslo_predajca=" + dealerVerifier,
+                     "adresa_aktualizacii=http://aktualizacie.example/duno/"});
         if (c.noupgradeFile) local.write("settings\\noupgrade.txt", {});
         FakePlatform f;
-        f.update.online = c.online;
+        f.network.online = c.online;
         Program p(f.platform);
         f.dialogs.inputAnswers.push_back("predajca-heslo");
         p.DUNO_systems.FormCreate(local.folder, {}, "");
         p.DUNO_systems.no_update_arg = c.noupArg;
         p.DUNO_systems.StiahnutInstalovat.Tag = 1;
         ASSERT_TRUE(p.DUNO_systems.FormShow());
-        EXPECT_EQ(f.update.onlineTests, c.tests);
-        EXPECT_EQ(f.update.versionChecks, c.checks);
+        EXPECT_EQ(f.network.connectivityQueries, c.tests);
+        EXPECT_EQ(f.network.requestsFor("dv.xcv"), c.checks);
         EXPECT_EQ(p.DUNO_systems.MenuAutoUpgrade.Visible, c.menuShown);
         EXPECT_EQ(p.DUNO_systems.StiahnutInstalovat.Tag, 0);
     }
@@ -307,7 +309,8 @@ TEST_F(StartupTest, HelpMenuOpensTheManualTheWebAndTheInstallerAddress) {
     EXPECT_EQ(fake.shell.opened, (std::vector<std::string>{
                                      "https://duno.example", inst.folder + "settings\\manual.pdf",
                                      "http://aktualizacie.example/duno/DUNO_install.exe"}));
-    EXPECT_EQ(fake.update.versionChecks, 1) << "the menu check runs without the connectivity test";
+    EXPECT_EQ(fake.network.requestsFor("dv.xcv"), 1)
+        << "the menu check runs without the connectivity test";
 }
 
 TEST_F(StartupTest, ForgettingTheLoginDeletesTheFileAndAlwaysSaysSo) {
