@@ -1,6 +1,7 @@
 // Builds every visible product line with every diameter it offers at four heights through
 // the full generation pipeline on the sample installation, as a user's clicks would.
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
@@ -24,6 +25,11 @@ struct SampleCopy {
         root = fs::temp_directory_path() / ("duno-bench-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::copy(DUNO_SAMPLE_DIR, root, fs::copy_options::recursive);
+        // Installed files are older than the program's run, as a line press expects of an
+        // unchanged catalogue.
+        const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file()) fs::last_write_time(e.path(), hourAgo);
     }
     ~SampleCopy() { fs::remove_all(root); }
     std::string folder() const { return root.string(); }
@@ -46,10 +52,11 @@ std::vector<Case> all_cases(TDUNO_systems& m) {
     return cases;
 }
 
-// The line button (which reloads the catalogue and the module file) is pressed only when the
-// line changes; the diameter, height and generation run for every assembly.
-void build(TDUNO_systems& m, const Case& c, std::string& lastButton) {
-    if (c.button != lastButton) {
+// The line button (which reloads the catalogue and the module file) is pressed for every
+// assembly when pressEach is set, else only when the line changes; the diameter, height and
+// generation run for every assembly.
+void build(TDUNO_systems& m, const Case& c, std::string& lastButton, bool pressEach) {
+    if (pressEach || c.button != lastButton) {
         user_click(*m.registry.find(c.button));
         lastButton = c.button;
     }
@@ -58,7 +65,10 @@ void build(TDUNO_systems& m, const Case& c, std::string& lastButton) {
     user_click(m.MASKA_TL_vygenerovat_zostavu);
 }
 
+// Argument 1: a line press before every assembly, as a user starting each one from the line
+// choice; 0: the same loop pressing only when the line changes.
 void BM_FullAssembly(benchmark::State& state) {
+    const bool pressEach = state.range(0) != 0;
     const SampleCopy sample;
     cli::HeadlessPlatform hp;
     Program program(hp.platform);
@@ -71,7 +81,7 @@ void BM_FullAssembly(benchmark::State& state) {
     size_t i = 0, rows = 0;
     std::string lastButton;
     for (auto _ : state) {
-        build(m, cases[i++ % cases.size()], lastButton);
+        build(m, cases[i++ % cases.size()], lastButton, pressEach);
         rows += static_cast<size_t>(m.Tabulka_specifikacie.RowCount());
         hp.dialogs.shown.clear();
     }
@@ -82,6 +92,6 @@ void BM_FullAssembly(benchmark::State& state) {
         static_cast<double>(rows) / static_cast<double>(state.iterations());
     state.counters["peak_rss_MiB"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_FullAssembly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullAssembly)->ArgName("press_each")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Loading a catalogue of 20,000 elements and looking codes up in it; the lookups are measured
-// on 20 and on 20,000 elements so that their costs can be compared.
+// Loading a catalogue of 3,250 elements (the sample installation's size) and of 32,500, a line
+// press's reload of an unchanged catalogue, and looking codes up; the lookups are measured on
+// 20 and on 20,000 elements so that their costs can be compared.
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,7 +45,12 @@ struct Installation {
                             dn + ";;Rúra " + dn + " dĺžka 1000 mm č. " + std::to_string(i) +
                             ";;;4,25;x;;info;;125,9;139,5;;bqx_rura.jpg;;;1000;0;0;0;0;;s;;;");
         }
-        write_text_lines(cesta() + "settings\\databaza.csv", lines);
+        const std::string file = cesta() + "settings\\databaza.csv";
+        write_text_lines(file, lines);
+        // An installed catalogue is older than the program's run (a line press trusts only a
+        // settled file to be unchanged).
+        std::filesystem::last_write_time(
+            to_path(file), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     }
     ~Installation() {
         std::error_code ec;
@@ -52,17 +59,33 @@ struct Installation {
     std::filesystem::path root;
 };
 
-void BM_Load20000(benchmark::State& state) {
-    Installation inst(20000);
+// The full load: read, convert, split and index.
+void BM_Load(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Installation inst(n);
+    SilentDialogs dialogs;
+    TDatabaza db(dialogs);
+    const std::string path = cesta() + "settings\\databaza.csv";
+    for (auto _ : state) {
+        db.otvorenie(path);
+        benchmark::DoNotOptimize(db.TAB1.RowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Load)->Arg(3250)->Arg(32500)->Unit(benchmark::kMillisecond);
+
+// What a line press costs when the catalogue file has not changed since the last load.
+void BM_LinePressReload(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Installation inst(n);
     SilentDialogs dialogs;
     TDatabaza db(dialogs);
     for (auto _ : state) {
         db.TL_nacitaj_databazuClick();
         benchmark::DoNotOptimize(db.TAB1.RowCount());
     }
-    state.SetItemsProcessed(state.iterations() * 20000);
 }
-BENCHMARK(BM_Load20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinePressReload)->Arg(3250)->Arg(32500)->Unit(benchmark::kMicrosecond);
 
 // Lookups of present and missing codes, cycling through the whole catalogue.
 void BM_Lookups(benchmark::State& state) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the source checks, the full build, the Qt-free core
 # alone as a core-only consumer builds it, then everything again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leak checks included); at the end the work tree must be as it was.
+# UndefinedBehaviorSanitizer (leak checks included), the fuzz targets for a short fixed number
+# of runs each (scripts/fuzz-short.sh); at the end the work tree must be as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -22,6 +23,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUNO_SANITIZE=ON -D
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+bash scripts/fuzz-short.sh
 
 # The build and the tests work on temporary copies: the work tree must be as it was.
 bash scripts/check-clean-tree.sh

@@ -8,6 +8,8 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "base/installation_settings.h"
+#include "base/login.h"
 #include "base/user_input.h"
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
@@ -26,6 +28,7 @@ struct Action {
 struct Options {
     std::string tlacidlo, dn, dnZenta, dnFlav, vyska, ral, pocetNapojeni, mnozstvo, ulozit;
     std::string napojenie, napojenie2, kompletna, rola = "0";
+    bool hesloStdin = false;
     std::vector<Action> actions;
 };
 
@@ -42,13 +45,33 @@ const char* kHelp =
     "  --ral TEXT            farba RAL\n"
     "  --kompletna 0|1       kompletná zostava komína\n"
     "  --mnozstvo N          počet zostáv\n"
-    "  --rola 0|1            rola používateľa (0 predajca, 1 DUNO)\n"
+    "  --rola 0|1            rola používateľa (0 predajca, 1 DUNO; rola 1 potrebuje\n"
+    "                        zapamätané prihlásenie roly 1 alebo --heslo-stdin)\n"
+    "  --heslo-stdin         heslo roly prečíta zo štandardného vstupu (bez zobrazenia)\n"
     "akcie po vytvorení zostavy, v poradí príkazového riadka:\n"
     "  --klik NAME           klik na ovládací prvok hlavného okna\n"
     "  --text NAME=VALUE     zadanie textu do ovládacieho prvku\n"
     "  --vlozit KOD          vloženie prvku z databázy cez rýchle vyhľadanie (riadok\n"
     "                        pred aktuálnym riadkom zoznamu, 1 ks)\n"
     "  --ulozit SÚBOR        napokon uloží cenovú ponuku do súboru (ako Uložiť)\n";
+
+// A height the command line takes: digits with an optional "," and decimals, above 0 and at
+// most 200 m. Anything else would only reach the rules as a number they cannot build.
+constexpr int kMaxHeightM = 200;
+bool height_ok(const std::string& text) {
+    size_t i = 0, digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    if (digits == 0 || digits > 3) return false;
+    if (i < text.size() && text[i] == ',') {
+        ++i;
+        size_t decimals = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++decimals;
+        if (decimals == 0 || decimals > 3) return false;
+    }
+    if (i != text.size()) return false;
+    const float h = Text_na_cislo(text);
+    return h > 0 && h <= static_cast<float>(kMaxHeightM);
+}
 
 bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) {
     auto need = [&](size_t& i) -> std::optional<std::string> {
@@ -91,6 +114,10 @@ bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) 
             auto v = need(i);
             if (!v) return false;
             *field = *v;
+            continue;
+        }
+        if (a == "--heslo-stdin") {
+            o.hesloStdin = true;
             continue;
         }
         if (a == "--klik" || a == "--text" || a == "--vlozit") {
@@ -136,7 +163,39 @@ bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) 
         err << "Chyba: --rola musí byť 0 alebo 1.\n";
         return false;
     }
+    if (!o.vyska.empty() && !height_ok(o.vyska)) {
+        err << "Chyba: --vyska musí byť kladné číslo najviac " << kMaxHeightM
+            << " (m), napr. 8 alebo 12,5: " << o.vyska << "\n";
+        return false;
+    }
     return true;
+}
+
+// Whether the installation lets this run have role "1": its remembered login of that role,
+// as start-up reads it, or that role's password on standard input.
+bool staff_role_granted(const Options& o, std::istream& in, std::ostream& err) {
+    InstallationSettings settings;
+    settings.load();
+    const RoleVerifiers v = RoleVerifiers::from(settings);
+    if (const std::string key = v.damaged_key(); !key.empty()) {
+        err << "Chyba: " << damaged_settings_message(key) << "\n";
+        return false;
+    }
+    if (o.hesloStdin) {
+        std::string password;
+        if (!read_secret(in, err, "Heslo: ", password) ||
+            !login::verify(v.staff.verifier, password)) {
+            err << "Chyba: nesprávne heslo roly 1.\n";
+            return false;
+        }
+        return true;
+    }
+    bool legacy = false;
+    std::string line;
+    if (remembered_role(v, legacy, line) == "1") return true;
+    err << "Chyba: rola 1 potrebuje zapamätané prihlásenie roly 1 tejto inštalácie alebo heslo "
+           "roly (--heslo-stdin).\n";
+    return false;
 }
 
 ordered_json grid_rows(const StringGrid& g) {
@@ -191,7 +250,8 @@ ordered_json control_json(const Control& c) {
 
 }  // namespace
 
-int command_zostava(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int command_zostava(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         out << kHelp;
         return kExitOk;
@@ -201,6 +261,8 @@ int command_zostava(const std::vector<std::string>& args, std::ostream& out, std
         err << kHelp;
         return kExitUsage;
     }
+
+    if (o.rola == "1" && !staff_role_granted(o, in, err)) return kExitFailure;
 
     HeadlessPlatform hp;
     Program program(hp.platform);
@@ -254,6 +316,20 @@ int command_zostava(const std::vector<std::string>& args, std::ostream& out, std
 
     bool ok = click("TL_CP_vytvorit");
     ok = ok && click(o.tlacidlo);
+    // Without its catalogue or its module file the line cannot build anything: say so rather
+    // than print an empty assembly and blame the options.
+    if (ok) {
+        std::string failed;
+        if (!program.Databaza1.load_ok())
+            failed = "katalóg prvkov settings\\databaza.csv";
+        else if (!m.modul_nacitany)
+            failed = "modul radu settings\\" + m.otvoreny_system + ".csv";
+        if (!failed.empty()) {
+            for (const std::string& msg : hp.dialogs.shown) err << msg << "\n";
+            err << "Chyba: " << failed << " sa nepodarilo načítať.\n";
+            return kExitFailure;
+        }
+    }
     if (ok && !o.dn.empty()) ok = choose("SPC_CB_din", o.dn);
     if (ok && !o.dnZenta.empty()) ok = choose("SPC_CB_dinZENTA", o.dnZenta);
     if (ok && !o.dnFlav.empty()) ok = choose("SPC_CB_dinFLAV", o.dnFlav);

@@ -19,8 +19,10 @@ const char* kUsage =
     "Použitie: duno-cli [--cesta PRIEČINOK] PRÍKAZ\n"
     "  --cesta PRIEČINOK   priečinok inštalácie (predvolený: priečinok programu)\n"
     "  --version           verzia programu a dát inštalácie\n"
-    "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadok overovača\n"
-    "                      pre settings\\instalacia.txt\n"
+    "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadky overovača\n"
+    "                      a zapamätaného prihlásenia pre settings\\instalacia.txt\n"
+    "  rola                vypíše rolu, ktorú dáva zapamätané prihlásenie inštalácie\n"
+    "                      (0, 1 alebo -)\n"
     "  zostava ...         vytvorí komínovú zostavu a vypíše ju ako JSON (zostava --help)\n"
     "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
     "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
@@ -30,7 +32,8 @@ const char* kUsage =
     "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
     "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";
 
-// Reads one line; without echo when the input is a terminal.
+}  // namespace
+
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
                  std::string& value) {
     const bool tty = &in == &std::cin && isatty(STDIN_FILENO);
@@ -50,6 +53,8 @@ bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
     if (!value.empty() && value.back() == '\r') value.pop_back();
     return ok;
 }
+
+namespace {
 
 int command_heslo(const std::vector<std::string>& rest, std::istream& in, std::ostream& out,
                   std::ostream& err) {
@@ -73,9 +78,39 @@ int command_heslo(const std::vector<std::string>& rest, std::istream& in, std::o
         err << "Chyba: knižnicu libsodium sa nepodarilo spustiť.\n";
         return kExitFailure;
     }
-    const std::string key = rest[0] == "predajca" ? InstallationSettings::kDealerVerifier
-                                                  : InstallationSettings::kStaffVerifier;
-    out << key << "=" << login::make_calibrated_verifier(password) << "\n";
+    const bool dealer = rest[0] == "predajca";
+    // Both values at the same cost; the remembered-login value has its own random salt.
+    const unsigned long long ops = login::calibrated_ops();
+    const std::string verifier = login::make_verifier(password, ops, login::kMemBytes);
+    const std::string remembered = login::make_login_value(password, ops, login::kMemBytes);
+    if (verifier.empty() || remembered.empty()) {
+        err << "Chyba: overovač hesla sa nepodarilo vytvoriť.\n";
+        return kExitFailure;
+    }
+    out << (dealer ? InstallationSettings::kDealerVerifier : InstallationSettings::kStaffVerifier)
+        << "=" << verifier << "\n"
+        << (dealer ? InstallationSettings::kDealerLogin : InstallationSettings::kStaffLogin) << "="
+        << remembered << "\n";
+    return kExitOk;
+}
+
+// The role the remembered login grants, read exactly as start-up reads it; nothing is written.
+int command_rola(const std::vector<std::string>& rest, std::ostream& out, std::ostream& err) {
+    if (!rest.empty()) {
+        err << "Chyba: príkaz rola nemá argumenty.\n" << kUsage;
+        return kExitUsage;
+    }
+    InstallationSettings settings;
+    settings.load();
+    const RoleVerifiers v = RoleVerifiers::from(settings);
+    if (const std::string key = v.damaged_key(); !key.empty()) {
+        err << "Chyba: " << damaged_settings_message(key) << "\n";
+        out << "-\n";
+        return kExitFailure;
+    }
+    bool legacy = false;
+    std::string line;
+    out << remembered_role(v, legacy, line) << "\n";
     return kExitOk;
 }
 
@@ -124,7 +159,8 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     const std::string cmd = rest[0];
     std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
     if (cmd == "heslo") return command_heslo(cmdArgs, in, out, err);
-    if (cmd == "zostava") return command_zostava(cmdArgs, out, err);
+    if (cmd == "rola") return command_rola(cmdArgs, out, err);
+    if (cmd == "zostava") return command_zostava(cmdArgs, in, out, err);
     if (cmd == "podpis-kluc") return command_podpis_kluc(cmdArgs, out, err);
     if (cmd == "podpis") return command_podpis(cmdArgs, out, err);
     if (cmd == "over-podpis") return command_over_podpis(cmdArgs, out, err);

@@ -16,4 +16,8 @@ constexpr int kExitUsage = 2;
 int run(const std::vector<std::string>& args, const std::string& exeFolder, std::istream& in,
         std::ostream& out, std::ostream& err);
 
+// Reads one line; without echo when the input is the terminal (prompt on err then).
+bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
+                 std::string& value);
+
 }  // namespace duno::cli

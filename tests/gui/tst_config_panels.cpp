@@ -1,19 +1,21 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "app/program.h"
 #include "base/funkcie.h"
-#include "gui/app/main_window.h"
-#include "gui/config/config_panels.h"
-#include "support/fakes.h"
+#include "support/gui_harness.h"
 
 using namespace duno;
 
@@ -22,13 +24,9 @@ using namespace duno;
 class ConfigPanelsTest : public QObject {
     Q_OBJECT
 
-    struct Window {
-        testing::TempInstallation inst;
-        testing::FakePlatform fake;
-        Program program{fake.platform};
-        TDUNO_systems& m = program.DUNO_systems;
-        std::unique_ptr<gui::MainWindow> window;
-
+    // Two lines with small module files and a catalogue that knows their codes; the
+    // quotation is created with the start panel's button, so the line choice is open.
+    struct Window : testing::GuiProgram {
         Window() {
             std::vector<std::string> catalogue;
             auto module = [&](const std::string& line, int col, const std::vector<int>& rows) {
@@ -46,51 +44,19 @@ class ConfigPanelsTest : public QObject {
             module("ZENTA", 10, {6, 9, 10, 15, 16, 20, 23, 34, 35, 36, 70, 72, 78, 79, 80});
             inst.write("settings\\databaza.csv", catalogue);
             inst.write("settings\\DN_BQX.txt", {"150", "160", "180"});
-            m.FormCreate(inst.folder, {"Fusion"}, "Fusion");
-            window = std::make_unique<gui::MainWindow>(program, nullptr);
-            new gui::ConfigPanels(*window);
-            window->resize(1280, 900);
-            window->show();
-            // From the start state a new quotation opens the line choice.
-            m.CP_vynulovat();
-            m.Panel_obsluha.Visible = false;
-            m.Panel_volba_systemu.Visible = true;
-            window->refresh();
-        }
-        template <typename T>
-        T* find(const char* name) {
-            T* w = window->findChild<T*>(name);
-            if (!w) qWarning("missing %s", name);
-            return w;
+            inst.write("settings\\set_n1.dpx", {"Predajca"});
+            startAs("1", QSize(1280, 900));
+            QVERIFY(click("TL_CP_vytvorit"));
         }
         // Clicks near the left edge, where a check box's mark is.
-        void click(const char* name) {
-            QAbstractButton* b = find<QAbstractButton>(name);
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-        }
-        void choose(const char* combo, const QString& text) {
-            auto* cb = find<QComboBox>(combo);
-            const int i = cb->findText(text);
-            QVERIFY(i >= 0);
-            cb->setCurrentIndex(i);
-            emit cb->activated(i);
-        }
-        // What "Vytvoriť komínovú zostavu" does with the mask.
-        void generate() {
-            m.Panel_zakladne_nastavenia.Visible = false;
-            m.SPC_SC_sucasti_nerez.Visible = true;
-            m.Panel_specifikacia.Visible = true;
-            m.SPC_vyska_pozadovana.Caption = m.SPC_CB_vyska.Text;
-            m.SPC_aktivuj_prvky();
-            m.SPC_aktivuj_prvky();
-            window->refresh();
-        }
+        void click_(const char* name) { QVERIFY(click(name)); }
+        void choose_(const char* combo, const QString& text) { QVERIFY(choose(combo, text)); }
     };
 
   private slots:
     void lineChoiceShowsTheOfferedLines() {
         Window w;
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_volba.png");
+        w.shot("shot_volba");
         QCOMPARE(w.find<QLabel>("LA_volba_systemu")->text(), QString("Voľba komínového systému"));
         QCOMPARE(w.find<QLabel>("LA_nerezove_systemy")->text(),
                  QString(" Nerezové komínové systémy"));
@@ -121,7 +87,7 @@ class ConfigPanelsTest : public QObject {
 
     void stainlessLineToAnActivatedMask() {
         Window w;
-        w.click("TL_bqx");
+        w.click_("TL_bqx");
         QVERIFY(!w.find<QWidget>("Panel_volba_systemu")->isVisible());
         auto* settings = w.find<QWidget>("Panel_zakladne_nastavenia");
         QVERIFY(settings->isVisible());
@@ -132,23 +98,21 @@ class ConfigPanelsTest : public QObject {
         QVERIFY(!w.find<QWidget>("pc_kamir")->isVisible());
         QCOMPARE(w.find<QComboBox>("SPC_CB_din")->count(), 3);
         QCOMPARE(w.find<QComboBox>("SPC_CB_vyska")->currentText(), QString("8"));
-        w.choose("SPC_CB_din", "160");
+        w.choose_("SPC_CB_din", "160");
         QCOMPARE(w.m.SPC_CB_din.Text, std::string("160"));
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
-            w.window->grab().save("/tmp/shot_bqx_base.png");
+        w.shot("shot_bqx_base");
 
-        // Typing a point into the height is refused, a comma accepted.
+        // The height takes digits and the comma; a typed full stop is the decimal comma.
         auto* height = w.find<QComboBox>("SPC_CB_vyska");
         height->lineEdit()->clear();
         QTest::keyClicks(height->lineEdit(), "8.5");
-        QCOMPARE(height->currentText(), QString("85"));
+        QCOMPARE(height->currentText(), QString("8,5"));
         height->lineEdit()->clear();
         QTest::keyClicks(height->lineEdit(), "8,5");
         QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("8,5"));
 
-        w.generate();
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
-            w.window->grab().save("/tmp/shot_bqx_mask.png");
+        w.click_("MASKA_TL_vygenerovat_zostavu");
+        w.shot("shot_bqx_mask");
         auto* mask = w.find<QScrollArea>("SPC_SC_sucasti_nerez");
         QVERIFY(mask->isVisible());
         auto* meidinger = w.find<QCheckBox>("d_Meidinger");
@@ -178,14 +142,16 @@ class ConfigPanelsTest : public QObject {
         // A group whose box is unticked collapses to its first line.
         auto* box = w.find<QCheckBox>("d_ukoncenie");
         QCOMPARE(box->text(), QString("Ústie komína"));
-        w.click("d_ukoncenie");
+        w.click_("d_ukoncenie");
         QVERIFY(!w.m.d_ukoncenie.Checked);
         QCOMPARE(ending->height(), 19);
+        w.click_("d_ukoncenie");
+        QCOMPARE(ending->height(), Text_na_cele_cislo(w.m.LA_m_ukoncenie.Caption));
 
         // Unticking an option reaches the model; "Prednastavené" ticks it again.
-        w.click("d_Meidinger");
+        w.click_("d_Meidinger");
         QVERIFY(!w.m.d_Meidinger.Checked);
-        w.click("Button11");
+        w.click_("Button11");
         QVERIFY(w.m.d_Meidinger.Checked);
         QVERIFY(meidinger->isChecked());
 
@@ -193,23 +159,92 @@ class ConfigPanelsTest : public QObject {
         QWidget* column = w.window->panel("mask_column");
         QLayout* row = column->parentWidget()->layout();
         QCOMPARE(row->indexOf(column), 0);
-        w.click("Button1");
+        w.click_("Button1");
         QCOMPARE(row->indexOf(column), row->count() - 1);
+    }
+
+    // The filter acts on what really enters the box: keys sent to the combo box (where the
+    // focus is), input-method text and paste; a letter never reaches the model.
+    void heightFilterActsOnEveryWayOfTyping() {
+        Window w;
+        w.click_("TL_bqx");
+        auto* height = w.find<QComboBox>("SPC_CB_vyska");
+        height->setFocus();
+        height->lineEdit()->selectAll();
+        QTest::keyClicks(height, "9.5m");
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("9,5"));
+
+        height->lineEdit()->selectAll();
+        QInputMethodEvent ime;
+        ime.setCommitString("1x2.5");
+        QApplication::sendEvent(height, &ime);
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("12,5"));
+
+        QGuiApplication::clipboard()->setText("7.5 m");
+        height->lineEdit()->selectAll();
+        height->lineEdit()->paste();
+        QCOMPARE(height->currentText(), QString("7,5"));
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("7,5"));
+
+        // Picking an item from the list still works.
+        const int i = height->findText("10,5");
+        QVERIFY(i >= 0);
+        height->setCurrentIndex(i);
+        emit height->activated(i);
+        QCOMPARE(w.m.SPC_CB_vyska.Text, std::string("10,5"));
+    }
+
+    // "späť" on the base settings brings the line choice back in front, where its buttons
+    // take the clicks again.
+    void backToTheLineChoiceAndAnotherLine() {
+        Window w;
+        w.click_("TL_bqx");
+        w.click_("TL_spat_zakladne_nastavenia");
+        QVERIFY(w.find<QWidget>("Panel_volba_systemu")->isVisible());
+        w.click_("TL_ZENTA");
+        QCOMPARE(w.m.otvoreny_system, std::string("ZENTA"));
+        QVERIFY(w.find<QWidget>("Panel_zakladne_nastavenia")->isVisible());
+        QVERIFY(!w.find<QWidget>("Panel_volba_systemu")->isVisible());
+        QCOMPARE(w.find<QComboBox>("SPC_CB_din")->count(), 4);
+        w.choose_("SPC_CB_din", "160");
+        w.click_("MASKA_TL_vygenerovat_zostavu");
+        QVERIFY(w.find<QWidget>("SPC_SC_sucasti_nerez")->isVisible());
+
+        // And the line choice's own "späť" answers after a round trip too.
+        Window v;
+        v.click_("TL_ZENTA");
+        v.click_("TL_spat_zakladne_nastavenia");
+        v.click_("btSpat");
+        QVERIFY(v.find<QWidget>("Panel_obsluha")->isVisible());
+        QVERIFY(!v.find<QWidget>("Panel_volba_systemu")->isVisible());
+    }
+
+    // Without a diameter the button builds nothing and says why, at the diameter box.
+    void generatingWithoutADiameterPointsAtIt() {
+        Window w;
+        w.click_("TL_bqx");
+        QVERIFY(w.m.SPC_CB_din.Text.empty());
+        w.click_("MASKA_TL_vygenerovat_zostavu");
+        QVERIFY(w.find<QWidget>("Panel_zakladne_nastavenia")->isVisible());
+        QVERIFY(!w.m.SPC_SC_sucasti_nerez.Visible);
+        QCOMPARE(QApplication::focusWidget(), w.find<QWidget>("SPC_CB_din"));
+        QVERIFY(w.window->statusBar()->isVisible());
+        QCOMPARE(w.window->statusBar()->currentMessage(), QString("Vyberte svetlosť prieduchu."));
+        QVERIFY(!w.m.StatusBar1.Visible);
     }
 
     void ceramicLineToAnActivatedMask() {
         Window w;
-        w.click("TL_ZENTA");
+        w.click_("TL_ZENTA");
         QVERIFY(w.find<QWidget>("Panel_zakladne_nastavenia")->isVisible());
         QCOMPARE(w.find<QComboBox>("SPC_CB_din")->count(), 4);
-        w.choose("SPC_CB_din", "140");
+        w.choose_("SPC_CB_din", "140");
         QVERIFY(!w.find<QWidget>("PPnapojenie1")->isVisible());
-        w.choose("SPC_CB_din", "160");
+        w.choose_("SPC_CB_din", "160");
         QVERIFY(w.find<QWidget>("PPnapojenie1")->isVisible());
-        w.generate();
+        w.click_("MASKA_TL_vygenerovat_zostavu");
         QVERIFY(w.find<QWidget>("SPC_SC_sucasti_nerez")->isVisible());
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
-            w.window->grab().save("/tmp/shot_zenta_mask.png");
+        w.shot("shot_zenta_mask");
         QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_kolena")->isVisible());
         QVERIFY(!w.find<QWidget>("MASKA_panel_nerez_ukotvenie")->isVisible());
         QVERIFY(w.find<QWidget>("MASKA_panel_nerez_rozne")->isVisible());
@@ -220,23 +255,49 @@ class ConfigPanelsTest : public QObject {
         QVERIFY(height->isVisible());
         QVERIFY(!height->isEditable());
         QCOMPARE(height->y(), roof->y() - 1);
+        // The roof part's caption ends before its height box, so the rows stay readable.
+        QVERIFY(roof->geometry().right() < height->x());
+        // Every shown, unfolded group is at least as tall as its last shown control.
+        for (const MaskGroup& g : w.m.mask_groups()) {
+            QWidget* panel = w.find<QWidget>(g.panel->Name.c_str());
+            if (!panel->isVisible() || !g.box->Checked) continue;
+            for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    QVERIFY2(child->geometry().bottom() < panel->height(),
+                             qPrintable(child->objectName()));
+        }
+        // A caption longer than the column can grow ends in "…" and is whole in the tooltip.
+        const std::string whole(160, 'x');
+        w.m.d_prisl2.Caption = "Obklad " + whole;
+        w.window->refresh();
+        QVERIFY(roof->text().endsWith(QChar(0x2026)));
+        QVERIFY(roof->toolTip().startsWith(QString::fromStdString("Obklad " + whole)));
+        QVERIFY(roof->toolTip().endsWith("ZENTA-78"));
         QCOMPARE(w.find<QCheckBox>("d_Meidinger2")->styleSheet(), QString("background: #ff0000;"));
         QCOMPARE(w.find<QLabel>("MASKA_popis_systemu")->isVisible(), false);
+
+        // BRIO has no quick choice: the empty frame is not drawn.
+        QVERIFY(w.find<QWidget>("rychla_volba")->isHidden() == false);
+        w.m.Panel_zakladne_nastavenia.Visible = false;
+        w.m.Panel_volba_systemu.Visible = true;
+        w.window->refresh();
+        w.click_("TL_BRIO");
+        QVERIFY(!w.find<QWidget>("rychla_volba")->isVisible());
 
         // KAMIR shows its tab set with the block types once a diameter is chosen.
         w.m.Panel_zakladne_nastavenia.Visible = false;
         w.m.Panel_volba_systemu.Visible = true;
         w.window->refresh();
-        w.click("TL_KAMIR");
-        w.choose("SPC_CB_din", "160/160");
+        w.click_("TL_KAMIR");
+        w.choose_("SPC_CB_din", "160/160");
         auto* tabs = w.find<QTabWidget>("pc_kamir");
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) w.window->grab().save("/tmp/shot_kamir.png");
+        w.shot("shot_kamir");
         QVERIFY(tabs->isVisible());
         QVERIFY(tabs->isTabVisible(0));
         QCOMPARE(tabs->tabText(0), QString("Typ tvárnice"));
         QCOMPARE(w.find<QLabel>("pLA1")->text(), QString("DN 180 mm"));
         QVERIFY(!w.find<QRadioButton>("rb45")->isEnabled());
-        w.click("TL_spat_zakladne_nastavenia");
+        w.click_("TL_spat_zakladne_nastavenia");
         QVERIFY(w.find<QWidget>("Panel_volba_systemu")->isVisible());
     }
 };

@@ -1,7 +1,7 @@
-#include <sodium.h>
-
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,10 +10,9 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
-#include "base/login.h"
-#include "gui/app/main_window.h"
+#include "gui/app/qt_platform.h"
 #include "gui/settings/settings_dialog.h"
-#include "support/fakes.h"
+#include "support/gui_harness.h"
 
 using namespace duno;
 
@@ -22,32 +21,13 @@ using namespace duno;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    struct Started {
-        testing::TempInstallation inst;
-        testing::FakePlatform fake;
-        Program program{fake.platform};
-        std::unique_ptr<gui::MainWindow> window;
-
+    // A program started with the typed password, with its version and dealer files.
+    struct Started : testing::GuiProgram {
         explicit Started(const std::string& password) {
-            auto cheap = [](const char* pw) {
-                return login::make_verifier(pw, crypto_pwhash_OPSLIMIT_MIN,
-                                            crypto_pwhash_MEMLIMIT_MIN);
-            };
-            inst.write("settings\\instalacia.txt",
-                       {"heslo_predajca=" + cheap("predajca"), "heslo_duno=" + cheap("duno")});
+            writePasswords();
             inst.write("settings\\ver_duno.dpx", {"1.0.0"});
             inst.write("settings\\set_n1.dpx", {"Predajca"});
-            fake.dialogs.inputAnswers.push_back(password);
-            program.DUNO_systems.FormCreate(inst.folder, {"Fusion"}, "Fusion");
-            window = std::make_unique<gui::MainWindow>(program, nullptr);
-            window->resize(1200, 800);
-            started = program.DUNO_systems.FormShow();
-            window->refresh();
-            window->show();
-        }
-        template <typename T>
-        T* find(const char* name) {
-            return window->findChild<T*>(name);
+            started = start(password);
         }
         bool started = false;
     };
@@ -124,6 +104,50 @@ class MainWindowTest : public QObject {
                  std::string("novak@kominar.sk"));
         QCOMPARE(nacitaj_riadok_suboru(s.inst.path("settings\\set_n1.dpx"), 5),
                  std::string("ID-7"));
+    }
+
+    // The picker beside "Platnosť ponuky do:" shows the validity date of the field under it
+    // and sets it.
+    void validityPickerShowsAndSetsTheValidityDate() {
+        Started s("predajca");
+        QVERIFY(s.click("TL_CP_vytvorit"));
+        auto* picker = s.find<QDateEdit>("Datum_settt");
+        QVERIFY(picker);
+        QCOMPARE(s.text("Datum_platnosti"), QString("20.1.2027"));
+        QCOMPARE(picker->date(), QDate(2027, 1, 20));
+        picker->setDate(QDate(2027, 2, 3));
+        QCOMPARE(s.m.Datum_platnosti.Text, std::string("3.2.2027"));
+        QCOMPARE(s.text("Datum_platnosti"), QString("3.2.2027"));
+        // A date typed into the field moves the picker along.
+        s.m.Datum_platnosti.Text = "15.03.2027";
+        s.window->refresh();
+        QCOMPARE(picker->date(), QDate(2027, 3, 15));
+    }
+
+    // What the desktop cannot open is said in a message box, whatever asked for it.
+    void openingWithoutAHandlerTellsTheUser() {
+        testing::FakeDialogs dialogs;
+        gui::DesktopShell shell(dialogs);
+        shell.open("duno-bez-programu://duno.example/navod");
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0],
+                 std::string("Nepodarilo sa otvoriť:\nduno-bez-programu://duno.example/navod\n\n"
+                             "V systéme nie je nastavený program, ktorý ho otvorí."));
+        testing::TempInstallation inst;
+        shell.open(inst.folder + "settings\\manual.pdf");
+        QCOMPARE(dialogs.shown.size(), size_t(2));
+        const std::string native = (inst.root / "settings" / "manual.pdf").string();
+        QVERIFY2(dialogs.shown[1].find(native) != std::string::npos, dialogs.shown[1].c_str());
+    }
+
+    // Paths shown in the status bar are written as this platform writes them.
+    void statusBarShowsNativePaths() {
+        Started s("predajca");
+        QVERIFY(s.click("TL_CP_vytvorit"));
+        const QString file = s.find<QLabel>("StatusBar1_panel5")->text();
+        QCOMPARE(file, QString::fromStdString((s.inst.root / "ponuky" / "Nová CP 1.dcx").string()));
+        QCOMPARE(s.find<QLabel>("StatusBar1_panel1")->text(),
+                 QDir::toNativeSeparators(QString::fromStdString(s.inst.root.string()) + "/"));
     }
 
     void roleDecidesWhatIsShownAndEditable() {

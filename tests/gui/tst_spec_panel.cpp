@@ -1,6 +1,6 @@
-#include <sodium.h>
-
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +8,8 @@
 #include <QtTest>
 
 #include "app/program.h"
-#include "base/login.h"
-#include "gui/app/main_window.h"
 #include "gui/spec/spec_panel.h"
-#include "support/fakes.h"
+#include "support/gui_harness.h"
 
 using namespace duno;
 
@@ -20,31 +18,17 @@ using namespace duno;
 class SpecPanelTest : public QObject {
     Q_OBJECT
 
-    struct Started {
-        testing::TempInstallation inst;
-        testing::FakePlatform fake;
-        Program program{fake.platform};
-        std::unique_ptr<gui::MainWindow> window;
-        TDUNO_systems& m = program.DUNO_systems;
-
+    struct Started : testing::GuiProgram {
         explicit Started(const std::string& password) {
-            auto cheap = [](const char* pw) {
-                return login::make_verifier(pw, crypto_pwhash_OPSLIMIT_MIN,
-                                            crypto_pwhash_MEMLIMIT_MIN);
-            };
-            inst.write("settings\\instalacia.txt",
-                       {"heslo_predajca=" + cheap("predajca"), "heslo_duno=" + cheap("duno")});
+            writePasswords();
             inst.write("settings\\set_n1.dpx", {"Predajca"});
             inst.write("settings\\databaza.csv",
                        {"SYSTEM;;KOD;;;;;NAZOV",
                         "BQX;;R1000;;;160;;Rúra 1000 mm;;;4,5;;;;;10,5;12;;;;;1000",
                         "BQX;;SP;;;;;Spona;;;0,1;;;;;3;3,5"});
-            fake.dialogs.inputAnswers.push_back(password);
-            m.FormCreate(inst.folder, {"Fusion"}, "Fusion");
-            window = std::make_unique<gui::MainWindow>(program, nullptr);
-            window->resize(1300, 900);
-            m.FormShow();
+            start(password, QSize(1300, 900));
             program.Databaza1.TL_nacitaj_databazuClick();
+            // A BOM of two rows entered by hand, shown with the summary band.
             m.Panel_obsluha.Visible = false;
             for (Control* c : {&m.Panel_maska_specifikacie, &m.Panel_specifikacia, &m.Panel_sumar,
                                &m.Panel_skonto})
@@ -53,12 +37,7 @@ class SpecPanelTest : public QObject {
             m.Pridaj_prvok_do_specifikacie(m.Tabulka_specifikacie, "SP", "1");
             m.TL_prepocitajClick();
             window->refresh();
-            window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        }
-        template <typename T>
-        T* find(const char* name) {
-            return window->findChild<T*>(name);
         }
         gui::BomGridView* grid() { return find<gui::BomGridView>("Tabulka_specifikacie"); }
         QLineEdit* cellEditor() {
@@ -84,7 +63,7 @@ class SpecPanelTest : public QObject {
         QLineEdit* editor = s.cellEditor();
         QVERIFY2(editor, "the cell editor is always shown while editing is on");
         editor->selectAll();
-        QTest::keyClicks(editor, "x.5");
+        QTest::keyClicks(editor, "x-5");
         QCOMPARE(editor->text(), QString("5"));
         QCOMPARE(s.m.Tabulka_specifikacie.Cell(3, 1), std::string("5"));
         QCOMPARE(g->item(0, 4)->text(), QString("52,5"));
@@ -133,7 +112,7 @@ class SpecPanelTest : public QObject {
         QVERIFY(!price->isReadOnly());
         price->setFocus();
         price->selectAll();
-        QTest::keyClicks(price, "8-0.0");
+        QTest::keyClicks(price, "8-0x0");
         QCOMPARE(price->text(), QString("800"));
         QVERIFY(s.m.VlastnaCena);
         QVERIFY(s.find<QLabel>("LabelEuro1")->styleSheet().contains("rgb(255,0,0)"));
@@ -141,6 +120,61 @@ class SpecPanelTest : public QObject {
         QTest::mouseDClick(s.find<QLineEdit>("ZA_ED_cena_materialDPH"), Qt::LeftButton);
         QCOMPARE(price->text(), QString("24"));
         QVERIFY(s.find<QLabel>("LabelEuro1")->styleSheet().contains("rgb(128,128,128)"));
+    }
+
+    // Escape gives the cell back what it held before the edit, and the prices follow.
+    void escapeRestoresTheEditedCell() {
+        Started s("duno");
+        s.find<QAction>("Editovatabuku1")->trigger();
+        gui::BomGridView* g = s.grid();
+        g->setFocus();
+        g->setCurrentCell(0, 2);
+        QLineEdit* editor = s.cellEditor();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "5");
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(3, 1), std::string("5"));
+        QCOMPARE(s.find<QLabel>("SPC_LA_cena_bez_DPH")->text(), QString("55,5"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(3, 1), std::string("2"));
+        QCOMPARE(g->item(0, 2)->text(), QString("2"));
+        QCOMPARE(s.find<QLabel>("SPC_LA_cena_bez_DPH")->text(), QString("24"));
+    }
+
+    // A full stop typed into a number field or a number cell is the decimal comma, so the
+    // field holds what was meant ("12.5" never becomes 125); pasted text is filtered too.
+    void fullStopTypesTheDecimalComma() {
+        Started s("duno");
+        auto* discount = s.find<QLineEdit>("ZA_ED_zlava");
+        discount->setFocus();
+        discount->selectAll();
+        QTest::keyClicks(discount, "12.5");
+        QCOMPARE(discount->text(), QString("12,5"));
+        QCOMPARE(s.m.ZA_ED_zlava.Text, std::string("12,5"));
+        QCOMPARE(s.find<QLineEdit>("ZA_ED_cena_material_zlava")->text(), QString("-3"));
+        QGuiApplication::clipboard()->setText("-1.5 %");
+        auto* transport = s.find<QLineEdit>("SU_doprava");
+        transport->setFocus();
+        transport->selectAll();
+        transport->paste();
+        QCOMPARE(s.m.SU_doprava.Text, std::string("1,5"));
+        // A shown negative amount stays whole when a digit is typed beside it elsewhere.
+        QCOMPARE(s.find<QLineEdit>("ZA_ED_cena_material_zlava")->text(), QString("-3"));
+
+        s.find<QAction>("Editovatabuku1")->trigger();
+        gui::BomGridView* g = s.grid();
+        g->setFocus();
+        g->setCurrentCell(0, 2);
+        QLineEdit* editor = s.cellEditor();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "1.5");
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(3, 1), std::string("1,5"));
+        // The name column is free text and keeps its full stop.
+        g->setCurrentCell(0, 1);
+        s.cellEditor()->selectAll();
+        QTest::keyClicks(s.cellEditor(), "Rura 1.0 m");
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(2, 1), std::string("Rura 1.0 m"));
     }
 
     void summaryFieldsRecalculateAsTheyAreTyped() {

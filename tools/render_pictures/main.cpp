@@ -783,6 +783,112 @@ void reduction_picture(const QString& folder, const QString& name, const Look& l
     save(img, folder, name);
 }
 
+// The settings window: its logo and two decorative pictures (a banner under the logo and a
+// roof with both kinds of chimney beside the form).
+void settings_pictures(const QString& folder) {
+    {
+        QPainter p;
+        QImage img = canvas(320, 80, p);
+        p.fillRect(img.rect(), Qt::white);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xb2, 0, 0));
+        p.drawRect(QRectF(8, 12, 18, 56));
+        p.drawRect(QRectF(30, 28, 13, 40));
+        caption(p, QRectF(52, 4, 260, 46), "DUNO", 42, kInk, Qt::AlignLeft | Qt::AlignVCenter,
+                true);
+        caption(p, QRectF(54, 48, 260, 24), "komínové systémy · nastavenia", 15, QColor(0xb2, 0, 0),
+                Qt::AlignLeft | Qt::AlignVCenter);
+        p.end();
+        save(img, folder, "nastavenia_logo.jpg");
+    }
+    {
+        QPainter p;
+        QImage img = canvas(660, 40, p);
+        QLinearGradient g(0, 0, 660, 0);
+        g.setColorAt(0, QColor(0xf4, 0xf7, 0xfa));
+        g.setColorAt(1, QColor(0xd9, 0xe2, 0xea));
+        p.fillRect(img.rect(), g);
+        skyline(p, 40, 660, QColor(0xc9, 0xd1, 0xda));
+        p.fillRect(QRectF(0, 36, 660, 4), QColor(0xb2, 0, 0));
+        p.end();
+        save(img, folder, "nastavenia_obr1.jpg");
+    }
+    {
+        QPainter p;
+        QImage img = canvas(200, 240, p);
+        background(p, img.rect());
+        // A ceramic chimney and a stainless one standing out of a roof.
+        const Look ceramic = look_of("zenta");
+        block(p, QPointF(46, 70), 30, 110, 12, ceramic.light);
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(ceramic.inner);
+        p.drawEllipse(QRectF(52, 64, 16, 5));
+        const Look steel = look_of("bqx");
+        cylinder(p, QPointF(140, 60), 20, 110, steel);
+        cone(p, QPointF(140, 50), 12, 22, 10, steel);
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(QColor(0xb5, 0x4a, 0x2c));
+        p.drawPolygon(QPolygonF({QPointF(0, 240), QPointF(0, 180), QPointF(100, 120),
+                                 QPointF(200, 180), QPointF(200, 240)}));
+        p.end();
+        save(img, folder, "nastavenia_obr2.jpg");
+    }
+}
+
+// KAMIR: the three condensate solutions of the foundation tab and the flue converter.
+void kamir_pictures(const QString& folder) {
+    const Look look = look_of("kamir");
+    {
+        QPainter p;
+        QImage img = canvas(420, 150, p);
+        background(p, img.rect());
+        for (int i = 0; i < 3; ++i) {
+            const double x = 140.0 * i;
+            // The ground line and the chimney foot.
+            p.setPen(QPen(shade(kInk, 140), 1));
+            p.drawLine(QPointF(x + 8, 128), QPointF(x + 132, 128));
+            block(p, QPointF(x + 50, 30), 44, 98, 14, look.light);
+            const QPointF outlet(x + 50, 104);
+            const Look pipe = look_of("nerez");
+            if (i == 0) {
+                branch(p, outlet, 40, 8, pipe, 180);  // to the side
+            } else if (i == 1) {
+                branch(p, outlet, 26, 8, pipe, 180);
+                p.setPen(QPen(kInk, 1.2));
+                p.setBrush(shade(pipe.light, 95));
+                p.drawRect(QRectF(x + 10, 108, 22, 20));  // the container
+            } else {
+                branch(p, outlet, 22, 8, pipe, 180);
+                cylinder(p, QPointF(x + 24, 104), 8, 36, pipe, false);  // down to the sewer
+                p.setPen(QPen(kInk, 1));
+                p.setBrush(QColor(0x8c, 0x7a, 0x62));
+                p.drawRect(QRectF(x + 8, 132, 40, 12));
+            }
+            caption(p, QRectF(x, 2, 140, 20), QString::number(i + 1), 14, look.accent,
+                    Qt::AlignCenter, true);
+        }
+        p.end();
+        save(img, folder, "kamir_tab_zalozenie.jpg");
+    }
+    {
+        QPainter p;
+        QImage img = canvas(220, 150, p);
+        background(p, img.rect());
+        block(p, QPointF(30, 70), 70, 60, 24, look.light);
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(shade(look.dark, 80));
+        p.drawPolygon(
+            QPolygonF({QPointF(48, 66), QPointF(58, 60), QPointF(90, 60), QPointF(80, 66)}));
+        const Look steel = look_of("nerez");
+        cone(p, QPointF(72, 30), 22, 34, 26, steel);
+        cylinder(p, QPointF(72, 10), 22, 20, steel);
+        caption(p, QRectF(112, 20, 104, 40), "prevodník\nhranatý → kruhový", 11, kInk,
+                Qt::AlignLeft | Qt::AlignVCenter);
+        p.end();
+        save(img, folder, "kamir_tab_prevodnik.jpg");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -814,6 +920,8 @@ int main(int argc, char** argv) {
     print_logo(folder);
     reduction_picture(folder, "BQX red 1.jpg", look_of("bqx"), 2);
     reduction_picture(folder, "RVQ red 2.jpg", look_of("nerez"), 4);
+    settings_pictures(folder);
+    kamir_pictures(folder);
     std::printf("%d element pictures, %lld line pictures, %lld drawings\n", count,
                 static_cast<long long>(line_pictures().size()),
                 static_cast<long long>(drawing_names().size()));

@@ -10,7 +10,6 @@ namespace duno {
 
 namespace {
 constexpr const char* kInstanceMarker = "DUNO_SYSTEMS";
-constexpr const char* kRememberedLogin = "settings\\u1.dhl";
 }  // namespace
 
 TDUNO_systems::TDUNO_systems(Program& program)
@@ -77,7 +76,7 @@ void TDUNO_systems::FormCreate(const std::string& programFolder,
     nastav_cestu(programFolder);
     cesta = duno::cesta();
     cesta_ponuky = cesta + "ponuky\\";
-    StatusBar1.Items[1] = cesta;
+    StatusBar1.Items[1] = native_path(cesta);
 
     // The number format is fixed by the number routines: "," decimals, "." in dates.
     Panel_obsluha.Top = 50;
@@ -126,10 +125,8 @@ bool TDUNO_systems::FormShow() {
 
 bool TDUNO_systems::role_login() {
     Platform& p = program_.platform;
-    const InstallationSettings& s = program_.nastavenia_instalacie;
-    RoleVerifiers v{s.get(InstallationSettings::kDealerVerifier),
-                    s.get(InstallationSettings::kStaffVerifier)};
-    if (v.dealer.empty() && v.staff.empty()) {
+    const RoleVerifiers v = RoleVerifiers::from(program_.nastavenia_instalacie);
+    if (!v.any()) {
         // Without verifiers nobody could ever log in; say why instead of "wrong password".
         const std::string msg = "V nastaveniach inštalácie (" +
                                 std::string(InstallationSettings::kRelativePath) +
@@ -138,17 +135,19 @@ bool TDUNO_systems::role_login() {
         p.dialogs.message(msg);
         return false;
     }
-    const std::string file = cesta + kRememberedLogin;
-    if (subor_existuje(file)) {
-        bool legacy = false;
-        std::string role = role_for_remembered(v, nacitaj_prvy_riadok(file), legacy);
-        if (role != "-") {
-            TypUzivatela = role;
-            if (legacy)
-                zapis_riadok_do_suboru(file,
-                                       login::remembered_line(role == "1" ? v.staff : v.dealer));
-            return true;
-        }
+    // A damaged value is never hashed: absurd costs would keep the login busy for minutes.
+    if (const std::string key = v.damaged_key(); !key.empty()) {
+        const std::string msg = damaged_settings_message(key);
+        zapis_chybu(msg);
+        p.dialogs.message(msg);
+        return false;
+    }
+    bool legacy = false;
+    std::string line;
+    if (std::string role = remembered_role(v, legacy, line); role != "-") {
+        TypUzivatela = role;
+        if (legacy) remember(v, role, line);  // the password must not stay in clear text
+        return true;
     }
     std::string answer;
     std::string role = "-";
@@ -159,8 +158,22 @@ bool TDUNO_systems::role_login() {
         return false;
     }
     TypUzivatela = role;
-    zapis_riadok_do_suboru(file, login::remembered_line(role == "1" ? v.staff : v.dealer));
+    remember(v, role, answer);
     return true;
+}
+
+// Writes the remembered login of the role, or, where the installation does not let the role
+// be remembered, removes what an earlier start left.
+void TDUNO_systems::remember(const RoleVerifiers& v, const std::string& role,
+                             const std::string& password) {
+    const std::string file = cesta + kRememberedLogin;
+    const std::string line = remembered_line(v, role, password);
+    if (!line.empty()) {
+        zapis_riadok_do_suboru(file, line);
+    } else if (subor_existuje(file)) {
+        std::error_code ec;
+        std::filesystem::remove(to_path(file), ec);
+    }
 }
 
 void TDUNO_systems::inicializacia_DUNO() {
@@ -239,7 +252,7 @@ void TDUNO_systems::Oprograme1Click() {
 void TDUNO_systems::Manul1Click() {
     const std::string manual = cesta + "settings\\manual.pdf";
     if (!subor_existuje(manual)) {
-        program_.platform.dialogs.message("Manuál sa nenašiel: " + manual);
+        program_.platform.dialogs.message("Manuál sa nenašiel: " + native_path(manual));
         return;
     }
     program_.platform.shell.open(manual);

@@ -7,6 +7,7 @@
 #include "app/shell_part.h"
 #include "base/controls.h"
 #include "base/installation_settings.h"
+#include "base/login.h"
 #include "base/platform.h"
 #include "catalogue/quick_search_part.h"
 #include "config/assembly_header_part.h"
@@ -115,6 +116,9 @@ class TDUNO_systems : public MainWindowRegistry,
     void CP_data_nacitaj();
     void CP_data_vycitaj();
 
+    // The line's module file was read whole and holds at least one line.
+    bool modul_nacitany = false;
+
     // Product lines and base settings (config/line_choice.cpp).
     void v_sys_RVQFClick(Control& Sender);
     void SPC_nacitaj_masku();
@@ -162,6 +166,9 @@ class TDUNO_systems : public MainWindowRegistry,
 
     // Mask to BOM grid and running metres (config/mask_to_spec.cpp, config/running_metres.cpp).
     void MASKA_TL_vygenerovat_zostavuClick();
+    // The generation's activation: the typed height becomes the required one, then the mask
+    // is activated twice.
+    void activate_for_generation();
     void spc_MaskaToSPEC();
     void Pridaj_volbu_do_specifikacie(const Control& option, const std::string& count);
     void Prepocet_bezne_metre();
@@ -189,12 +196,12 @@ class TDUNO_systems : public MainWindowRegistry,
     void Tabulka_specifikacieFixedCellClick(int column);
     // Before a cell is edited: whether it takes only number keys.
     void Tabulka_specifikacieSelectCell(int column, int row);
-    bool Tabulka_specifikacieKeyPress(char32_t key);  // false: the key is dropped
+    void Tabulka_specifikacieKeyPress(char32_t& Key);  // Key 0: discarded
     void Tabulka_specifikacieKeyUp();
     void ZA_ED_cena_materialChange();
     void ZA_ED_cena_materialDblClick();
     void SKONTO_ED_vyskaDblClick();
-    static bool ZA_ED_KeyPress(char32_t key);  // false: the key is dropped
+    static void ZA_ED_KeyPress(char32_t& Key);  // Key 0: discarded
 
   private:
     void wire_quotation_events();
@@ -202,6 +209,7 @@ class TDUNO_systems : public MainWindowRegistry,
     void otvor_subor(const std::string& path);
     void keep_start_panel_for_no_quotation();
     bool role_login();
+    void remember(const RoleVerifiers& v, const std::string& role, const std::string& password);
     void wire_events();
     void wire_spec_events();
     void run_running_metres();

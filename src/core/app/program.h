@@ -29,7 +29,7 @@ class Program {
     Ttlacovy_formular Tlacovy_formular1;
     TDatabaza Databaza1{platform.dialogs};
     TDUNO_vyhladavanie DUNO_vyhladavanie1;
-    TNastavenia nastavenia1{DUNO_systems.admin_mode};
+    TNastavenia nastavenia1{DUNO_systems.admin_mode, &platform.dialogs};
     TPrvok_info Prvok_info1;
     TGenerator generator1{*this};
 };

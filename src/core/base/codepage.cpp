@@ -1,5 +1,9 @@
 #include "base/codepage.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <unicode/ucnv.h>
@@ -85,9 +89,58 @@ std::string convert(UConverter* to, UConverter* from, std::string_view in) {
     return out;
 }
 
+// Windows-1250 is one byte per character with no state, so what ICU makes of each byte
+// alone is what it makes of that byte anywhere: a table of those answers, asked of ICU once,
+// converts a whole catalogue without going through UTF-16.
+struct Cp1250Table {
+    struct Entry {
+        char bytes[4];
+        size_t size;
+    };
+    std::array<Entry, 256> utf8Of{};
+    Cp1250Table() {
+        for (int b = 0x80; b < 0x100; ++b) {
+            const char byte = static_cast<char>(b);
+            const std::string u = convert(utf8(), cp1250(), {&byte, 1});
+            Entry& e = utf8Of[static_cast<size_t>(b)];
+            e.size = std::min(u.size(), sizeof e.bytes);
+            std::memcpy(e.bytes, u.data(), e.size);
+        }
+    }
+};
+
 }  // namespace
 
-std::string cp1250_to_utf8(std::string_view bytes) { return convert(utf8(), cp1250(), bytes); }
+std::string cp1250_to_utf8(std::string_view bytes) {
+    thread_local const Cp1250Table table;
+    // A Windows-1250 byte becomes at most 3 UTF-8 bytes.
+    std::string out(bytes.size() * 3, '\0');
+    char* o = out.data();
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        // ASCII runs are copied eight bytes at a time.
+        while (end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if (w & 0x8080808080808080ull) break;
+            std::memcpy(o, p, 8);
+            o += 8;
+            p += 8;
+        }
+        if (p == end) break;
+        const unsigned char c = static_cast<unsigned char>(*p++);
+        if (c < 0x80) {
+            *o++ = static_cast<char>(c);
+        } else {
+            const Cp1250Table::Entry& e = table.utf8Of[c];
+            std::memcpy(o, e.bytes, e.size);
+            o += e.size;
+        }
+    }
+    out.resize(static_cast<size_t>(o - out.data()));
+    return out;
+}
 
 std::string utf8_to_cp1250(std::string_view text) { return convert(cp1250(), utf8(), text); }
 

@@ -1,6 +1,7 @@
 #include "base/funkcie.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -35,6 +36,8 @@ std::filesystem::path to_path(const std::string& text) {
     return std::filesystem::path(s);
 }
 
+std::string native_path(const std::string& text) { return to_path(text).string(); }
+
 std::filesystem::path data_path(const std::string& relative) { return to_path(cesta() + relative); }
 
 bool subor_existuje(const std::string& fullPath) {
@@ -43,13 +46,6 @@ bool subor_existuje(const std::string& fullPath) {
 }
 
 namespace {
-
-bool read_bytes(const std::string& path, std::string& out) {
-    std::ifstream in(to_path(path), std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 bool append_bytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(to_path(path), std::ios::binary | std::ios::app);
@@ -61,10 +57,14 @@ bool append_bytes(const std::string& path, const std::string& bytes) {
 
 std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }
 
-// A line ends at CR LF or at a lone LF.
-void split_lines(const std::string& text, std::vector<std::string>& lines) {
+// A line ends at CR LF or at a lone LF. False (and no lines) beyond kMaxFileLines.
+bool split_lines(const std::string& text, std::vector<std::string>& lines) {
     size_t start = 0;
     while (start < text.size()) {
+        if (lines.size() >= kMaxFileLines) {
+            lines.clear();
+            return false;
+        }
         size_t lf = text.find('\n', start);
         size_t end = lf == std::string::npos ? text.size() : lf;
         size_t stop = end;
@@ -73,16 +73,38 @@ void split_lines(const std::string& text, std::vector<std::string>& lines) {
         if (lf == std::string::npos) break;
         start = lf + 1;
     }
+    return true;
 }
 
 }  // namespace
 
-bool read_text_lines(const std::string& path, std::vector<std::string>& lines) {
+bool read_file_bytes(const std::string& path, std::string& out) {
+    out.clear();
+    std::ifstream in(to_path(path), std::ios::binary);
+    if (!in) return false;
+    // Read in chunks up to one byte past the limit, so neither a huge file nor one that never
+    // ends (a device, a growing file) is taken in whole.
+    char buf[65536];
+    while (in) {
+        in.read(buf, sizeof buf);
+        out.append(buf, static_cast<size_t>(in.gcount()));
+        if (out.size() > kMaxFileBytes) {
+            out.clear();
+            return false;
+        }
+    }
+    return !in.bad();
+}
+
+bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
+                     bool* endsWithLineEnd) {
     lines.clear();
+    if (endsWithLineEnd) *endsWithLineEnd = true;
     std::string bytes;
-    if (!read_bytes(path, bytes)) return false;
-    split_lines(cp1250_to_utf8(bytes), lines);
-    return true;
+    if (!read_file_bytes(path, bytes)) return false;
+    const std::string text = cp1250_to_utf8(bytes);
+    if (endsWithLineEnd) *endsWithLineEnd = text.empty() || text.back() == '\n';
+    return split_lines(text, lines);
 }
 
 bool read_list_lines(const std::string& path, std::vector<std::string>& lines) {
@@ -91,9 +113,8 @@ bool read_list_lines(const std::string& path, std::vector<std::string>& lines) {
     const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
     if (ec || size > kMaxListFileBytes) return false;
     std::string bytes;
-    if (!read_bytes(path, bytes) || bytes.size() > kMaxListFileBytes) return false;
-    split_lines(list_text_to_utf8(bytes), lines);
-    return true;
+    if (!read_file_bytes(path, bytes) || bytes.size() > kMaxListFileBytes) return false;
+    return split_lines(list_text_to_utf8(bytes), lines);
 }
 
 bool write_text_lines(const std::string& path, const std::vector<std::string>& lines) {
@@ -244,8 +265,54 @@ int Text_na_cele_cislo(const std::string& text) {
     return static_cast<int>(v);
 }
 
+int checked_int(long long value) {
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        return static_cast<int>(value);
+    zapis_chybu(" Int " + std::to_string(value) + " = 0");
+    return 0;
+}
+
+int checked_int(double value) {
+    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    zapis_chybu(std::string(" Int ") + buf + " = 0");
+    return 0;
+}
+
+void number_key(char32_t& key) {
+    if (key == U'.') key = U',';
+    if (key < 14 || key == U',' || (key >= U'0' && key <= U'9')) return;
+    key = 0;
+}
+
 std::string date_text(const LocalTime& t) {
     return std::to_string(t.day) + "." + std::to_string(t.month) + "." + std::to_string(t.year);
+}
+
+bool read_date_text(const std::string& text, LocalTime& t) {
+    int part[3] = {0, 0, 0};
+    int n = 0, digits = 0;
+    for (char ch : text) {
+        if (ch >= '0' && ch <= '9') {
+            if (++digits > 4) return false;
+            part[n] = part[n] * 10 + (ch - '0');
+        } else if (ch == '.' && digits > 0 && n < 2) {
+            ++n;
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    if (n != 2 || digits == 0) return false;
+    const std::chrono::year_month_day d{std::chrono::year{part[2]},
+                                        std::chrono::month{static_cast<unsigned>(part[1])},
+                                        std::chrono::day{static_cast<unsigned>(part[0])}};
+    if (!d.ok() || part[2] < 1000) return false;
+    t.day = part[0];
+    t.month = part[1];
+    t.year = part[2];
+    return true;
 }
 
 std::string time_text(const LocalTime& t) {
@@ -282,14 +349,22 @@ void vycisti_tabulku_100(StringGrid& grid) {
         for (int c = 0; c < grid.ColCount(); ++c) grid.SetCell(c, r, "");
 }
 
-void nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path) {
+bool nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path) {
     std::vector<std::string> lines;
-    if (!read_text_lines(path, lines)) return;
+    if (!read_text_lines(path, lines)) return false;
+    bool whole = true;
     int row = 0;
     for (const auto& line : lines) {
+        // A line is checked before any of it is stored, so a failed load ends on a line edge.
+        size_t fields = 0;
+        size_t start = 0;
+        for (size_t semi; whole && (semi = line.find(';', start)) != std::string::npos;
+             start = semi + 1)
+            whole = ++fields <= kMaxFieldsPerLine && semi - start <= kMaxCellBytes;
+        if (!whole) break;
         ++row;
         int col = 1;
-        size_t start = 0;
+        start = 0;
         for (;;) {
             size_t semi = line.find(';', start);
             if (semi == std::string::npos) break;  // text after the last ";" is dropped
@@ -298,6 +373,7 @@ void nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path) {
         }
     }
     if (grid.RowCount() < row + 2) grid.SetRowCount(row + 2);
+    return whole;
 }
 
 }  // namespace duno

@@ -23,6 +23,9 @@ const std::string& cesta();
 std::filesystem::path data_path(const std::string& relative);
 // Maps "\" to the platform separator in a full path text.
 std::filesystem::path to_path(const std::string& text);
+// A path text as this platform writes it: the form every path takes that is shown to the
+// user or handed to a dialog.
+std::string native_path(const std::string& text);
 bool subor_existuje(const std::string& fullPath);
 
 // One-line text-file routines. Files are Windows-1250 with CR LF outside, UTF-8 inside.
@@ -32,8 +35,21 @@ void pripis_riadok_do_suboru(const std::string& path, const std::string& line);
 std::string nacitaj_prvy_riadok(const std::string& path);
 std::string nacitaj_riadok_suboru(const std::string& path, int n);
 
-// All lines of a text file, converted to UTF-8, line ends removed; false when unreadable.
-bool read_text_lines(const std::string& path, std::vector<std::string>& lines);
+// What one data file may make the program hold. The installation's files are far below these;
+// a file beyond them is damaged or hostile and its load fails as an unreadable one does.
+constexpr size_t kMaxFileBytes = 16u << 20;
+constexpr size_t kMaxFileLines = 50000;
+constexpr size_t kMaxFieldsPerLine = 256;  // grid files; the catalogue has its own 35
+constexpr size_t kMaxCellBytes = 4096;
+
+// The file's bytes; false when unreadable or larger than kMaxFileBytes.
+bool read_file_bytes(const std::string& path, std::string& out);
+// All lines of a text file, converted to UTF-8, line ends removed; false when unreadable or
+// beyond the limits above.
+// endsWithLineEnd, when given, tells whether the last line had its line end (a file cut
+// short usually has not).
+bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
+                     bool* endsWithLineEnd = nullptr);
 // The lines of a list file loaded as a whole (a drop-down's items): as above, except that a
 // UTF-8 or UTF-16 byte-order mark decides the encoding. A file longer than kMaxListFileBytes
 // (no list of an installation comes near it) counts as unreadable.
@@ -47,9 +63,25 @@ bool write_text_lines(const std::string& path, const std::vector<std::string>& l
 float Text_na_cislo(const std::string& text);
 std::string Cislo_na_text(float value);
 int Text_na_cele_cislo(const std::string& text);
+// The key filter of number fields and cells: control keys (codes below 14), the comma and
+// the digits pass; a full stop becomes the decimal comma (the numeric pad sends "."); any
+// other key becomes 0 and is discarded.
+void number_key(char32_t& key);
+
+// Whole numbers computed from number texts: a result that an int cannot hold counts as a
+// failure, 0 and the error-log line " Int " + value + " = 0", as Text_na_cislo fails; it
+// never wraps. The double form takes a value already rounded or cut (a fraction is dropped).
+int checked_int(long long value);
+int checked_int(double value);
+inline int checked_add(long long a, long long b) { return checked_int(a + b); }
+inline int checked_sub(long long a, long long b) { return checked_int(a - b); }
+inline int checked_mul(long long a, long long b) { return checked_int(a * b); }
 
 // Date and time texts as the logs and the printed quotation show them.
 std::string date_text(const LocalTime& t);  // d.M.yyyy
+// Reads a "d.M.yyyy" text (leading zeros allowed) into the date of `t`; false, with `t`
+// unchanged, when the text is no valid calendar date.
+bool read_date_text(const std::string& text, LocalTime& t);
 std::string time_text(const LocalTime& t);  // H:mm:ss
 LocalTime now();
 
@@ -61,6 +93,8 @@ void zapis_udalost(const std::string& message);
 // Grid routines.
 void vycisti_tabulku(StringGrid& grid);
 void vycisti_tabulku_100(StringGrid& grid);
-void nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path);
+// False when the file could not be read whole: unreadable, or a line beyond the limits above
+// (the lines before it stay stored).
+bool nacitaj_csv_do_tabulky(StringGrid& grid, const std::string& path);
 
 }  // namespace duno

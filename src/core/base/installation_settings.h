@@ -29,6 +29,9 @@ class InstallationSettings {
     // Keys in use.
     static constexpr const char* kDealerVerifier = "heslo_predajca";
     static constexpr const char* kStaffVerifier = "heslo_duno";
+    // The digests that let a role be remembered (see base/login.h).
+    static constexpr const char* kDealerLogin = "prihlasenie_predajca";
+    static constexpr const char* kStaffLogin = "prihlasenie_duno";
 
   private:
     std::map<std::string, std::string> values_;

@@ -1,7 +1,15 @@
 #include "catalogue/databaza.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "base/codepage.h"
 #include "base/funkcie.h"
 
 namespace duno {
@@ -17,21 +25,72 @@ TDatabaza::TDatabaza(Dialogs& dialogs)
 void TDatabaza::TL_nacitaj_databazuClick() {
     const std::string path = cesta() + "settings\\databaza.csv";
     if (!subor_existuje(path)) {
-        dialogs_.message("neexistuje databaza " + path);
+        loadOk_ = false;
+        loaded_ = {};
+        dialogs_.message("neexistuje databaza " + native_path(path));
         return;
     }
-    otvorenie(path);
+    // Every line press reloads the catalogue; when the file is the one the last sound load
+    // read (same path, size and modification time), the table already holds what a load
+    // would give, so the work is skipped. A changed or damaged file takes the full load.
+    const FileStamp now = stamp_of(path);
+    if (loadOk_ && now.known && now == loaded_) {
+        // The lists a load fills are filled as the load would fill them.
+        if (onListsCleared) onListsCleared();
+        if (onElementLoaded)
+            for (int k = 1; k <= loadedElements_; ++k)
+                onElementLoaded(TAB1.Cell(kCodeColumn, k), TAB1.Cell(8, k));
+    } else {
+        otvorenie(path);
+        // File times tick coarsely, so a file written just before the load could be written
+        // again within the same tick at the same size; such a file is not trusted to be the
+        // same next time.
+        const bool settled =
+            now.known &&
+            std::filesystem::file_time_type::clock::now() - now.modified > std::chrono::seconds(2);
+        loaded_ = loadOk_ && settled ? now : FileStamp{};
+    }
     LA_databazy.Caption = path;
+}
+
+TDatabaza::FileStamp TDatabaza::stamp_of(const std::string& path) {
+    FileStamp s;
+    s.path = path;
+    std::error_code ec;
+    const auto p = to_path(path);
+    s.size = std::filesystem::file_size(p, ec);
+    if (ec) return {};
+    s.modified = std::filesystem::last_write_time(p, ec);
+    if (ec) return {};
+    s.known = true;
+    return s;
 }
 
 void TDatabaza::otvorenie(const std::string& subor) {
     if (onListsCleared) onListsCleared();
-    std::vector<std::string> lines;
-    if (!read_text_lines(subor, lines)) {
+    loadOk_ = false;
+    loaded_ = {};
+    std::string bytes;
+    if (!read_file_bytes(subor, bytes)) {
         // Nothing was read, so the table loaded before stays whole.
         dialogs_.message(kLoadFailed);
         return;
     }
+    const std::string text = cp1250_to_utf8(bytes);
+    bytes = std::string();
+    // A line ends at CR LF or at a lone LF; a last line without LF keeps a CR it may end with.
+    size_t lineCount = 0;
+    for (const char* q = text.data();
+         (q = static_cast<const char*>(
+              std::memchr(q, '\n', static_cast<size_t>(text.data() + text.size() - q))));
+         ++q)
+        ++lineCount;
+    if (!text.empty() && text.back() != '\n') ++lineCount;
+    if (lineCount > kMaxFileLines) {
+        dialogs_.message(kLoadFailed);
+        return;
+    }
+    const bool ended = text.empty() || text.back() == '\n';
     // A load replaces the whole table: rows left over from a longer catalogue must not
     // answer lookups after the file was replaced by a shorter one.
     TAB1.SetRowCount(1);
@@ -39,22 +98,33 @@ void TDatabaza::otvorenie(const std::string& subor) {
     for (int c = 0; c <= 26; ++c) TAB1.SetCell(c, 0, std::to_string(c));
     bool failed = false;
     int k = 0;
-    std::vector<std::string> fields;
-    for (const auto& line : lines) {
-        fields.clear();
-        size_t start = 0;
+    std::array<std::string_view, kMaxFields> fields;
+    const std::string_view all(text);
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t lf = all.find('\n', start);
+        size_t stop = lf == std::string_view::npos ? all.size() : lf;
+        if (lf != std::string_view::npos && stop > start && all[stop - 1] == '\r') --stop;
+        const std::string_view line = all.substr(start, stop - start);
+        start = lf == std::string_view::npos ? all.size() : lf + 1;
+        // Fields past the 35th may only be further empty separators; they are checked, not
+        // kept, so a line of separators costs no memory.
+        size_t nFields = 0;
+        bool bad = false;
+        size_t from = 0;
         for (;;) {
-            size_t semi = line.find(';', start);
-            fields.emplace_back(line, start,
-                                semi == std::string::npos ? std::string::npos : semi - start);
-            if (semi == std::string::npos) break;
-            start = semi + 1;
+            const size_t semi = line.find(';', from);
+            const size_t end = semi == std::string_view::npos ? line.size() : semi;
+            if (nFields < kMaxFields) {
+                if (end - from > kMaxCellBytes) bad = true;
+                fields[nFields++] = line.substr(from, end - from);
+            } else if (end > from) {
+                bad = true;
+            }
+            if (bad || semi == std::string_view::npos) break;
+            from = semi + 1;
         }
-        // Fields past the 35th may only be further empty separators.
-        bool tooLong = false;
-        for (size_t f = kMaxFields; f < fields.size(); ++f)
-            if (!fields[f].empty()) tooLong = true;
-        if (tooLong) {
+        if (bad) {
             failed = true;
             break;
         }
@@ -62,14 +132,16 @@ void TDatabaza::otvorenie(const std::string& subor) {
         TAB1.SetRowCount(k + 10);
         for (int c = 1; c <= kStoredFields; ++c)
             TAB1.SetCell(c, k,
-                         c - 1 < static_cast<int>(fields.size())
-                             ? std::move(fields[static_cast<size_t>(c - 1)])
+                         c - 1 < static_cast<int>(nFields)
+                             ? std::string(fields[static_cast<size_t>(c - 1)])
                              : std::string());
         TAB1.SetCell(0, k + 1, std::to_string(k));
         if (onElementLoaded) onElementLoaded(TAB1.Cell(3, k), TAB1.Cell(8, k));
     }
+    loadedElements_ = k;
     rebuild_index();
     if (failed) dialogs_.message(kLoadFailed);
+    loadOk_ = !failed && ended && k >= 2;
 }
 
 void TDatabaza::rebuild_index() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -36,6 +38,11 @@ class TDatabaza : public WindowModel {
     int PrvokToIndex(const std::string& retazec, int stlpec) const;
     std::string Text_Prvok_STLPEC(const std::string& retazec, int stlpec);
 
+    // Whether the last load read the whole file, with at least one element under the title
+    // line and its last line not cut short. The program goes on either way; the command line
+    // refuses to build from a catalogue that fails this.
+    bool load_ok() const { return loadOk_; }
+
     // Row of the first element with this code, or 0 when none has it.
     int row_of(const std::string& code) const;
 
@@ -48,7 +55,20 @@ class TDatabaza : public WindowModel {
     using Index = std::unordered_map<std::string, int>;
     const Index& index_for(int column) const;
 
+    // What identifies the file a load read; unknown stamps never match.
+    struct FileStamp {
+        bool known = false;
+        std::string path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified{};
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stamp_of(const std::string& path);
+
     Dialogs& dialogs_;
+    bool loadOk_ = false;
+    FileStamp loaded_;        // the file of the last sound load; unknown after any other
+    int loadedElements_ = 0;  // lines the last load stored, rows 1 to this
     mutable std::unordered_map<int, Index> indexes_;  // column -> text -> first row
 };
 

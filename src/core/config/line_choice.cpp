@@ -1,6 +1,7 @@
 // Product-line buttons, opening the base settings, the diameter choice and the two "späť"
 // buttons.
 #include <algorithm>
+#include <filesystem>
 
 #include "app/program.h"
 #include "base/funkcie.h"
@@ -123,10 +124,17 @@ void TDUNO_systems::SPC_nacitaj_masku() {
     Panel_zakladne_nastavenia.Visible = true;
 
     const std::string module = cesta + "settings\\" + otvoreny_system + ".csv";
-    if (subor_existuje(module))
-        nacitaj_csv_do_tabulky(spec_TABULKA, module);
-    else
+    modul_nacitany = false;
+    if (!subor_existuje(module)) {
         program_.platform.dialogs.message("Chyba: Modul sa nenašiel: " + otvoreny_system);
+    } else if (!nacitaj_csv_do_tabulky(spec_TABULKA, module)) {
+        const std::string msg = "Chyba: Modul sa nepodarilo načítať: " + otvoreny_system;
+        zapis_chybu(msg);
+        program_.platform.dialogs.message(msg);
+    } else {
+        std::error_code ec;
+        modul_nacitany = std::filesystem::file_size(to_path(module), ec) > 0 && !ec;
+    }
 
     const std::string logo = cesta + "obr\\DUNO " + otvoreny_system + obr_param + " v1.bmp";
     if (subor_existuje(logo)) I_System_logo.Text = logo;
@@ -187,10 +195,7 @@ void TDUNO_systems::SPC_CB_dinClick(Control&) {
     }
 }
 
-void TDUNO_systems::SPC_CB_vyskaKeyPress(Control&, char32_t& Key) {
-    if (Key < 14 || Key == U',' || (Key >= U'0' && Key <= U'9')) return;
-    Key = 0;
-}
+void TDUNO_systems::SPC_CB_vyskaKeyPress(Control&, char32_t& Key) { number_key(Key); }
 
 void TDUNO_systems::TL_spat_zakladne_nastaveniaClick(Control& Sender) {
     if (&Sender != &TL_spat_zakladne_nastavenia) return;

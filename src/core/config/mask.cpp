@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/program.h"
+#include "base/funkcie.h"
 #include "base/line_families.h"
 #include "config/dn_columns.h"
 #include "config/mask_rules.h"
@@ -14,15 +15,6 @@
 namespace duno {
 
 namespace {
-
-int saturate(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(x);
-}
 
 const char* kind_name(const Control& c) {
     switch (c.Kind) {
@@ -64,8 +56,8 @@ void hide_group(TDUNO_systems& w, Control& panel) {
 }  // namespace
 
 int pocet_kusov_na_vysku(int dlzka, int kus) {
-    if (kus <= 0) return 0;  // no piece size: nothing can be counted
-    const int n = dlzka / kus;
+    if (kus <= 0) return 0;     // no piece size: nothing can be counted
+    const int n = dlzka / kus;  // kus > 0: no overflow
     const int r = dlzka - n * kus;
     int add = 0;
     if (kus < 340) {
@@ -89,8 +81,8 @@ int pocet_kusov_na_vysku(int dlzka, int kus) {
     return n + add;
 }
 
-int najblizsie(double x) { return saturate(std::nearbyint(x)); }
-int cela_cast(double x) { return saturate(std::trunc(x)); }
+int najblizsie(double x) { return checked_int(std::nearbyint(x)); }
+int cela_cast(double x) { return checked_int(std::trunc(x)); }
 int cele_krat(float delenec, float delitel) {
     const double q = static_cast<double>(delenec) / static_cast<double>(delitel);
     return cela_cast(q * (1 + 1e-6));

@@ -8,9 +8,10 @@ namespace duno {
 // addition for the remainder that depends on the piece size.
 int pocet_kusov_na_vysku(int dlzka, int kus);
 
-// The integer nearest to x, halves to the even neighbour; saturates at the int range.
+// The integer nearest to x, halves to the even neighbour; 0 (and the log line of
+// checked_int) when an int cannot hold it.
 int najblizsie(double x);
-// x with its fraction cut off; saturates at the int range.
+// x with its fraction cut off; 0 (and the log line) when an int cannot hold it.
 int cela_cast(double x);
 // Whole times a value read from a decimal text goes into another, fraction cut off. The
 // single-precision readings of texts such as "1,2" are a little off, so a quotient within

@@ -24,9 +24,7 @@ void TDUNO_systems::MASKA_TL_vygenerovat_zostavuClick() {
     Hlavika1.Checked = true;
     Zobrazovasumr1.Checked = true;
     SpodninformanriadokoCP1.Checked = false;
-    SPC_vyska_pozadovana.Caption = SPC_CB_vyska.Text;
-    SPC_aktivuj_prvky();
-    SPC_aktivuj_prvky();
+    activate_for_generation();
     spc_MaskaToSPEC();
     for (int i = 0; i < 3; ++i) {
         vycisti_tabulku(Tabulka_specifikacie);
@@ -39,6 +37,12 @@ void TDUNO_systems::MASKA_TL_vygenerovat_zostavuClick() {
     Utriedit_tabulku_specifikacie();
     CP_Spocitaj();
     SPC_SC_sucasti_nerez.Tag = 0;  // scrolled to the top
+}
+
+void TDUNO_systems::activate_for_generation() {
+    SPC_vyska_pozadovana.Caption = SPC_CB_vyska.Text;
+    SPC_aktivuj_prvky();
+    SPC_aktivuj_prvky();
 }
 
 void TDUNO_systems::spc_MaskaToSPEC() {

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "base/funkcie.h"
+
 namespace duno {
 
 int round_half_even(double v) {
-    if (!std::isfinite(v)) return 0;
-    double r = std::nearbyint(v);  // the default rounding mode sends halves to even
-    if (r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min()) return 0;
-    return static_cast<int>(r);
+    return checked_int(std::nearbyint(v));  // the default rounding mode sends halves to even
 }
 
 bool whole_number(const std::string& text, int& out) {
@@ -28,11 +27,12 @@ bool whole_number(const std::string& text, int& out) {
 }
 
 namespace {
+// In 64 bits: INT_MIN / -1 and the rest's products do not fit an int.
 int with_rest(int p, int L, double share) {
     if (L == 0) return 0;
-    int k = p / L;
-    if (p - k * L > share * L) ++k;
-    return k;
+    long long k = static_cast<long long>(p) / L;
+    if (static_cast<double>(p - k * L) > share * L) ++k;
+    return checked_int(k);
 }
 }  // namespace
 
@@ -41,23 +41,23 @@ int kusy_04(int p, int L) { return with_rest(p, L, 0.4); }
 
 int kusy_120(int p, int L) {
     if (L == 0) return 0;
-    int k = p / L;
+    long long k = static_cast<long long>(p) / L;
     if (p <= 9000 && p - k * L > 120) ++k;
-    return k;
+    return checked_int(k);
 }
 
 int kusy_160(int p, int L) {
     if (L == 0) return 0;
-    return round_half_even(static_cast<double>(p + 160) / L);
+    return round_half_even((static_cast<double>(p) + 160) / L);
 }
 
-int pary_333(int p) { return 2 * ((p - 150) / 333); }
-int pary_333_plus(int p) { return pary_333(p) + 2; }
+int pary_333(int p) { return checked_int(2 * ((static_cast<long long>(p) - 150) / 333)); }
+int pary_333_plus(int p) { return checked_add(pary_333(p), 2); }
 
 int podiel_zaokruhleny(int a, int b) {
     return b == 0 ? 0 : round_half_even(static_cast<double>(a) / b);
 }
 
-int podiel_orezany(int a, int b) { return b == 0 ? 0 : a / b; }
+int podiel_orezany(int a, int b) { return b == 0 ? 0 : checked_int(static_cast<long long>(a) / b); }
 
 }  // namespace duno

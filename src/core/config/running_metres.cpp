@@ -103,7 +103,8 @@ void TDUNO_systems::Prepocet_bezne_metre() {
             const float hc = Text_na_cislo(SPC_CB_vyska.Text);
             for (int i = 0; i < 3; ++i) {
                 if (pipes[i]->Text.empty()) continue;
-                const int p = round_half_even(static_cast<double>(hc) * 1000) - S(bom::kDlzka);
+                const int p =
+                    checked_sub(round_half_even(static_cast<double>(hc) * 1000), S(bom::kDlzka));
                 add(pipes[i]->Text, kusy_06(p, strict_int(lengths[i]->Text)));
             }
             for (Control* slot : pipes) clear_if_empty(*slot);
@@ -113,7 +114,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                     const std::string& cls = g.Cell(bom::kTrieda, r);
                     if (cls != "s" && cls != "o") continue;
                     int k = round_half_even(Text_na_cislo(g.Cell(bom::kPocet, r)));
-                    n += cls == "s" ? k : -k;
+                    n = checked_add(n, cls == "s" ? k : -static_cast<long long>(k));
                 }
                 if (line == "RVQF") n += 1;
                 if (line_series(line) == "BQX") {
@@ -172,15 +173,16 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                             if (Riadok_prvku(g, x) > 0) set(x, 0);
                             add(x, 1);
                         }
-                        int p = round_half_even(h1000) - S(bom::kDlzka);
+                        int p = checked_sub(round_half_even(h1000), S(bom::kDlzka));
                         add(BM_p2.Text, kusy_06(p, 950));
-                        p = round_half_even(h1000) - S(bom::kDlzka);
+                        p = checked_sub(round_half_even(h1000), S(bom::kDlzka));
                         if (!x.empty()) add(x, kusy_04(p, 441));
                     } else {
                         const int m = line == "ZENTA" && equal ? 2 : 1;
-                        int p = m * round_half_even(h1000) - S(bom::kDlzka);
+                        int p = checked_sub(checked_mul(m, round_half_even(h1000)), S(bom::kDlzka));
                         if (m == 2) p /= 2;
-                        add(BM_p2.Text, m * kusy_120(p, Text_na_cele_cislo(BM_dlzka2.Text)));
+                        add(BM_p2.Text,
+                            checked_mul(m, kusy_120(p, Text_na_cele_cislo(BM_dlzka2.Text))));
                     }
                     A = S(bom::kDlzka);
                     haveA = true;
@@ -195,7 +197,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
             } else {
                 if (!BM_p2.Text.empty()) {
                     reset(BM_p2);
-                    const int p = round_half_even(h1000) - S(bom::kDlzka);
+                    const int p = checked_sub(round_half_even(h1000), S(bom::kDlzka));
                     add(BM_p2.Text, kusy_120(p, Text_na_cele_cislo(BM_dlzka2.Text)));
                     A = S(bom::kDlzka);
                     haveA = true;
@@ -214,7 +216,8 @@ void TDUNO_systems::Prepocet_bezne_metre() {
             // Slot 1: BRIO VELOR, ZENTA LUXA and FLAV have rules of their own; the other
             // block lines count their liner pieces in pairs.
             if (line == "BRIO VELOR") {
-                if (!BM_p1.Text.empty()) set(BM_p1.Text, 2 * Pocet_prvku(g, BM_p3.Text) - 2);
+                if (!BM_p1.Text.empty())
+                    set(BM_p1.Text, checked_sub(checked_mul(2, Pocet_prvku(g, BM_p3.Text)), 2));
             } else if (line == "ZENTA LUXA") {
                 if (!BM_p1.Text.empty()) set(BM_p1.Text, round_half_even(h1000) / 1020 + 1);
             } else if (line == "FLAV") {
@@ -234,7 +237,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
                         x = round_half_even(Text_na_cislo(Cislo_na_text(v)));
                     } else if (equal) {
                         const int e = (p < 11700 || (p > 20000 && p < 24000)) ? 2 : 4;
-                        x = 2 * pary_333_plus(p / 2) - e;
+                        x = checked_sub(checked_mul(2, pary_333_plus(p / 2)), e);
                     } else {
                         x = pary_333(p);
                     }
@@ -261,7 +264,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
             Rozdel_vysky_dvoch_prieduchov(dn1, dn2);
             if (!BM_p2.Text.empty()) {
                 reset(BM_p2);
-                const int p = round_half_even(h1000) - S(bom::kDlzka);
+                const int p = checked_sub(round_half_even(h1000), S(bom::kDlzka));
                 add(BM_p2.Text, kusy_160(p, Text_na_cele_cislo(BM_dlzka2.Text)));
             }
             if (!BM_p4.Text.empty()) {

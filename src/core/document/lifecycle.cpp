@@ -114,7 +114,7 @@ void TDUNO_systems::vytvor_ponuku() {
                     nacitaj_riadok_suboru(settings, 4);
     ZA_kontakt.Text.clear();
     ZA_email.Text.clear();
-    StatusBar1.Items[5] = cesta_ponuky + nazov_cenovej_ponuky + ".dcx";
+    StatusBar1.Items[5] = native_path(cesta_ponuky + nazov_cenovej_ponuky + ".dcx");
     const LocalTime today = now();
     Datum_vyhotovenia.Text = date_text(today);
     Datum_platnosti.Text = date_text(plus_days(today, 31));

@@ -7,7 +7,7 @@ namespace {
 using K = ControlKind;
 }
 
-TNastavenia::TNastavenia(const bool& adminMode)
+TNastavenia::TNastavenia(const bool& adminMode, Dialogs* dialogs)
     : WindowModel("Nastavenia", "Nastavenia"),
       Ed_n1(registry, "Ed_n1", K::Edit),
       Ed_n2(registry, "Ed_n2", K::Edit),
@@ -19,7 +19,8 @@ TNastavenia::TNastavenia(const bool& adminMode)
       TabOstatne(registry, "TabOstatne", K::Panel),
       CHB_skonto(registry, "CHB_skonto", K::CheckBox, &TabOstatne),
       TabAdmin(registry, "TabAdmin", K::Panel),
-      adminMode_(adminMode) {
+      adminMode_(adminMode),
+      dialogs_(dialogs) {
     Self.Width = 728;
     Self.Height = 433;
     ED_ident.Enabled = false;
@@ -38,15 +39,22 @@ void TNastavenia::nacitaj_nastavenia() {
         vytvor_subor(path);
         return;
     }
+    std::vector<std::string> lines;
+    if (!read_text_lines(path, lines)) {
+        if (dialogs_) dialogs_->message("chyba otvarania");
+        return;
+    }
     Control* edits[] = {&Ed_n1, &Ed_n2, &Ed_kontakt, &Ed_mail, &ED_ident};
-    for (int i = 0; i < 5; ++i) edits[i]->Text = nacitaj_riadok_suboru(path, i + 1);
+    for (size_t i = 0; i < 5; ++i) edits[i]->Text = i < lines.size() ? lines[i] : std::string();
 }
 
 void TNastavenia::ulozit_nastavenia() {
+    // The five lines replace the file in one step: a process ended half-way leaves the old
+    // file, never an empty or partial one.
     const std::string path = cesta() + kRelativePath;
-    vytvor_subor(path);
-    for (Control* e : {&Ed_n1, &Ed_n2, &Ed_kontakt, &Ed_mail, &ED_ident})
-        pripis_riadok_do_suboru(path, e->Text);
+    std::vector<std::string> lines;
+    for (Control* e : {&Ed_n1, &Ed_n2, &Ed_kontakt, &Ed_mail, &ED_ident}) lines.push_back(e->Text);
+    if (!write_text_lines(path, lines) && dialogs_) dialogs_->message("chyba ukladania");
     Self.Visible = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/platform.h"
 #include "base/window_model.h"
 
 namespace duno {
@@ -7,8 +8,9 @@ namespace duno {
 // The dealer's own data, "settings\set_n1.dpx": five lines, one per edit.
 class TNastavenia : public WindowModel {
   public:
-    // adminMode is the main window's admin_mode, read at every showing.
-    explicit TNastavenia(const bool& adminMode);
+    // adminMode is the main window's admin_mode, read at every showing; dialogs show the
+    // load and save failures (none: they go unseen).
+    explicit TNastavenia(const bool& adminMode, Dialogs* dialogs = nullptr);
 
     Control Ed_n1;
     Control Ed_n2;
@@ -30,6 +32,7 @@ class TNastavenia : public WindowModel {
 
   private:
     const bool& adminMode_;
+    Dialogs* dialogs_;
 };
 
 }  // namespace duno

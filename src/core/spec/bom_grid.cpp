@@ -260,8 +260,8 @@ void TDUNO_systems::Tabulka_specifikacieSelectCell(int column, int row) {
     osetri_klav = !(column == 1 || column == 2 || column == 10 || column == 11 || column == 12);
 }
 
-bool TDUNO_systems::Tabulka_specifikacieKeyPress(char32_t key) {
-    return !osetri_klav || is_number_key(key);
+void TDUNO_systems::Tabulka_specifikacieKeyPress(char32_t& Key) {
+    if (osetri_klav) number_key(Key);
 }
 
 void TDUNO_systems::Tabulka_specifikacieKeyUp() { TL_prepocitajClick(); }
@@ -278,6 +278,6 @@ void TDUNO_systems::ZA_ED_cena_materialDblClick() {
 
 void TDUNO_systems::SKONTO_ED_vyskaDblClick() { cbxVclStyles.Visible = !cbxVclStyles.Visible; }
 
-bool TDUNO_systems::ZA_ED_KeyPress(char32_t key) { return is_number_key(key); }
+void TDUNO_systems::ZA_ED_KeyPress(char32_t& Key) { number_key(Key); }
 
 }  // namespace duno

@@ -50,9 +50,4 @@ void Utriedit_tabulku_specifikacie(StringGrid& grid);
 // blank and sorts descending, an empty title keeps `descending` as it was.
 void sort_by_title_click(StringGrid& grid, int column, bool& descending);
 
-// The key filter of number cells and fields: control keys, the comma and digits pass.
-inline bool is_number_key(char32_t key) {
-    return key < 14 || key == U',' || (key >= U'0' && key <= U'9');
-}
-
 }  // namespace duno

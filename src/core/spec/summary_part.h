@@ -65,6 +65,9 @@ struct SummaryPart {
     Control Datum_settt;
     Control Datum_platnosti;
     LocalTime picker_date;  // the picker's date
+    // The date the picker shows: the validity date of the field, or the picker's own date
+    // while the field holds no date.
+    LocalTime Datum_settt_shown() const;
 
     bool VlastnaCena = false;  // the material price was typed by hand
     // The euro sign beside the material price: red while the own-price mark is set. Derived,

@@ -71,6 +71,12 @@ void SummaryPart::CP_Spocitaj() {
     SKONTO_LA_vyska_s_dph.Caption = Cislo_na_text(withSkontoF);
 }
 
+LocalTime SummaryPart::Datum_settt_shown() const {
+    LocalTime shown = picker_date;
+    read_date_text(Datum_platnosti.Text, shown);
+    return shown;
+}
+
 void SummaryPart::Datum_setttChange() { Datum_platnosti.Text = date_text(picker_date); }
 
 }  // namespace duno

@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QWidget>
+
+#include "gui/app/key_filter.h"
 
 namespace duno::gui {
 namespace {
@@ -36,17 +39,34 @@ QStringList items(const Control& c) {
 
 }  // namespace
 
+int caption_indent(const QAbstractButton* b) {
+    const QStyle* st = b->style();
+    if (qobject_cast<const QRadioButton*>(b))
+        return st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+               st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b) + 4;
+    if (qobject_cast<const QCheckBox*>(b))
+        return st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+               st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) + 4;
+    return 8;
+}
+
 Binder::Binder(QObject* parent) : QObject(parent) {}
 
 void Binder::bind(Control& control, QWidget* widget, Geometry geometry) {
     widget->setObjectName(q(control.Name));
-    entries_.push_back({&control, widget, nullptr, geometry});
+    entries_.push_back({&control, widget, nullptr, geometry, {}});
+    connectInput(entries_.back());
+}
+
+void Binder::bind(Control& control, QWidget* widget, GeometryMap geometry) {
+    widget->setObjectName(q(control.Name));
+    entries_.push_back({&control, widget, nullptr, ModelGeometry, std::move(geometry)});
     connectInput(entries_.back());
 }
 
 void Binder::bind(Control& control, QAction* action) {
     action->setObjectName(q(control.Name));
-    entries_.push_back({&control, nullptr, action, KeepLayout});
+    entries_.push_back({&control, nullptr, action, KeepLayout, {}});
     connectInput(entries_.back());
 }
 
@@ -133,14 +153,23 @@ void Binder::apply(const Entry& e) {
     }
     QWidget* w = e.widget;
     if (e.geometry == ModelGeometry) {
-        QRect r(c.Left, c.Top, c.Width > 0 ? c.Width : w->width(),
-                c.Height > 0 ? c.Height : w->height());
+        const QRect r = e.map ? e.map(c)
+                              : QRect(c.Left, c.Top, c.Width > 0 ? c.Width : w->width(),
+                                      c.Height > 0 ? c.Height : w->height());
         if (w->geometry() != r) w->setGeometry(r);
     }
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
-    if (w->toolTip() != q(c.Hint)) w->setToolTip(q(c.Hint));
+    QString tip = q(c.Hint);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (b->text() != buttonText(w, c)) b->setText(buttonText(w, c));
+        QString text = buttonText(w, c);
+        // A caption too long for its place ends in "…" and shows whole in the tooltip.
+        if (w->property("elideCaption").toBool()) {
+            const QString whole = text;
+            text =
+                b->fontMetrics().elidedText(whole, Qt::ElideRight, w->width() - caption_indent(b));
+            if (text != whole) tip = tip.isEmpty() ? whole : whole + "\n" + tip;
+        }
+        if (b->text() != text) b->setText(text);
         if (b->isCheckable() && b->isChecked() != c.Checked) b->setChecked(c.Checked);
     } else if (auto* gb = qobject_cast<QGroupBox*>(w)) {
         if (gb->title() != q(c.Caption)) gb->setTitle(q(c.Caption));
@@ -156,14 +185,21 @@ void Binder::apply(const Entry& e) {
             combo->addItems(want);
         }
         if (combo->currentIndex() != c.ItemIndex) combo->setCurrentIndex(c.ItemIndex);
-        if (combo->isEditable() && combo->currentText() != q(c.Text)) combo->setEditText(q(c.Text));
+        if (combo->isEditable() && combo->currentText() != q(c.Text)) {
+            expect_text(combo->lineEdit(), q(c.Text));
+            combo->setEditText(q(c.Text));
+        }
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != q(c.Text)) edit->setText(q(c.Text));
+        if (edit->text() != q(c.Text)) {
+            expect_text(edit, q(c.Text));
+            edit->setText(q(c.Text));
+        }
         if (edit->isReadOnly() != c.ReadOnly) edit->setReadOnly(c.ReadOnly);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         if (memo->toPlainText() != q(c.Text)) memo->setPlainText(q(c.Text));
         if (memo->isReadOnly() != c.ReadOnly) memo->setReadOnly(c.ReadOnly);
     }
+    if (w->toolTip() != tip) w->setToolTip(tip);
     // Visibility last, so a widget appears already drawn.
     if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
 }

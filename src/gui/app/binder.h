@@ -4,13 +4,18 @@
 #include <vector>
 
 #include <QObject>
+#include <QRect>
 
 #include "base/controls.h"
 
+class QAbstractButton;
 class QAction;
 class QWidget;
 
 namespace duno::gui {
+
+// Where the caption of a check box or radio button starts, from its left edge.
+int caption_indent(const QAbstractButton* button);
 
 // Connects widgets to the control models they draw. A widget gets its control's name as its
 // objectName; user input writes into the model and fires the control's handler, after which
@@ -26,6 +31,9 @@ class Binder : public QObject {
     void setAfterInput(std::function<void()> f) { afterInput_ = std::move(f); }
 
     void bind(Control& control, QWidget* widget, Geometry geometry = KeepLayout);
+    // The widget takes the rectangle `geometry` computes from the control's model geometry.
+    using GeometryMap = std::function<QRect(const Control&)>;
+    void bind(Control& control, QWidget* widget, GeometryMap geometry);
     void bind(Control& control, QAction* action);
 
     // Model to widgets, with widget signals blocked; unchanged values are left alone.
@@ -39,6 +47,7 @@ class Binder : public QObject {
         QWidget* widget;
         QAction* action;
         Geometry geometry;
+        GeometryMap map;
     };
     void connectInput(Entry& e);
     void apply(const Entry& e);

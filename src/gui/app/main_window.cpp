@@ -207,6 +207,9 @@ void MainWindow::buildStatusBar() {
     TDUNO_systems& m = program_.DUNO_systems;
     QStatusBar* bar = statusBar();
     binder_.bind(m.StatusBar1, bar);
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (text.isEmpty() && !closing_) refresh();
+    });
     for (int i = 0; i < 6; ++i) {
         auto* l = new QLabel(bar);
         l->setObjectName(QString("StatusBar1_panel%1").arg(i));
@@ -216,6 +219,11 @@ void MainWindow::buildStatusBar() {
         bar->addWidget(l, i == 1 ? 1 : 0);
         statusLabels_.push_back(l);
     }
+}
+
+void MainWindow::showStatusHint(const QString& text) {
+    statusBar()->show();
+    statusBar()->showMessage(text, 6000);
 }
 
 void MainWindow::syncModelSize() {
@@ -236,8 +244,14 @@ void MainWindow::refresh() {
     }
     if (windowTitle() != title) setWindowTitle(title);
     binder_.refresh();
+    // A hint keeps the bar up until it times out; then the bar is as the model says.
+    if (!statusBar()->currentMessage().isEmpty()) statusBar()->show();
     for (size_t i = 0; i < statusLabels_.size() && i < m.StatusBar1.Items.size(); ++i)
         statusLabels_[i]->setText(q(m.StatusBar1.Items[i]));
+    // The line choice comes back in front of the base settings and the mask it opened, and
+    // the start panel in front of everything.
+    if (m.Panel_volba_systemu.Visible)
+        if (QWidget* volba = panel("Panel_volba_systemu")) volba->raise();
     if (QWidget* start = panel("Panel_obsluha")) start->raise();
     for (auto& step : refreshSteps_) step();
 }

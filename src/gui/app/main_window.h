@@ -39,6 +39,8 @@ class MainWindow : public QMainWindow {
     void refresh();
     // Extra drawing steps of subsystem panels (grids and the like), run by refresh().
     void addRefreshStep(std::function<void()> step) { refreshSteps_.push_back(std::move(step)); }
+    // A short hint in the status bar, shown for a few seconds even while the bar is off.
+    void showStatusHint(const QString& text);
 
   protected:
     void resizeEvent(QResizeEvent* e) override;

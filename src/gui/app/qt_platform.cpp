@@ -162,8 +162,12 @@ void RuntimeFileMarker::remove(const std::string& name) { QFile::remove(file(nam
 
 void DesktopShell::open(const std::string& target) {
     QString t = q(target);
-    QUrl url = t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(qpath(target));
-    QDesktopServices::openUrl(url);
+    const bool web = t.contains("://");
+    const QUrl url = web ? QUrl(t) : QUrl::fromLocalFile(qpath(target));
+    if (QDesktopServices::openUrl(url)) return;
+    const QString shown = web ? t : QDir::toNativeSeparators(url.toLocalFile());
+    dialogs_.message("Nepodarilo sa otvoriť:\n" + shown.toStdString() +
+                     "\n\nV systéme nie je nastavený program, ktorý ho otvorí.");
 }
 
 void QtWindowHost::registerWindow(WindowModel& model, QWidget* window) {

@@ -43,9 +43,15 @@ class RuntimeFileMarker : public InstanceMarker {
     QString file(const std::string& name) const;
 };
 
+// The desktop's "open" for documents, web pages and the installer. When the desktop has no
+// program for it, the user is told in a message box what could not be opened.
 class DesktopShell : public Shell {
   public:
+    explicit DesktopShell(Dialogs& dialogs) : dialogs_(dialogs) {}
     void open(const std::string& target) override;
+
+  private:
+    Dialogs& dialogs_;
 };
 
 // Shows the window models that have a Qt window; the main window registers itself.
@@ -73,7 +79,7 @@ struct QtPlatform {
     QtDialogs dialogs;
     RuntimeFileMarker marker;
     QtNetwork network;
-    DesktopShell shell;
+    DesktopShell shell{dialogs};
     QtWindowHost windows;
     Platform platform{dialogs, marker, network, shell, windows};
 };

@@ -23,6 +23,7 @@
 
 #include "app/program.h"
 #include "base/line_families.h"
+#include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 
@@ -30,30 +31,24 @@ namespace duno::gui {
 
 namespace {
 
-// Lets through only the characters the height filter of the model accepts.
-class KeyFilter : public QObject {
-  public:
-    KeyFilter(TDUNO_systems& m, Control& c, QObject* parent) : QObject(parent), m_(m), c_(c) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(e)->text();
-            if (!text.isEmpty()) {
-                char32_t key = text.toUcs4().value(0);
-                m_.SPC_CB_vyskaKeyPress(c_, key);
-                if (key == 0) return true;
-            }
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-  private:
-    TDUNO_systems& m_;
-    Control& c_;
-};
+// The height filter of the model on what enters an editable combo box.
+void height_filter(TDUNO_systems& m, Control& c, QComboBox* box) {
+    install_key_filter(box->lineEdit(),
+                       [&m, &c](char32_t& key) { m.SPC_CB_vyskaKeyPress(c, key); });
+}
 
 QLabel* caption_label(const QString& text) { return new QLabel(text); }
+
+// A picture of the installation's "obr\" folder at a fixed size; empty when it is missing.
+QLabel* installation_picture(const std::string& cesta, const char* file, QSize size) {
+    auto* l = new QLabel;
+    l->setObjectName(QString::fromLatin1(file).section('.', 0, 0));
+    l->setFixedSize(size);
+    QPixmap pic(qpath(cesta + "obr\\" + file));
+    if (!pic.isNull())
+        l->setPixmap(pic.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return l;
+}
 
 }  // namespace
 
@@ -82,6 +77,10 @@ void ConfigPanels::refresh() {
             tabs->setCurrentIndex(want);
         }
     }
+    // The quick choices frame only when it holds a shown choice.
+    const bool quick = m_.PPnapojenie1.Visible || m_.PPnapojenie2.Visible ||
+                       m_.PPnapojenie_pocet.Visible || m_.PP_Pplastou.Visible;
+    if (quick_ && quick_->isHidden() == quick) quick_->setVisible(quick);
     refreshMask();
 }
 
@@ -197,7 +196,7 @@ void ConfigPanels::buildBaseSettings() {
     form->addWidget(caption_label("mm"), 0, 2);
     form->addWidget(caption_label("Výška komína:"), 1, 0);
     QComboBox* height = combo(m_.SPC_CB_vyska, true);
-    height->lineEdit()->installEventFilter(new KeyFilter(m_, m_.SPC_CB_vyska, height));
+    height_filter(m_, m_.SPC_CB_vyska, height);
     form->addWidget(height, 1, 1);
     form->addWidget(caption_label("m"), 1, 2);
     form->addWidget(combo(m_.SPC_CB_prieduchov, false), 2, 1);
@@ -227,6 +226,7 @@ void ConfigPanels::buildBaseSettings() {
     // Middle column: quick choices and the KAMIR tabs.
     auto* middle = new QVBoxLayout;
     auto* quick = new QGroupBox("Rýchla voľba");
+    quick_ = quick;
     quick->setObjectName("rychla_volba");
     quick->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* qv = new QVBoxLayout(quick);
@@ -251,7 +251,7 @@ void ConfigPanels::buildBaseSettings() {
     npl->setContentsMargins(0, 0, 0, 0);
     npl->addWidget(caption_label("Počet napojení:"));
     QComboBox* count = combo(m_.PP_pocet_napojeni, true);
-    count->lineEdit()->installEventFilter(new KeyFilter(m_, m_.PP_pocet_napojeni, count));
+    height_filter(m_, m_.PP_pocet_napojeni, count);
     npl->addWidget(count);
     npl->addStretch(1);
     qv->addWidget(np);
@@ -277,7 +277,13 @@ void ConfigPanels::buildBaseSettings() {
     Control* typeControls[] = {&m_.rb_t1, &m_.rb_t2, &m_.rb_t3, &m_.rb_t4, &m_.rb_t5, &m_.rb_t6};
     // One under another: the block names are too long for two columns in a 900 pixel panel.
     tyl->setVerticalSpacing(2);
-    for (int i = 0; i < 6; ++i) tyl->addWidget(radio(*typeControls[i]), i, 0);
+    for (int i = 0; i < 6; ++i) {
+        QRadioButton* type = radio(*typeControls[i]);
+        type->setProperty("elideCaption", true);  // whole in the tooltip when cut
+        type->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        type->installEventFilter(this);  // elided again at its laid-out width
+        tyl->addWidget(type, i, 0);
+    }
     tvl->addWidget(types);
     tvl->addStretch(1);
     tabs->addTab(tvarnica, q(m_.TabSheetTvarnica.Caption));
@@ -285,16 +291,21 @@ void ConfigPanels::buildBaseSettings() {
     auto* zalozenie = new QWidget;
     zalozenie->setObjectName("TabSheet2");
     auto* zal = new QVBoxLayout(zalozenie);
+    zal->setContentsMargins(6, 4, 6, 2);
     QFrame* solutions = frame(m_.PanelKAMIR_zalozenie);
     auto* sol = new QGridLayout(solutions);
+    sol->setContentsMargins(0, 0, 0, 0);
+    sol->setVerticalSpacing(2);
+    sol->addWidget(installation_picture(m_.cesta, "kamir_tab_zalozenie.jpg", QSize(330, 118)), 0, 0,
+                   1, 3, Qt::AlignHCenter);
     const char* solutionCaptions[] = {"bočný odvod kondenzátu", "odvod kondenzátu do nádoby",
                                       "odvod kondenzátu do kanalizácie"};
     Control* solutionControls[] = {&m_.rb_zal1, &m_.rb_zal2, &m_.rb_zal3};
     for (int i = 0; i < 3; ++i) {
         auto* l = caption_label(solutionCaptions[i]);
         l->setWordWrap(true);
-        sol->addWidget(l, 0, i);
-        sol->addWidget(radio(*solutionControls[i]), 1, i);
+        sol->addWidget(l, 1, i);
+        sol->addWidget(radio(*solutionControls[i]), 2, i);
     }
     zal->addWidget(solutions);
     zal->addStretch(1);
@@ -321,13 +332,17 @@ void ConfigPanels::buildBaseSettings() {
 
     auto* prevodnik = new QWidget;
     prevodnik->setObjectName("TabSheet1");
-    auto* pre = new QVBoxLayout(prevodnik);
+    auto* pre = new QHBoxLayout(prevodnik);
+    pre->addWidget(installation_picture(m_.cesta, "kamir_tab_prevodnik.jpg", QSize(220, 150)), 0,
+                   Qt::AlignTop);
+    auto* sizes = new QVBoxLayout;
     for (Control* c : {&m_.pLA1, &m_.pLA2, &m_.pLA3}) {
         auto* l = new QLabel;
         b.bind(*c, l);
-        pre->addWidget(l);
+        sizes->addWidget(l);
     }
-    pre->addStretch(1);
+    sizes->addStretch(1);
+    pre->addLayout(sizes, 1);
     tabs->addTab(prevodnik, q(m_.TabSheet1.Caption));
     connect(tabs, &QTabWidget::currentChanged, this, [this](int i) { m_.pc_kamir.ItemIndex = i; });
     middle->addWidget(tabs, 1);
@@ -351,6 +366,17 @@ void ConfigPanels::buildBaseSettings() {
     b.bind(m_.MASKA_TL_vygenerovat_zostavu, generate);
     generate->setDefault(true);
     generate->setStyleSheet("font-weight: 600; padding: 4px 16px;");
+    // The model builds nothing without a diameter or a height; the user learns why.
+    connect(generate, &QPushButton::clicked, this, [this] {
+        Control* missing = m_.SPC_CB_din.Text.empty()     ? &m_.SPC_CB_din
+                           : m_.SPC_CB_vyska.Text.empty() ? &m_.SPC_CB_vyska
+                                                          : nullptr;
+        if (!missing) return;
+        if (QWidget* box = window_.binder().widgetFor(*missing))
+            box->setFocus(Qt::OtherFocusReason);
+        window_.showStatusHint(missing == &m_.SPC_CB_din ? "Vyberte svetlosť prieduchu."
+                                                         : "Zadajte výšku komína.");
+    });
     buttons->addWidget(generate);
     v->addLayout(buttons);
 }
@@ -373,6 +399,7 @@ void ConfigPanels::buildMask() {
     scroll->setWidget(maskContent_);
 
     auto* header = new QFrame(maskContent_);
+    maskHeader_ = header;
     b.bind(m_.MASKA_HL, header);
     header->setGeometry(0, 0, m_.SPC_SC_sucasti_nerez.Width - 20, m_.MASKA_HL.Height);
     auto* close = new QPushButton(header);
@@ -382,6 +409,7 @@ void ConfigPanels::buildMask() {
     b.bind(m_.OBR_show, info);
     info->setGeometry(38, 2, 140, 20);
     auto* preset = new QPushButton(header);
+    preset_ = preset;
     b.bind(m_.Button11, preset);
     preset->setGeometry(m_.SPC_SC_sucasti_nerez.Width - 22 - 124, 1, 120, 22);
     auto* description = new QLabel(header);
@@ -392,8 +420,10 @@ void ConfigPanels::buildMask() {
         auto* panel = new QFrame(maskContent_);
         panel->setFrameShape(QFrame::StyledPanel);
         b.bind(*g.panel, panel);
+        groupChildren_.emplace_back(g.panel, std::vector<Control*>());
         for (Control* c : controls) {
             if (c->Parent != g.panel) continue;
+            groupChildren_.back().second.push_back(c);
             QWidget* w = nullptr;
             switch (c->Kind) {
                 case ControlKind::CheckBox:
@@ -425,12 +455,12 @@ void ConfigPanels::buildMask() {
                     break;
                 }
             }
-            b.bind(*c, w,
-                   c == g.box || c->IsToggle() || c->Kind == ControlKind::ComboBox ||
-                           c->Kind == ControlKind::Image || c == &m_.LA_zalozeni_t1 ||
-                           c == &m_.dimenz_D
-                       ? Binder::ModelGeometry
-                       : Binder::KeepLayout);
+            if (c == g.box || c->IsToggle() || c->Kind == ControlKind::ComboBox ||
+                c->Kind == ControlKind::Image || c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D)
+                b.bind(*c, w, [this](const Control& ctl) { return maskGeometry(ctl); });
+            else
+                b.bind(*c, w, Binder::KeepLayout);
+            if (c->IsToggle() && c != g.box) w->setProperty("elideCaption", true);
             if (c == g.box) w->setStyleSheet("font-weight: 600;");
             if (c == &m_.LA_zalozeni_t1) w->setStyleSheet("font-size: 7pt; color: #444;");
         }
@@ -451,12 +481,27 @@ void ConfigPanels::refreshMask() {
         }
         maskRight_ = m_.SPC_SC_sucasti_nerez_vpravo;
     }
-    const int width = m_.SPC_SC_sucasti_nerez.Width - 20;
+    const int extra = captionsExtra();
+    if (extra != extra_) {
+        extra_ = extra;
+        maskColumn_->setFixedWidth(m_.SPC_SC_sucasti_nerez.Width + extra_);
+        maskHeader_->resize(m_.SPC_SC_sucasti_nerez.Width - 20 + extra_, m_.MASKA_HL.Height);
+        preset_->move(m_.SPC_SC_sucasti_nerez.Width - 22 - 124 + extra_, preset_->y());
+        window_.binder().refresh();  // the options take their new widths
+    }
+    const int width = m_.SPC_SC_sucasti_nerez.Width - 20 + extra_;
     int y = m_.MASKA_HL.Height;
     for (const MaskGroup& g : m_.mask_groups()) {
         QWidget* panel = window_.binder().widgetFor(*g.panel);
         if (!panel || !g.panel->Visible) continue;
-        const int h = MaskPart::group_height(g);
+        // At least as tall as its last shown control; the height label keeps its value.
+        int h = MaskPart::group_height(g);
+        if (g.box->Checked)
+            for (const Control* c : children(g.panel))
+                if (c->Visible && c != g.box &&
+                    (c->IsToggle() || c->Kind == ControlKind::ComboBox ||
+                     c->Kind == ControlKind::Image || c == &m_.LA_zalozeni_t1 || c == &m_.dimenz_D))
+                    h = std::max(h, maskGeometry(*c).bottom() + 1 + 2);
         if (panel->geometry() != QRect(0, y, width, h)) panel->setGeometry(0, y, width, h);
         y += h;
         for (Control* o : g.options) {
@@ -468,6 +513,84 @@ void ConfigPanels::refreshMask() {
         }
     }
     if (maskContent_->size() != QSize(width, y)) maskContent_->resize(width, y);
+}
+
+bool ConfigPanels::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize && !redrawQueued_) {
+        redrawQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                redrawQueued_ = false;
+                window_.refresh();
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+const std::vector<Control*>& ConfigPanels::children(const Control* panel) const {
+    static const std::vector<Control*> none;
+    for (const auto& [p, list] : groupChildren_)
+        if (p == panel) return list;
+    return none;
+}
+
+int ConfigPanels::optionRight(const Control& o) const {
+    int right = m_.SPC_SC_sucasti_nerez.Width - 24;
+    for (const Control* s : children(o.Parent)) {
+        if (s == &o || !s->Visible || s->Left <= o.Left + 40) continue;
+        if (s->Kind != ControlKind::ComboBox && s->Kind != ControlKind::Edit) continue;
+        const bool sameRow = s->Top < o.Top + o.Height && s->Top + s->Height > o.Top;
+        if (sameRow) right = std::min(right, s->Left);
+    }
+    return right;
+}
+
+QRect ConfigPanels::maskGeometry(const Control& c) const {
+    // Controls from here rightwards form the count column.
+    constexpr int kCountColumn = MaskPart::kCountLeft - 60;
+    // A size the model leaves at 0 stays as the widget has it (pictures take their own).
+    const QWidget* w = window_.binder().widgetFor(c);
+    const int width = c.Width > 0 ? c.Width : (w ? w->width() : 0);
+    const int height = c.Height > 0 ? c.Height : (w ? w->height() : MaskPart::kOptionHeight);
+    const MaskGroup* group = nullptr;
+    for (const MaskGroup& g : m_.mask_groups())
+        if (g.panel == c.Parent) group = &g;
+    if (group && &c == group->box) return QRect(c.Left, c.Top, width + extra_, height);
+    if (c.Left >= kCountColumn) return QRect(c.Left + extra_, labelTop(c), width, height);
+    if (c.IsToggle()) return QRect(c.Left, c.Top, optionRight(c) + extra_ - c.Left - 2, height);
+    return QRect(c.Left, labelTop(c), width, height);
+}
+
+int ConfigPanels::labelTop(const Control& c) const {
+    if (c.Kind != ControlKind::Label) return c.Top;
+    // A label set a few pixels under an option's top starts under the option instead, so
+    // the two captions do not run into each other.
+    int top = c.Top;
+    for (const Control* s : children(c.Parent))
+        if (s->IsToggle() && s->Visible && s->Top <= top && s->Top + s->Height > top)
+            top = s->Top + s->Height;
+    return top;
+}
+
+int ConfigPanels::captionsExtra() const {
+    int need = 0;
+    for (const MaskGroup& g : m_.mask_groups()) {
+        if (!g.panel->Visible || !g.box->Checked) continue;
+        for (const Control* o : g.options) {
+            if (!o->Visible || !o->IsToggle()) continue;
+            const auto* b = qobject_cast<const QAbstractButton*>(window_.binder().widgetFor(*o));
+            if (!b) continue;
+            const int caption =
+                caption_indent(b) + b->fontMetrics().horizontalAdvance(q(o->Caption));
+            need = std::max(need, o->Left + caption + 8 - optionRight(*o));  // room for rounding
+        }
+    }
+    // The grid keeps the larger part of the window; a caption that still does not fit is
+    // shortened, with the whole text in its tooltip.
+    const int most = std::max(0, window_.width() * 2 / 5 - m_.SPC_SC_sucasti_nerez.Width);
+    return std::clamp(need, 0, most);
 }
 
 }  // namespace duno::gui

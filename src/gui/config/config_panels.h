@@ -8,6 +8,7 @@
 #include "gui/app/picture_set.h"
 
 class QLabel;
+class QRect;
 class QTabWidget;
 class QWidget;
 
@@ -26,12 +27,25 @@ class ConfigPanels : public QObject {
   public:
     explicit ConfigPanels(MainWindow& window);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
   private:
     void buildLineChoice();
     void buildBaseSettings();
     void buildMask();
     void refresh();
     void refreshMask();
+    // Mask layout on screen: the model's positions, with the column widened by extra_ so the
+    // captions fit; controls of the count column move right with it.
+    QRect maskGeometry(const Control& c) const;
+    // Left edge of the nearest shown control to the right of an option, in its row.
+    int optionRight(const Control& option) const;
+    // Top of a mask label: where the model put it, or under an option it would cover.
+    int labelTop(const Control& c) const;
+    // How much wider than the model's the mask column must be for its longest caption.
+    int captionsExtra() const;
+    const std::vector<Control*>& children(const Control* panel) const;
 
     MainWindow& window_;
     TDUNO_systems& m_;
@@ -39,6 +53,12 @@ class ConfigPanels : public QObject {
     QTabWidget* kamirTabs_ = nullptr;
     QWidget* maskColumn_ = nullptr;
     QWidget* maskContent_ = nullptr;
+    QWidget* maskHeader_ = nullptr;
+    QWidget* preset_ = nullptr;
+    QWidget* quick_ = nullptr;
+    std::vector<std::pair<const Control*, std::vector<Control*>>> groupChildren_;
+    int extra_ = 0;
+    bool redrawQueued_ = false;
     bool maskRight_ = false;
 };
 

@@ -1,11 +1,14 @@
 #include "gui/document/header_panel.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/program.h"
@@ -33,11 +36,18 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
         if (width) e->setMaximumWidth(width);
         return e;
     };
+    // Three lines each, unwrapped, every line shown whole (see fitMemos).
     auto memo = [&](Control& c) {
         auto* e = new QPlainTextEdit;
         b.bind(c, e);
-        e->setFixedHeight(58);
+        e->setLineWrapMode(QPlainTextEdit::NoWrap);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int margin = static_cast<int>(e->document()->documentMargin());
+        e->setFixedHeight(3 * e->fontMetrics().lineSpacing() + 2 * e->frameWidth() + 2 * margin +
+                          2);
         e->setTabChangesFocus(true);
+        memos_.push_back(e);
         return e;
     };
     auto caption = [](const char* text) {
@@ -110,7 +120,22 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
     people->setColumnStretch(4, 1);
     outer->addLayout(people);
 
-    window.addRefreshStep([this] { pictures_.refresh(); });
+    window.addRefreshStep([this] {
+        pictures_.refresh();
+        fitMemos();
+    });
+}
+
+void HeaderPanel::fitMemos() {
+    // Wide enough for the longest line, so no line is cut at the right.
+    for (QPlainTextEdit* e : memos_) {
+        int widest = 120;
+        for (const QString& line : e->toPlainText().split('\n'))
+            widest = std::max(widest, e->fontMetrics().horizontalAdvance(line));
+        const int margin = static_cast<int>(e->document()->documentMargin());
+        const int want = std::min(widest + 2 * e->frameWidth() + 2 * margin + 6, 360);
+        if (e->minimumWidth() != want) e->setMinimumWidth(want);
+    }
 }
 
 }  // namespace duno::gui

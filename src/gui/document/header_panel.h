@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include <QObject>
+
+class QPlainTextEdit;
 
 #include "gui/app/picture_set.h"
 
@@ -15,8 +19,11 @@ class HeaderPanel : public QObject {
     explicit HeaderPanel(MainWindow& window);
 
   private:
+    void fitMemos();
+
     MainWindow& window_;
     PictureSet pictures_;
+    std::vector<QPlainTextEdit*> memos_;
 };
 
 }  // namespace duno::gui

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -45,6 +46,18 @@ SettingsDialog::SettingsDialog(TNastavenia& model, const std::string& cesta, QWi
             "<span style='font-size:20px; font-weight:600; color:#17324d'>DUNO komínové "
             "systémy</span>");
     mainLayout->addWidget(logo);
+    // Two decorative pictures of the installation: a banner under the logo and a roof beside
+    // the form; a missing one leaves its place empty.
+    auto picture = [&cesta](const char* name, const char* file, QSize size) {
+        auto* l = new QLabel;
+        l->setObjectName(name);
+        l->setFixedSize(size);
+        QPixmap pic(qpath(cesta + "obr\\" + file));
+        if (!pic.isNull())
+            l->setPixmap(pic.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return l;
+    };
+    mainLayout->addWidget(picture("nastavenia_obr1", "nastavenia_obr1.jpg", QSize(660, 40)));
     mainLayout->addSpacing(8);
     // The heading of the two user lines stands beside the first of them, in line with the
     // other captions.
@@ -64,7 +77,12 @@ SettingsDialog::SettingsDialog(TNastavenia& model, const std::string& cesta, QWi
     form->addRow("kontakt:", edit(model.Ed_kontakt));
     form->addRow("email:", edit(model.Ed_mail));
     form->addRow("identifikačné údaje:", edit(model.ED_ident));
-    mainLayout->addLayout(form);
+    auto* formRow = new QHBoxLayout;
+    formRow->addLayout(form, 1);
+    formRow->addSpacing(16);
+    formRow->addWidget(picture("nastavenia_obr2", "nastavenia_obr2.jpg", QSize(150, 180)), 0,
+                       Qt::AlignTop);
+    mainLayout->addLayout(formRow);
     mainLayout->addStretch(1);
     auto* save = new QPushButton;
     binder_.bind(model.Button1, save);

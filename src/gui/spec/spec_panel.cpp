@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/program.h"
+#include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 #include "gui/spec/summary_panel.h"
@@ -30,14 +31,6 @@ QFont grid_font(const BomGrid& g) {
     f.setPointSize(g.FontSize);
     f.setBold(g.FontBold);
     return f;
-}
-
-// True when every character of a typed text passes the filter.
-template <typename Filter>
-bool text_passes(const QString& text, Filter pass) {
-    for (char32_t ch : text.toUcs4())
-        if (!pass(ch)) return false;
-    return true;
 }
 
 }  // namespace
@@ -58,15 +51,25 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setFont(option.font);
     p->setPen(Qt::black);
     const QString text = index.data(Qt::DisplayRole).toString();
-    const QFontMetrics fm(option.font);
+    // Measuring a text is most of a cell's paint, and a repaint draws the same texts in the
+    // same font again: the widths are kept per font.
+    if (!haveWidthFont_ || option.font != widthFont_ || widths_.size() > 8192) {
+        haveWidthFont_ = true;
+        widthFont_ = option.font;
+        ascent_ = QFontMetrics(option.font).ascent();
+        widths_.clear();
+    }
+    auto it = widths_.constFind(text);
+    if (it == widths_.constEnd())
+        it = widths_.insert(text, QFontMetrics(option.font).horizontalAdvance(text));
     const QRect r = option.rect;
-    const int tw = fm.horizontalAdvance(text);
+    const int tw = it.value();
     int x = r.left() + 2;
     if (col == bom::kPocet || col == bom::kSuma)
         x = r.left() + r.width() - tw - 2;
     else if (col == bom::kCena)
         x = r.left() + (r.width() - tw) / 2;
-    p->drawText(x, r.top() + 1 + fm.ascent(), text);
+    p->drawText(x, r.top() + 1 + ascent_, text);
     p->restore();
 }
 
@@ -77,6 +80,11 @@ QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     e->installEventFilter(const_cast<BomCellDelegate*>(this));
     const int col = index.column() + 1, row = index.row() + 1;
     TDUNO_systems& m = m_;
+    install_key_filter(e, [&m](char32_t& key) { m.Tabulka_specifikacieKeyPress(key); });
+    // Escape gives the cell back the text it had when the editor opened.
+    e->setProperty("cellColumn", col);
+    e->setProperty("cellRow", row);
+    e->setProperty("cellBefore", q(m.Tabulka_specifikacie.Cell(col, row)));
     connect(e, &QLineEdit::textEdited, e, [&m, col, row](const QString& t) {
         if (row < m.Tabulka_specifikacie.RowCount())
             m.Tabulka_specifikacie.SetCell(col, row, t.toStdString());
@@ -87,16 +95,25 @@ QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 void BomCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* e = static_cast<QLineEdit*>(editor);
     const QString t = q(m_.Tabulka_specifikacie.Cell(index.column() + 1, index.row() + 1));
-    if (e->text() != t) e->setText(t);  // a redraw must not move the cursor
+    if (e->text() != t) {  // a redraw must not move the cursor
+        expect_text(e, t);
+        e->setText(t);
+    }
 }
 
 bool BomCellDelegate::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->text().isEmpty() && !text_passes(k->text(), [this](char32_t c) {
-                return m_.Tabulka_specifikacieKeyPress(c);
-            }))
-            return true;
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+            const int col = e->property("cellColumn").toInt();
+            const int row = e->property("cellRow").toInt();
+            const QString before = e->property("cellBefore").toString();
+            if (row < m_.Tabulka_specifikacie.RowCount())
+                m_.Tabulka_specifikacie.SetCell(col, row, before.toStdString());
+            expect_text(e, before);
+            e->setText(before);
+            emit keyReleased();  // the editor closes before the release: recalculate now
+        }
     } else if (event->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (!k->isAutoRepeat()) emit keyReleased();

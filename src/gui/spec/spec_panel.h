@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -38,6 +40,10 @@ class BomCellDelegate : public QStyledItemDelegate {
 
   private:
     TDUNO_systems& m_;
+    mutable bool haveWidthFont_ = false;
+    mutable QFont widthFont_;
+    mutable int ascent_ = 0;
+    mutable QHash<QString, int> widths_;
 };
 
 // The BOM grid: row 0 of the model is the horizontal header, column 0 (the fixed column,

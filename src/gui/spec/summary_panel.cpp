@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/program.h"
+#include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 #include "gui/spec/spec_panel.h"
@@ -51,6 +52,7 @@ SummaryPanel::SummaryPanel(MainWindow& window)
         e->setFixedSize(width, kFieldHeight);
         e->setAlignment(Qt::AlignRight);
         e->installEventFilter(this);
+        if (contains(m_.number_fields(), &c)) install_key_filter(e, &TDUNO_systems::ZA_ED_KeyPress);
         return e;
     };
     auto euro = [&](QWidget* parent) { return new QLabel("€", parent); };
@@ -206,7 +208,8 @@ void SummaryPanel::draw() {
     const QString css =
         QString("color: rgb(%1,%2,%3); font-weight: bold;").arg(c.r).arg(c.g).arg(c.b);
     if (euro_->styleSheet() != css) euro_->setStyleSheet(css);
-    const QDate d(m_.picker_date.year, m_.picker_date.month, m_.picker_date.day);
+    const LocalTime shown = m_.Datum_settt_shown();
+    const QDate d(shown.year, shown.month, shown.day);
     if (d.isValid() && picker_->date() != d) picker_->setDate(d);
     drawing_ = false;
 }
@@ -221,12 +224,6 @@ bool SummaryPanel::eventFilter(QObject* watched, QEvent* event) {
     if (!c) return QObject::eventFilter(watched, event);
 
     switch (event->type()) {
-        case QEvent::KeyPress: {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            for (char32_t ch : text.toUcs4())
-                if (!TDUNO_systems::ZA_ED_KeyPress(ch)) return true;
-            break;
-        }
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             if (contains(m_.summary_fields(), c) &&

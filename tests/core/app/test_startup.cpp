@@ -12,21 +12,37 @@ namespace {
 using testing::FakePlatform;
 using testing::TempInstallation;
 
-// Cheap verifiers: the cost lives in the verifier, so tests need not pay the real one.
+// Cheap values: the cost lives in the values, so tests need not pay the real one.
 std::string cheap(const std::string& password) {
     return login::make_verifier(password, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+}
+std::string cheap_login(const std::string& password) {
+    return login::make_login_value(password, crypto_pwhash_OPSLIMIT_MIN,
+                                   crypto_pwhash_MEMLIMIT_MIN);
+}
+
+// The installation's four role values for the passwords "predajca-heslo" and "duno-heslo".
+struct Values {
+    std::string dealer = cheap("predajca-heslo"), staff = cheap("duno-heslo");
+    std::string dealerLogin = cheap_login("predajca-heslo"), staffLogin = cheap_login("duno-heslo");
+    RoleVerifiers roles() const { return {{dealer, dealerLogin}, {staff, staffLogin}}; }
+    std::vector<std::string> lines() const {
+        return {"heslo_predajca=" + dealer, "prihlasenie_predajca=" + dealerLogin,
+                "heslo_duno=" + staff, "prihlasenie_duno=" + staffLogin};
+    }
+};
+const Values& values() {
+    static const Values v;
+    return v;
 }
 
 class StartupTest : public ::testing::Test {
   protected:
     StartupTest() {
-        static const std::string dealer = cheap("predajca-heslo");
-        static const std::string staff = cheap("duno-heslo");
-        dealerVerifier = dealer;
-        staffVerifier = staff;
-        inst.write("settings\\instalacia.txt",
-                   {"# demo", "heslo_predajca=" + dealer, "heslo_duno=" + staff,
-                    "web_adresa=https://duno.example"});
+        std::vector<std::string> settings = values().lines();
+        settings.insert(settings.begin(), "# demo");
+        settings.push_back("web_adresa=https://duno.example");
+        inst.write("settings\\instalacia.txt", settings);
         inst.write("settings\\ver_duno.dpx", {"1.4.2"});
         inst.write("settings\\ver_dat.dpx", {"2026.11"});
     }
@@ -39,11 +55,15 @@ class StartupTest : public ::testing::Test {
         return program.DUNO_systems;
     }
     std::string remembered() { return nacitaj_prvy_riadok(inst.path("settings\\u1.dhl")); }
+    // The role a remembered line gives, as start-up reads it.
+    static std::string role_of(const std::string& line) {
+        bool legacy = false;
+        return role_for_remembered(values().roles(), line, legacy);
+    }
 
     TempInstallation inst;
     FakePlatform fake;
     Program program{fake.platform};
-    std::string dealerVerifier, staffVerifier;
     bool started = false;
 };
 
@@ -97,8 +117,7 @@ TEST_F(StartupTest, RoleDecidesWhatIsShownAndEditable) {
                  {"duno-heslo", "1", "Zmazať heslo DUNO"}};
     for (const auto& c : cases) {
         TempInstallation local;
-        local.write("settings\\instalacia.txt",
-                    {"heslo_predajca=" + dealerVerifier, "heslo_duno=" + staffVerifier});
+        local.write("settings\\instalacia.txt", values().lines());
         local.write("settings\\set_n1.dpx", {"Predajca s.r.o."});
         FakePlatform f;
         Program p(f.platform);
@@ -122,42 +141,139 @@ TEST_F(StartupTest, RoleDecidesWhatIsShownAndEditable) {
     }
 }
 
-TEST_F(StartupTest, AcceptedLoginIsRememberedAsDigestWithoutThePassword) {
+TEST_F(StartupTest, AcceptedLoginIsRememberedAsTheRolesKeyWithoutThePassword) {
     start("duno-heslo");
     const std::string line = remembered();
-    EXPECT_TRUE(login::is_remembered_form(line)) << line;
+    ASSERT_EQ(line.rfind("1:", 0), 0u) << line;
+    EXPECT_EQ(line.size(), 2u + 64u);
     EXPECT_EQ(line.find("duno-heslo"), std::string::npos);
-    EXPECT_TRUE(login::remembered_matches(line, staffVerifier));
-    EXPECT_FALSE(login::remembered_matches(line, dealerVerifier));
-    // Two accepted logins never write the same line: the salt is fresh.
-    EXPECT_NE(login::remembered_line(staffVerifier), login::remembered_line(staffVerifier));
+    EXPECT_EQ(role_of(line), "1");
+    // The key is the role's: the same key named as the dealer's grants nothing.
+    EXPECT_EQ(role_of("0" + line.substr(1)), "-");
+}
+
+TEST_F(StartupTest, RealLoginRememberedAndRestartedKeepsItsRole) {
+    for (const char* password : {"predajca-heslo", "duno-heslo"}) {
+        TempInstallation local;
+        local.write("settings\\instalacia.txt", values().lines());
+        std::string role;
+        {
+            FakePlatform f;
+            Program p(f.platform);
+            f.dialogs.inputAnswers.push_back(password);
+            p.DUNO_systems.FormCreate(local.folder, {}, "");
+            ASSERT_TRUE(p.DUNO_systems.FormShow());
+            role = p.DUNO_systems.TypUzivatela;
+        }
+        FakePlatform f;
+        Program p(f.platform);
+        p.DUNO_systems.FormCreate(local.folder, {}, "");
+        ASSERT_TRUE(p.DUNO_systems.FormShow());
+        EXPECT_EQ(p.DUNO_systems.TypUzivatela, role);
+        EXPECT_EQ(role, std::string(password) == "duno-heslo" ? "1" : "0");
+        EXPECT_TRUE(f.dialogs.shown.empty()) << "no password asked";
+    }
+}
+
+// What a reader of the installation settings could compute: neither today's digest keyed by
+// the verifier nor a key of the new form that did not come from the password.
+TEST_F(StartupTest, ForgedRememberedLinesGrantNoRole) {
+    auto keyed_by_verifier = [](const std::string& verifier) {
+        unsigned char salt[16], key[crypto_generichash_KEYBYTES], digest[32];
+        randombytes_buf(salt, sizeof salt);
+        crypto_generichash(key, sizeof key, reinterpret_cast<const unsigned char*>(verifier.data()),
+                           verifier.size(), nullptr, 0);
+        crypto_generichash(digest, sizeof digest, salt, sizeof salt, key, sizeof key);
+        char hex[2 * 32 + 1];
+        std::string out = sodium_bin2hex(hex, sizeof hex, salt, sizeof salt);
+        return out + ":" + sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+    };
+    // The BLAKE2b digest stored in the installation, offered as if it were the key.
+    const std::string& sl = values().staffLogin;
+    const std::string digestHex = sl.substr(sl.rfind('$') + 1);
+    const std::string forged[] = {
+        keyed_by_verifier(values().staff),
+        keyed_by_verifier(values().dealer),
+        "1:" + std::string(64, '0'),
+        "1:" + digestHex,
+        "1:" + login::derive_login_key(values().dealerLogin, "predajca-heslo"),
+        "1",
+        "1:",
+        values().staff,
+    };
+    for (const std::string& line : forged) {
+        EXPECT_EQ(role_of(line), "-") << line;
+        TempInstallation local;
+        local.write("settings\\instalacia.txt", values().lines());
+        local.write("settings\\u1.dhl", {line});
+        FakePlatform f;
+        Program p(f.platform);
+        f.dialogs.inputAnswers.push_back("predajca-heslo");
+        p.DUNO_systems.FormCreate(local.folder, {}, "");
+        ASSERT_TRUE(p.DUNO_systems.FormShow()) << line;
+        EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{kPrompt}) << line;
+        EXPECT_EQ(p.DUNO_systems.TypUzivatela, "0") << line;
+    }
 }
 
 TEST_F(StartupTest, RememberedLoginSkipsThePrompt) {
-    inst.write("settings\\u1.dhl", {login::remembered_line(dealerVerifier)});
+    inst.write("settings\\u1.dhl", {remembered_line(values().roles(), "0", "predajca-heslo")});
     TDUNO_systems& m = start();
     ASSERT_TRUE(started);
     EXPECT_EQ(m.TypUzivatela, "0");
     EXPECT_EQ(fake.dialogs.shown, std::vector<std::string>{});
 }
 
-TEST_F(StartupTest, LegacyPlainTextLoginCountsAndIsRewrittenAsDigest) {
+TEST_F(StartupTest, ChangedPasswordInvalidatesTheRememberedLogin) {
+    inst.write("settings\\u1.dhl", {remembered_line(values().roles(), "1", "duno-heslo")});
+    // The role's values made anew for the same password: a fresh salt.
+    inst.write("settings\\instalacia.txt",
+               {"heslo_predajca=" + values().dealer, "heslo_duno=" + cheap("duno-heslo"),
+                "prihlasenie_duno=" + cheap_login("duno-heslo")});
+    TDUNO_systems& m = start("predajca-heslo");
+    EXPECT_EQ(fake.dialogs.shown, std::vector<std::string>{kPrompt});
+    EXPECT_EQ(m.TypUzivatela, "0");
+}
+
+TEST_F(StartupTest, LegacyPlainTextLoginCountsOnceAndIsRewrittenAsTheKey) {
     inst.write("settings\\u1.dhl", {"predajca-heslo"});
     TDUNO_systems& m = start();
     ASSERT_TRUE(started);
     EXPECT_EQ(m.TypUzivatela, "0");
     EXPECT_TRUE(fake.dialogs.shown.empty());
-    EXPECT_TRUE(login::remembered_matches(remembered(), dealerVerifier));
+    EXPECT_EQ(role_of(remembered()), "0");
+    EXPECT_EQ(remembered().rfind("0:", 0), 0u);
     EXPECT_EQ(inst.bytes("settings\\u1.dhl").find("predajca-heslo"), std::string::npos);
 }
 
+TEST_F(StartupTest, RoleWithoutARememberedLoginValueIsNeverRemembered) {
+    // The installation offers no remembered login for role "1": the password is asked at
+    // every start, and a plain-text password left by an older installation is removed.
+    inst.write("settings\\instalacia.txt",
+               {"heslo_predajca=" + values().dealer, "prihlasenie_predajca=" + values().dealerLogin,
+                "heslo_duno=" + values().staff});
+    inst.write("settings\\u1.dhl", {"duno-heslo"});
+    TDUNO_systems& m = start();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(m.TypUzivatela, "1");
+    EXPECT_FALSE(inst.exists("settings\\u1.dhl"));
+    TempInstallation local;
+    local.write("settings\\instalacia.txt", {"heslo_duno=" + values().staff});
+    FakePlatform f;
+    Program p(f.platform);
+    f.dialogs.inputAnswers.push_back("duno-heslo");
+    p.DUNO_systems.FormCreate(local.folder, {}, "");
+    ASSERT_TRUE(p.DUNO_systems.FormShow());
+    EXPECT_EQ(p.DUNO_systems.TypUzivatela, "1");
+    EXPECT_FALSE(local.exists("settings\\u1.dhl"));
+}
+
 TEST_F(StartupTest, RememberedLoginThatVerifiesForNoRoleCountsAsAbsent) {
-    const std::string other = cheap("ine-heslo");
     for (const std::string& line :
-         {login::remembered_line(other), std::string("nieco"), std::string("00:zz")}) {
+         {remembered_line({{}, {values().staff, cheap_login("ine-heslo")}}, "1", "ine-heslo"),
+          std::string("nieco"), std::string("00:zz")}) {
         TempInstallation local;
-        local.write("settings\\instalacia.txt",
-                    {"heslo_predajca=" + dealerVerifier, "heslo_duno=" + staffVerifier});
+        local.write("settings\\instalacia.txt", values().lines());
         local.write("settings\\u1.dhl", {line});
         FakePlatform f;
         Program p(f.platform);
@@ -166,16 +282,14 @@ TEST_F(StartupTest, RememberedLoginThatVerifiesForNoRoleCountsAsAbsent) {
         ASSERT_TRUE(p.DUNO_systems.FormShow()) << line;
         EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{kPrompt}) << line;
         EXPECT_EQ(p.DUNO_systems.TypUzivatela, "1");
-        EXPECT_TRUE(login::remembered_matches(nacitaj_prvy_riadok(local.path("settings\\u1.dhl")),
-                                              staffVerifier));
+        EXPECT_EQ(role_of(nacitaj_prvy_riadok(local.path("settings\\u1.dhl"))), "1");
     }
 }
 
 TEST_F(StartupTest, WrongOrCancelledPasswordEndsTheProgramAndKeepsTheLoginFile) {
     for (const char* answer : std::initializer_list<const char*>{"zle", "", nullptr}) {
         TempInstallation local;
-        local.write("settings\\instalacia.txt",
-                    {"heslo_predajca=" + dealerVerifier, "heslo_duno=" + staffVerifier});
+        local.write("settings\\instalacia.txt", values().lines());
         local.write("settings\\u1.dhl", {"stary-riadok"});
         FakePlatform f;
         Program p(f.platform);
@@ -186,6 +300,43 @@ TEST_F(StartupTest, WrongOrCancelledPasswordEndsTheProgramAndKeepsTheLoginFile) 
         EXPECT_EQ(nacitaj_prvy_riadok(local.path("settings\\u1.dhl")), "stary-riadok");
         EXPECT_EQ(p.DUNO_systems.TypUzivatela, "-");
         EXPECT_TRUE(f.marker.names.empty()) << "closing removes the marker";
+    }
+}
+
+// A damaged value is refused before anything is hashed, and said to be damaged.
+TEST_F(StartupTest, DamagedRoleValuesAreRefusedBeforeHashing) {
+    const std::string absurd =
+        "$argon2id$v=19$m=4194304,t=4294967295,p=1$"
+        "RpbW9zA6/PvCUo6oEUi4rA$MPHlqQlhk1r0qNkYOS/B3MvN7Nc96kM93X2owksI2Mw";
+    struct Case {
+        std::string line, key;
+    } cases[] = {
+        {"heslo_duno=" + absurd, "heslo_duno"},
+        {"heslo_duno=$argon2id$v=19$m=65536,t=200,p=1$AAAA$BBBB", "heslo_duno"},
+        {"heslo_predajca=nezmysel", "heslo_predajca"},
+        {"heslo_predajca=$argon2id$v=19$m=65536,t=3,p=4$AAAA$BBBB", "heslo_predajca"},
+        {"prihlasenie_duno=$argon2id-kluc$m=4194304,t=3$00112233445566778899aabbccddeeff$" +
+             std::string(64, 'a'),
+         "prihlasenie_duno"},
+        {"prihlasenie_predajca=kluc", "prihlasenie_predajca"},
+    };
+    for (const Case& c : cases) {
+        TempInstallation local;
+        std::vector<std::string> settings = values().lines();
+        settings.push_back(c.line);  // the last value of a key counts
+        local.write("settings\\instalacia.txt", settings);
+        local.write("settings\\u1.dhl", {remembered_line(values().roles(), "1", "duno-heslo")});
+        FakePlatform f;
+        Program p(f.platform);
+        f.dialogs.inputAnswers.push_back("duno-heslo");
+        p.DUNO_systems.FormCreate(local.folder, {}, "");
+        EXPECT_FALSE(p.DUNO_systems.FormShow()) << c.line;
+        const std::string msg =
+            "Nastavenia inštalácie (settings\\instalacia.txt) sú poškodené: "
+            "hodnota " +
+            c.key + " je neplatná.";
+        EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{msg});
+        EXPECT_EQ(p.DUNO_systems.TypUzivatela, "-");
     }
 }
 
@@ -232,7 +383,7 @@ TEST_F(StartupTest, UpdateCheckFollowsTheMarkerFileAndTheNoupArgument) {
     for (const auto& c : cases) {
         TempInstallation local;
         local.write("settings\\instalacia.txt",
-                    {"heslo_predajca=" + dealerVerifier,
+                    {"heslo_predajca=" + values().dealer,
                      "adresa_aktualizacii=http://aktualizacie.example/duno/"});
         if (c.noupgradeFile) local.write("settings\\noupgrade.txt", {});
         FakePlatform f;
@@ -299,7 +450,7 @@ TEST_F(StartupTest, HelpMenuOpensTheManualTheWebAndTheInstallerAddress) {
     EXPECT_EQ(fake.shell.opened, std::vector<std::string>{"https://duno.example"});
     EXPECT_EQ(fake.dialogs.shown,
               (std::vector<std::string>{
-                  "Manuál sa nenašiel: " + inst.folder + "settings\\manual.pdf",
+                  "Manuál sa nenašiel: " + (inst.root / "settings" / "manual.pdf").string(),
                   "Adresa aktualizácií nie je nastavená v súbore settings\\instalacia.txt."}));
     inst.write("settings\\manual.pdf", {"%PDF"});
     program.nastavenia_instalacie.set("adresa_aktualizacii", "http://aktualizacie.example/duno/");

@@ -99,6 +99,43 @@ TEST_F(FunkcieTest, TextNaCeleCisloAcceptsOnlyPlainIntegers) {
     EXPECT_TRUE(errorLog().empty());
 }
 
+// The validity date of a quotation is a text the user may edit; the picker shows it only
+// when it is a real calendar date.
+TEST_F(FunkcieTest, DateTextsReadBackOnlyAsCalendarDates) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int day, month, year;
+    } cases[] = {
+        {"20.1.2027", true, 20, 1, 2027},
+        {"05.03.2027", true, 5, 3, 2027},
+        {"29.2.2028", true, 29, 2, 2028},
+        {"29.2.2027", false, 0, 0, 0},
+        {"31.4.2027", false, 0, 0, 0},
+        {"1.13.2027", false, 0, 0, 0},
+        {"", false, 0, 0, 0},
+        {"1.1.", false, 0, 0, 0},
+        {"1..2027", false, 0, 0, 0},
+        {"1.1.27", false, 0, 0, 0},
+        {"1.1.2027 ", false, 0, 0, 0},
+        {"1/1/2027", false, 0, 0, 0},
+        {"99999.1.2027", false, 0, 0, 0},
+        {"1.1.2027.5", false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        LocalTime t{1999, 9, 9, 8, 7, 6};
+        EXPECT_EQ(read_date_text(c.text, t), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(t.day, c.day) << c.text;
+            EXPECT_EQ(t.month, c.month) << c.text;
+            EXPECT_EQ(t.year, c.year) << c.text;
+            EXPECT_EQ(t.hour, 8) << "the time of day stays";
+        } else {
+            EXPECT_EQ(t.year, 1999) << c.text << ": unchanged";
+        }
+    }
+}
+
 TEST_F(FunkcieTest, OneLineFileRoutines) {
     const std::string f = inst.path("settings\\a.txt");
     pripis_riadok_do_suboru(f, "prvý riadok");

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
@@ -102,8 +103,9 @@ TEST_F(DatabazaTest, MissingOrUnreadableFileKeepsThePreviousTable) {
     load({"T;;T", "BQX;;A1"});
     std::filesystem::remove(to_path(inst.path("settings\\databaza.csv")));
     db.TL_nacitaj_databazuClick();
-    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"neexistuje databaza " +
-                                                       inst.path("settings\\databaza.csv")}));
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<std::string>{"neexistuje databaza " +
+                                        (inst.root / "settings" / "databaza.csv").string()}));
     EXPECT_TRUE(db.Existuje_prvok("A1"));
     EXPECT_EQ(db.TAB1.RowCount(), 12);
 
@@ -130,6 +132,63 @@ TEST_F(DatabazaTest, ReloadReplacesTheWholeTable) {
             ASSERT_EQ(db.TAB1.Cell(c, r), "") << c << "," << r;
     EXPECT_EQ(db.Text_Prvok_STLPEC("NEW", 8), "novy");
     EXPECT_EQ(db.PrvokToIndex("stary", 8), 1);
+}
+
+// A line press reloads the catalogue; a file the last sound load read and whose path, size
+// and time are unchanged since is not read again, anything else is. Either way the quick-search
+// lists are emptied and refilled as by a load.
+TEST_F(DatabazaTest, LinePressSkipsTheReadOnlyWhileTheFileIsUnchanged) {
+    const auto file = to_path(inst.path("settings\\databaza.csv"));
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::vector<std::string> codes;
+    db.onListsCleared = [&] { codes.clear(); };
+    db.onElementLoaded = [&](const std::string& c, const std::string&) { codes.push_back(c); };
+    auto write = [&](const std::vector<std::string>& lines, std::chrono::minutes age) {
+        inst.write("settings\\databaza.csv", lines);
+        std::filesystem::last_write_time(file, hourAgo + age);
+    };
+    const std::vector<std::string> listed{"T", "A1", "B1"};
+
+    write({"T;;T", "BQX;;A1;;;;;prvy", "BQX;;B1"}, std::chrono::minutes(0));
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(codes, listed);
+    codes = {"filtered"};
+    // Other bytes under the same size and time: the press does not read them.
+    write({"T;;T", "BQX;;A9;;;;;prvy", "BQX;;B9"}, std::chrono::minutes(0));
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(codes, listed);
+    EXPECT_EQ(db.Text_Prvok_STLPEC("A1", 8), "prvy");
+    EXPECT_TRUE(db.load_ok());
+    EXPECT_EQ(db.LA_databazy.Caption, inst.path("settings\\databaza.csv"));
+
+    // The same size at another time is read.
+    write({"T;;T", "BQX;;A2;;;;;druh", "BQX;;B2"}, std::chrono::minutes(1));
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(codes, (std::vector<std::string>{"T", "A2", "B2"}));
+    EXPECT_FALSE(db.Existuje_prvok("A1"));
+
+    // A damaged file says so at every press; then a missing one; then the sound file is read
+    // again, though its size and time are those of the last sound load.
+    write({"T;;T", "BQX;;A3", std::string(5000, 'x')}, std::chrono::minutes(2));
+    db.TL_nacitaj_databazuClick();
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<std::string>(2, "Nepodarilo sa otvoriť databázu. Ukončite program.")));
+    dialogs.shown.clear();
+    std::filesystem::remove(file);
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"neexistuje databaza " + file.string()}));
+    write({"T;;T", "BQX;;A2;;;;;druh", "BQX;;B2"}, std::chrono::minutes(1));
+    db.TL_nacitaj_databazuClick();
+    EXPECT_TRUE(db.Existuje_prvok("A2"));
+    EXPECT_FALSE(db.Existuje_prvok("A3"));
+
+    // A file written just now is read at every press: its time may not move at the next write.
+    inst.write("settings\\databaza.csv", {"T;;T", "BQX;;A4;;;;;stvr", "BQX;;B4"});
+    db.TL_nacitaj_databazuClick();
+    inst.write("settings\\databaza.csv", {"T;;T", "BQX;;A5;;;;;piat", "BQX;;B5"});
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(codes, (std::vector<std::string>{"T", "A5", "B5"}));
 }
 
 TEST_F(DatabazaTest, LookupsCompareWholeCaseSensitiveCodesAndTheFirstRowWins) {

@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "base/user_input.h"
 #include "support/fakes.h"
 
 namespace duno::testing {
@@ -103,12 +104,11 @@ class ConfigTest : public ::testing::Test {
             if (w.SPC_CB_din.Items[i] == text) w.SPC_CB_din.ItemIndex = static_cast<int>(i);
         w.SPC_CB_dinClick(w.SPC_CB_din);
     }
-    // As the generation does it: the typed height is the required one; two runs.
+    // The height typed, then the mask activated as "Vytvoriť komínovú zostavu" does it
+    // before it builds the assembly.
     void activate(const std::string& height = "8") {
-        w.SPC_CB_vyska.Text = height;
-        w.SPC_vyska_pozadovana.Caption = height;
-        w.SPC_aktivuj_prvky();
-        w.SPC_aktivuj_prvky();
+        user_set_text(w.SPC_CB_vyska, height);
+        w.activate_for_generation();
     }
     std::vector<std::string> error_log() {
         std::vector<std::string> lines;

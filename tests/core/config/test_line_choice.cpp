@@ -344,13 +344,14 @@ TEST_F(LineChoiceTest, KamirDiameterSetsConverterColumnAndBlockTypes) {
 }
 
 TEST_F(LineChoiceTest, HeightFilterPassesDigitsCommaAndControlKeys) {
-    const std::pair<char32_t, bool> keys[] = {
-        {U'8', true},  {U'0', true},  {U',', true},  {8, true},     {13, true},
-        {U'.', false}, {U'a', false}, {U' ', false}, {U'-', false}, {U'š', false}};
-    for (auto [key, passes] : keys) {
+    // Typed key and what the box receives (0: discarded); a full stop is the decimal comma.
+    const std::pair<char32_t, char32_t> keys[] = {
+        {U'8', U'8'}, {U'0', U'0'}, {U',', U','}, {8, 8},    {13, 13},
+        {U'.', U','}, {U'a', 0},    {U' ', 0},    {U'-', 0}, {U'š', 0}};
+    for (auto [key, received] : keys) {
         char32_t k = key;
         w.SPC_CB_vyskaKeyPress(w.SPC_CB_vyska, k);
-        EXPECT_EQ(k, passes ? key : 0) << static_cast<int>(key);
+        EXPECT_EQ(k, received) << static_cast<int>(key);
     }
 }
 

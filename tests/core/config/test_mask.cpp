@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "base/funkcie.h"
 #include "config/mask.h"
 #include "config_fixture.h"
 
@@ -134,8 +137,26 @@ TEST(Zaokruhlenie, NearestGoesToTheEvenNeighbour) {
     EXPECT_EQ(najblizsie(5.832), 6);
     EXPECT_EQ(cela_cast(3.99), 3);
     EXPECT_EQ(cela_cast(-3.99), -3);
-    EXPECT_EQ(najblizsie(1e20), 2147483647);
-    EXPECT_EQ(cela_cast(-1e20), -2147483647 - 1);
+    EXPECT_EQ(najblizsie(2147483647.0), 2147483647);
+    EXPECT_EQ(cela_cast(-2147483648.5), -2147483647 - 1);
+}
+
+// A count an int cannot hold is a failure, 0 and the log line, never a wrapped or clamped
+// number that would reach the quotation.
+TEST(Zaokruhlenie, UnrepresentableCountsAreZeroAndLogged) {
+    testing::TempInstallation inst;
+    EXPECT_EQ(najblizsie(1e20), 0);
+    EXPECT_EQ(cela_cast(-1e20), 0);
+    EXPECT_EQ(najblizsie(std::nan("")), 0);
+    EXPECT_EQ(checked_sub(-2147483000, 700), 0);
+    EXPECT_EQ(checked_add(2147483647, 1), 0);
+    EXPECT_EQ(checked_mul(2, 1100000000), 0);
+    EXPECT_EQ(checked_sub(-2147483000, -700), -2147482300);
+    std::vector<std::string> log;
+    read_text_lines(inst.path("settings\\lo_er.txt"), log);
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_NE(log[0].find(" :  Int 1e+20 = 0"), std::string::npos) << log[0];
+    EXPECT_NE(log[3].find(" :  Int -2147483700 = 0"), std::string::npos) << log[3];
 }
 
 TEST_F(MaskTest, ActivationTracesSetsTheLineAndTheHeader) {

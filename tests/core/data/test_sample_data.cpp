@@ -470,7 +470,10 @@ TEST_F(SampleData, EveryNamedPictureExists) {
                               "FLAV IS I", "ZENTA-FLAV I"})
         names.insert(std::string("rozt_") + hover + ".jpg");
     for (const char* other :
-         {"BQX red 1.jpg", "RVQ red 2.jpg", "iDunoOtvorVytvor.jpg", "o_programe.jpg"})
+         {"BQX red 1.jpg", "RVQ red 2.jpg", "iDunoOtvorVytvor.jpg", "o_programe.jpg",
+          // the settings window's logo and decoration, the KAMIR tab pictures
+          "nastavenia_logo.jpg", "nastavenia_obr1.jpg", "nastavenia_obr2.jpg",
+          "kamir_tab_zalozenie.jpg", "kamir_tab_prevodnik.jpg"})
         names.insert(other);
 
     std::vector<std::string> problems;

@@ -65,7 +65,8 @@ TEST_F(LifecycleTest, NewQuotationTakesTheFirstFreeNumberTheDatesAndTheDealersLi
     EXPECT_EQ(w.ZA_kontakt.Text, "");
     EXPECT_EQ(w.Datum_vyhotovenia.Text, "20.12.2026");
     EXPECT_EQ(w.Datum_platnosti.Text, "20.1.2027");
-    EXPECT_EQ(w.StatusBar1.Items[5], inst.folder + "ponuky\\Nová CP 2.dcx");
+    // Shown to the user, so written as this platform writes paths.
+    EXPECT_EQ(w.StatusBar1.Items[5], (inst.root / "ponuky" / "Nová CP 2.dcx").string());
     EXPECT_FALSE(w.TL_m_vytvorit.Enabled);
     EXPECT_FALSE(w.TL_m_Otvorit.Enabled);
     EXPECT_TRUE(w.TL_m_ulozit.Enabled && w.TL_m_zavriet.Enabled && w.TL_m_vytlacit.Enabled);

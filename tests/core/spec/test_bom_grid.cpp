@@ -434,22 +434,26 @@ TEST_F(BomGridTest, EditingToggleAndKeyboardFilter) {
     EXPECT_TRUE(grid().Options.RowMoving);
 
     add("R1000", "1");
+    auto typed = [this](char32_t key) {
+        w().Tabulka_specifikacieKeyPress(key);
+        return key;
+    };
     for (int col : {1, 2, 10, 11, 12}) {
         w().Tabulka_specifikacieSelectCell(col, 1);
-        EXPECT_TRUE(w().Tabulka_specifikacieKeyPress(U'a')) << col;
-        EXPECT_TRUE(w().Tabulka_specifikacieKeyPress(U'.')) << col;
+        EXPECT_EQ(typed(U'a'), U'a') << col;
+        EXPECT_EQ(typed(U'.'), U'.') << col << ": free text keeps its full stop";
     }
     for (int col : {3, 4, 8, 20}) {
         w().Tabulka_specifikacieSelectCell(col, 1);
-        EXPECT_FALSE(w().Tabulka_specifikacieKeyPress(U'a')) << col;
-        EXPECT_FALSE(w().Tabulka_specifikacieKeyPress(U'.')) << col;
-        EXPECT_FALSE(w().Tabulka_specifikacieKeyPress(U'-')) << col;
-        EXPECT_FALSE(w().Tabulka_specifikacieKeyPress(U'č')) << col;
-        EXPECT_TRUE(w().Tabulka_specifikacieKeyPress(U',')) << col;
-        EXPECT_TRUE(w().Tabulka_specifikacieKeyPress(U'7')) << col;
-        EXPECT_TRUE(w().Tabulka_specifikacieKeyPress(8)) << "backspace";
-        EXPECT_TRUE(w().Tabulka_specifikacieKeyPress(13)) << "enter";
-        EXPECT_FALSE(w().Tabulka_specifikacieKeyPress(27)) << "escape is code 27";
+        EXPECT_EQ(typed(U'a'), 0u) << col;
+        EXPECT_EQ(typed(U'.'), U',') << col << ": a full stop is the decimal comma";
+        EXPECT_EQ(typed(U'-'), 0u) << col;
+        EXPECT_EQ(typed(U'č'), 0u) << col;
+        EXPECT_EQ(typed(U','), U',') << col;
+        EXPECT_EQ(typed(U'7'), U'7') << col;
+        EXPECT_EQ(typed(8), 8u) << "backspace";
+        EXPECT_EQ(typed(13), 13u) << "enter";
+        EXPECT_EQ(typed(27), 0u) << "escape is code 27";
     }
 
     // A count edited to 0 disappears at the key release.

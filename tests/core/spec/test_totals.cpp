@@ -191,10 +191,16 @@ TEST_F(TotalsTest, OwnMaterialPriceMarksTheEuroSignUntilRestored) {
 }
 
 TEST_F(TotalsTest, KeyFilterDatePickerAndStyleChooser) {
-    for (char32_t ok : {U'0', U'9', U',', char32_t{8}, char32_t{13}, char32_t{3}})
-        EXPECT_TRUE(TDUNO_systems::ZA_ED_KeyPress(ok)) << static_cast<int>(ok);
-    for (char32_t bad : {U'-', U'.', U'a', U' ', U'+', U'€', char32_t{27}})
-        EXPECT_FALSE(TDUNO_systems::ZA_ED_KeyPress(bad)) << static_cast<int>(bad);
+    // Typed key and what the field receives (0: nothing); a full stop is the decimal comma,
+    // so "12.5" stays 12,5 and never becomes 125.
+    const std::pair<char32_t, char32_t> keys[] = {
+        {U'0', U'0'}, {U'9', U'9'}, {U',', U','}, {8, 8},    {13, 13},  {3, 3}, {U'.', U','},
+        {U'-', 0},    {U'a', 0},    {U' ', 0},    {U'+', 0}, {U'€', 0}, {27, 0}};
+    for (auto [typed, received] : keys) {
+        char32_t k = typed;
+        TDUNO_systems::ZA_ED_KeyPress(k);
+        EXPECT_EQ(k, received) << static_cast<int>(typed);
+    }
     const auto numeric = s().number_fields();
     EXPECT_EQ(std::count(numeric.begin(), numeric.end(), &s().SU_ED1_ine), 0)
         << "the item's name is free text";
