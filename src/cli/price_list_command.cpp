@@ -255,7 +255,7 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
     Program program(hp.platform);
     TDUNO_systems& m = program.DUNO_systems;
     m.FormCreate(cesta(), {}, "");
-    m.TypUzivatela = "1";
+    m.TypUzivatela = "0";  // the dealer role: the staff role needs the installation's login
     m.inicializacia_DUNO();
     PriceList list(m, [&hp] {
         std::vector<std::string> t;

@@ -136,8 +136,8 @@ TEST_F(CennikTest, WritesBothFormatsWithEveryLineDiameterAndTheChosenHeights) {
         {"RVQ", "TL_rvq", "150", "", "8", "--dn 150"},
     };
     for (const Spot& s : spots) {
-        ShellRun z = shell(cli(inst.folder) + "zostava --rola 1 --tlacidlo " + s.button + " " +
-                           s.args + " --vyska " + s.height + " 2>/dev/null </dev/null");
+        ShellRun z = shell(cli(inst.folder) + "zostava --tlacidlo " + s.button + " " + s.args +
+                           " --vyska " + s.height + " 2>/dev/null </dev/null");
         ASSERT_EQ(z.status, 0) << s.button;
         const auto controls = nlohmann::json::parse(z.out)["ovladace"];
         const std::string price = controls["SPC_LA_cena_bez_DPH"]["Caption"];

@@ -6,60 +6,16 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "cli/headless_platform.h"
 #include "document/quotation_file.h"
 
 namespace {
 
 using namespace duno;
 
-class NoDialogs : public Dialogs {
-  public:
-    void message(const std::string&) override {}
-    DialogResult confirm(const std::string&, DialogButtons) override {
-        return DialogResult::Cancel;
-    }
-    bool input(const std::string&, const std::string&, std::string&, bool) override {
-        return false;
-    }
-    bool openFile(const FileDialogOptions&, std::string&) override { return false; }
-    bool saveFile(const FileDialogOptions&, std::string&) override { return false; }
-};
-
-class NoMarker : public InstanceMarker {
-  public:
-    bool exists(const std::string&) override { return false; }
-    void create(const std::string&) override {}
-    void remove(const std::string&) override {}
-};
-
-class NoUpdate : public UpdateService {
-  public:
-    bool OnlineTest() override { return false; }
-    void Internet_over_novu_verziu() override {}
-};
-
-class NoShell : public Shell {
-  public:
-    void open(const std::string&) override {}
-};
-
-class NoWindows : public WindowHost {
-  public:
-    void showModal(WindowModel&) override {}
-    void show(WindowModel&) override {}
-    void showSplash(const std::string&, int, int, int) override {}
-    void applyStyle(const std::string&) override {}
-    void closeMainWindow() override {}
-};
-
 struct Harness {
-    NoDialogs dialogs;
-    NoMarker marker;
-    NoUpdate update;
-    NoShell shell;
-    NoWindows windows;
-    Platform platform{dialogs, marker, update, shell, windows};
-    Program program{platform};
+    cli::HeadlessPlatform hp;
+    Program program{hp.platform};
 };
 
 }  // namespace
