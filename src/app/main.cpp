@@ -8,6 +8,7 @@
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 #include "gui/config/config_panels.h"
+#include "gui/generator/generator_window.h"
 #include "gui/print/print_window.h"
 #include "gui/settings/prvok_info_window.h"
 #include "gui/settings/settings_dialog.h"
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     duno::print_qt::install_font_substitutes();
     duno::gui::PrintWindow print(program.Tlacovy_formular1, &window);
     platform.windows.registerWindow(program.Tlacovy_formular1, &print);
+    duno::gui::GeneratorWindow generator(
+        program.generator1, [&window] { window.refresh(); }, &window);
+    platform.windows.registerWindow(program.generator1, &generator);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.Self.Width = screen->availableGeometry().width();
         main.Self.Height = screen->availableGeometry().height();

@@ -12,6 +12,7 @@
 #ifdef DUNO_WITH_PRINT
 #include "cli/print_command.h"
 #endif
+#include "cli/price_list_command.h"
 #include "cli/signature_command.h"
 
 namespace duno::cli {
@@ -33,7 +34,8 @@ const char* kUsage =
     "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
     "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
     "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
-    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n";
+    "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
+    "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";
 
 }  // namespace
 
@@ -176,6 +178,8 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
 #endif
     }
     if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
+    if (cmd == "cennik")
+        return command_cennik(cmdArgs, out, err, &err == &std::cerr && isatty(STDERR_FILENO));
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }

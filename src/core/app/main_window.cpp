@@ -282,7 +282,14 @@ void TDUNO_systems::oTypUzivatelClick() {
 }
 
 void TDUNO_systems::Generovazostavz1Click() {
-    if (subor_existuje(cesta + "\\Kwelo.txt")) program_.platform.windows.show(program_.generator1);
+    if (!subor_existuje(cesta + "\\Kwelo.txt")) return;
+    TGenerator& g = program_.generator1;
+    // Showing a hidden window runs its show handler; a window already shown is only raised.
+    if (!g.Self.Visible) {
+        g.Self.Visible = true;
+        g.FormShow();
+    }
+    program_.platform.windows.show(g);
 }
 
 void TDUNO_systems::cbxVclStylesChange() {

@@ -31,7 +31,7 @@ class Program {
     TDUNO_vyhladavanie DUNO_vyhladavanie1;
     TNastavenia nastavenia1{DUNO_systems.admin_mode, &platform.dialogs};
     TPrvok_info Prvok_info1;
-    TGenerator generator1;
+    TGenerator generator1{*this};
 };
 
 }  // namespace duno

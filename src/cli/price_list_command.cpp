@@ -1,0 +1,298 @@
+#include "cli/price_list_command.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include "app/program.h"
+#include "base/atomic_file.h"
+#include "base/funkcie.h"
+#include "cli/cli_options.h"
+#include "cli/headless_platform.h"
+#include "generator/price_list.h"
+
+namespace duno::cli {
+namespace {
+
+const char* kHelp =
+    "Použitie: duno-cli [--cesta PRIEČINOK] cennik [--vysky ZOZNAM] [--csv SÚBOR] [--xlsx "
+    "SÚBOR]\n"
+    "  --vysky ZOZNAM   výšky v m oddelené čiarkou (5,8,12,5 je 5, 8 a 12,5 m);\n"
+    "                   predvolené: každá výška zoznamu SPC_CB_vyska\n"
+    "  --csv SÚBOR      cenník ako CSV (Windows-1250, \";\", desatinná čiarka)\n"
+    "  --xlsx SÚBOR     cenník ako zošit XLSX, jeden hárok na produktový rad\n";
+
+struct Options {
+    std::vector<std::string> heights;
+    std::string csv, xlsx;
+};
+
+// "5,8,12,5": heights separated by ","; a lone "5" right after a whole number is its half,
+// as the height list writes it ("12,5"). "." is taken for the decimal comma too.
+bool parse_heights(const std::string& text, std::vector<std::string>& out, std::ostream& err) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    auto whole = [](const std::string& s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string h = parts[i];
+        for (char& c : h)
+            if (c == '.') c = ',';
+        if (whole(h) && i + 1 < parts.size() && parts[i + 1] == "5") h += "," + parts[++i];
+        const bool number = !h.empty() && h.find_first_not_of("0123456789,") == std::string::npos &&
+                            h.front() != ',' && h.back() != ',' && h.find(',') == h.rfind(',');
+        if (!number || Text_na_cislo(h) <= 0.0f) {
+            err << "Chyba: neplatná výška v --vysky: \"" << parts[i] << "\"\n";
+            return false;
+        }
+        out.push_back(h);
+    }
+    return true;
+}
+
+bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "--vysky" && a != "--csv" && a != "--xlsx") {
+            err << "Chyba: neznáma voľba príkazu cennik: " << a << "\n";
+            return false;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            err << "Chyba: " << a << " potrebuje hodnotu.\n";
+            return false;
+        }
+        const std::string& v = args[++i];
+        if (a == "--vysky") {
+            if (!parse_heights(v, o.heights, err)) return false;
+        } else {
+            (a == "--csv" ? o.csv : o.xlsx) = v;
+        }
+    }
+    if (o.csv.empty() && o.xlsx.empty()) {
+        err << "Chyba: cenník potrebuje --csv alebo --xlsx.\n";
+        return false;
+    }
+    return true;
+}
+
+// The columns of the price list, in order.
+const char* const kHeader[] = {"rad",
+                               "tlačidlo",
+                               "dn1",
+                               "dn2",
+                               "požadovaná výška (m)",
+                               "systém",
+                               "názov zostavy",
+                               "hmotnosť (kg)",
+                               "dosiahnutá výška (m)",
+                               "cenník 1 bez DPH",
+                               "cenník 1 s DPH",
+                               "cenník 2 bez DPH",
+                               "cenník 2 s DPH",
+                               "hlásenie"};
+constexpr int kColumns = sizeof kHeader / sizeof kHeader[0];
+// Columns that hold numbers; the rest are texts.
+constexpr bool kNumber[kColumns] = {false, false, false, false, true, false, false,
+                                    true,  true,  true,  true,  true, true,  false};
+
+std::string joined_messages(const PriceListRow& r) {
+    std::string s;
+    for (const std::string& m : r.hlasenia) {
+        if (!s.empty()) s += " | ";
+        s += m;
+    }
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
+std::vector<std::string> cells(const PriceListRow& r) {
+    const AssemblyOutputs& o = r.out;
+    return {r.item.line->line,
+            r.item.line->button->Name,
+            r.item.dn1,
+            r.item.dn2,
+            r.item.vyska,
+            o.SPC_nazov,
+            o.SPC_meno_specifikacie,
+            o.SPC_LA_Hmotnost,
+            o.SPC_vyska,
+            o.SPC_LA_cena_bez_DPH,
+            o.SPC_LA_cena_s_DPH,
+            o.cena2_bez_DPH,
+            o.cena2_s_DPH,
+            joined_messages(r)};
+}
+
+bool write_csv(const std::string& path, const std::vector<PriceListRow>& rows) {
+    auto line_of = [](const std::vector<std::string>& fields) {
+        std::string line;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i) line += ';';
+            // Fields are never quoted in these files, so a ";" inside one would shift the rest.
+            for (char c : fields[i]) line += c == ';' ? ',' : c;
+        }
+        return line;
+    };
+    std::vector<std::string> lines;
+    lines.push_back(line_of(std::vector<std::string>(std::begin(kHeader), std::end(kHeader))));
+    for (const PriceListRow& r : rows) lines.push_back(line_of(cells(r)));
+    return write_text_lines(path, lines);
+}
+
+// A number text with "," as the decimal separator, exactly as written (no float detour).
+bool number_of(const std::string& text, double& value) {
+    std::string c = text;
+    for (char& ch : c)
+        if (ch == ',') ch = '.';
+    auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
+    return !c.empty() && ec == std::errc() && ptr == c.data() + c.size();
+}
+
+size_t display_width(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) {
+    // The workbook goes to a temporary file first; its bytes then replace the target whole.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path tmp =
+        fs::temp_directory_path(ec) / ("duno-cennik-" + std::to_string(::getpid()) + ".xlsx");
+    if (ec) return false;
+    lxw_workbook* wb = workbook_new(tmp.string().c_str());
+    if (!wb) return false;
+    lxw_format* bold = workbook_add_format(wb);
+    format_set_bold(bold);
+    lxw_format* decimals = workbook_add_format(wb);
+    format_set_num_format(decimals, "0.00");
+
+    // One sheet per line family, in the order the families first appear.
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<const PriceListRow*>> families;
+    for (const PriceListRow& r : rows) {
+        const std::string family = r.item.line->line;
+        if (!families.count(family)) order.push_back(family);
+        families[family].push_back(&r);
+    }
+    for (const std::string& family : order) {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, family.c_str());
+        if (!ws) {
+            workbook_close(wb);
+            fs::remove(tmp, ec);
+            return false;
+        }
+        std::vector<size_t> widths(kColumns);
+        for (int c = 0; c < kColumns; ++c) {
+            worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), kHeader[c], bold);
+            widths[static_cast<size_t>(c)] = display_width(kHeader[c]);
+        }
+        lxw_row_t row = 1;
+        for (const PriceListRow* r : families[family]) {
+            const std::vector<std::string> v = cells(*r);
+            for (int c = 0; c < kColumns; ++c) {
+                const std::string& text = v[static_cast<size_t>(c)];
+                double number = 0;
+                const auto col = static_cast<lxw_col_t>(c);
+                if (kNumber[c] && number_of(text, number))
+                    worksheet_write_number(ws, row, col, number, decimals);
+                else if (!text.empty())
+                    worksheet_write_string(ws, row, col, text.c_str(), nullptr);
+                widths[static_cast<size_t>(c)] =
+                    std::max(widths[static_cast<size_t>(c)], display_width(text));
+            }
+            ++row;
+        }
+        for (int c = 0; c < kColumns; ++c)
+            worksheet_set_column(
+                ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                static_cast<double>(std::min<size_t>(widths[static_cast<size_t>(c)], 80)) + 2,
+                nullptr);
+        worksheet_freeze_panes(ws, 1, 0);
+    }
+    const lxw_error closed = workbook_close(wb);
+    std::string bytes;
+    bool ok = closed == LXW_NO_ERROR;
+    if (ok) {
+        std::ifstream in(tmp, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ok = static_cast<bool>(in) || in.eof();
+    }
+    fs::remove(tmp, ec);
+    return ok && write_file_atomic(path, bytes);
+}
+
+}  // namespace
+
+int command_cennik(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   bool progressOnTerminal) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        out << kHelp;
+        return kExitOk;
+    }
+    Options o;
+    if (!parse(args, o, err)) {
+        err << kHelp;
+        return kExitUsage;
+    }
+
+    HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(cesta(), {}, "");
+    m.TypUzivatela = "0";  // the dealer role: the staff role needs the installation's login
+    m.inicializacia_DUNO();
+    PriceList list(m, [&hp] {
+        std::vector<std::string> t;
+        t.swap(hp.dialogs.shown);
+        return t;
+    });
+
+    const std::vector<PriceListItem> items = list.items(o.heights);
+    std::vector<PriceListRow> rows;
+    rows.reserve(items.size());
+    bool clean = true;
+    size_t done = 0;
+    for (const PriceListItem& item : items) {
+        rows.push_back(list.build(item));
+        const PriceListRow& r = rows.back();
+        if (!r.hlasenia.empty()) {
+            clean = false;
+            if (progressOnTerminal) err << "\n";
+            err << "Zostava " << item.line->button->Name << " DN " << item.dn1
+                << (item.dn2.empty() ? "" : "/" + item.dn2) << " výška " << item.vyska
+                << " m: " << joined_messages(r) << "\n";
+        }
+        ++done;
+        if (progressOnTerminal && (done % 10 == 0 || done == items.size()))
+            err << "\rZostavy: " << done << " / " << items.size() << std::flush;
+    }
+    if (progressOnTerminal) err << "\n";
+
+    if (!o.csv.empty() && !write_csv(o.csv, rows)) {
+        err << "Chyba: súbor " << o.csv << " sa nepodarilo zapísať.\n";
+        return kExitFailure;
+    }
+    if (!o.xlsx.empty() && !write_xlsx(o.xlsx, rows)) {
+        err << "Chyba: súbor " << o.xlsx << " sa nepodarilo zapísať.\n";
+        return kExitFailure;
+    }
+    return clean ? kExitOk : kExitFailure;
+}
+
+}  // namespace duno::cli
