@@ -11,24 +11,13 @@
 #include "base/codepage.h"
 #include "base/funkcie.h"
 #include "support/sample_copy.h"
+#include "support/shell_run.h"
 
 namespace {
 
-struct ShellRun {
-    int status = -1;
-    std::string out;
-};
+using duno::testing::ShellRun;
 
-ShellRun shell(const std::string& cmd) {
-    ShellRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+ShellRun shell(const std::string& cmd) { return duno::testing::run_shell(cmd); }
 
 std::string cli(const std::string& folder) {
     return std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' ";

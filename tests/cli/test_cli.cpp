@@ -8,6 +8,7 @@
 
 #include "base/funkcie.h"
 #include "base/login.h"
+#include "support/shell_run.h"
 
 namespace fs = std::filesystem;
 
@@ -24,12 +25,9 @@ Result run_cli(const std::string& args, const std::string& input = "") {
     std::ofstream(in) << input;
     std::string cmd = std::string(DUNO_CLI_EXE) + " " + args + " < " + in.string() + " 2>/dev/null";
     Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    const duno::testing::ShellRun s = duno::testing::run_shell(cmd);
+    r.status = s.status;
+    r.out = s.out;
     fs::remove(in);
     return r;
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "support/sample_copy.h"
+#include "support/shell_run.h"
 
 namespace {
 
@@ -20,12 +21,9 @@ CliRun cli(const std::string& folder, const std::string& args) {
     const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' " + args +
                             " 2>'" + errFile + "' </dev/null";
     CliRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    const duno::testing::ShellRun s = duno::testing::run_shell(cmd);
+    r.status = s.status;
+    r.out = s.out;
     std::ifstream e(errFile);
     r.err.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
     return r;

@@ -9,27 +9,16 @@
 #include "base/user_input.h"
 #include "print/formatuj_cislo.h"
 #include "support/sample_copy.h"
+#include "support/shell_run.h"
 
 namespace {
 
 using namespace duno;
 
-struct CliResult {
-    int status = -1;
-    std::string out;
-};
+using CliResult = duno::testing::ShellRun;
 
 // A shell command's standard output and exit status.
-CliResult shell(const std::string& cmd) {
-    CliResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+CliResult shell(const std::string& cmd) { return duno::testing::run_shell(cmd); }
 
 std::string q(const std::string& s) { return "'" + s + "'"; }
 

@@ -12,6 +12,7 @@
 #include "base/installation_settings.h"
 #include "base/login.h"
 #include "support/sample_copy.h"
+#include "support/shell_run.h"
 
 namespace {
 
@@ -31,12 +32,9 @@ CliRun zostava(const std::string& folder, const std::string& args, const std::st
     const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' zostava " +
                             args + " 2>'" + errFile.string() + "' <'" + in.string() + "'";
     CliRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    const duno::testing::ShellRun s = duno::testing::run_shell(cmd);
+    r.status = s.status;
+    r.out = s.out;
     std::ifstream e(errFile, std::ios::binary);
     r.err.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
     return r;
