@@ -5,6 +5,7 @@ packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libxlsxwriter-dev python3-openpyxl
+  qt6-translations-l10n
   xvfb xauth fonts-liberation poppler-utils clang-format git minisign
   clang libclang-rt-14-dev)  # clang and libFuzzer: the fuzz targets (DUNO_FUZZ)
 missing=()

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "app/program.h"
 #include "gui/app/main_window.h"
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DUNO Systems");
     QApplication::setStyle("Fusion");
+    // Qt's own texts (file dialogs, standard buttons) in Slovak, as the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load("qtbase_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     duno::gui::QtPlatform platform;
     duno::Program program(platform.platform);
