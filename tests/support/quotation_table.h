@@ -9,7 +9,7 @@ namespace duno::testing {
 // The storage table of a packed quotation, laid out by the cell map of the quotation file,
 // with `n` plain element rows "E1" … "En".
 inline StringGrid quotation_table(int n) {
-    const int R = n + 1;  // the specification grid's title row and its rows
+    const int R = n + 1;  // the BOM grid's title row and its rows
     StringGrid t(50, R + 120, 1, 1);
     t.SetCell(1, 1, "hodnoty");
     for (int r = 101; r <= 110; ++r) {

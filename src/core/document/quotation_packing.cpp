@@ -26,7 +26,7 @@ constexpr int kSizeRow = 110;
 constexpr int kFirstSpecRow = 111;
 constexpr int kPackRows = 1000;
 constexpr int kUnpackRows = 2000;
-// The specification sits from column 2 up to the table's last column.
+// The bill of materials sits from column 2 up to the table's last column.
 constexpr int kMaxSpecColumns = QuotationStoragePart::kColumns - 2;
 constexpr int kMaxSpecRows = kUnpackRows - kFirstSpecRow;
 // Unpacking reads the value list from these rows.
@@ -157,7 +157,7 @@ void TDUNO_systems::CP_data_nacitaj() {
     t.SetCell(4, kAssemblyRow, SPC_meno_specifikacie.Text);
     t.SetCell(5, kAssemblyRow, SPC_la_charakteristika.Caption);
 
-    // 5. The specification, title row included; columns past the table's width are dropped.
+    // 5. The bill of materials, title row included; columns past the table's width are dropped.
     const StringGrid& g = Tabulka_specifikacie;
     const int R = g.RowCount();
     const int C = g.ColCount();

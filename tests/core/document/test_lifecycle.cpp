@@ -23,7 +23,7 @@ class LifecycleTest : public ::testing::Test {
         w.inicializacia_DUNO();
     }
 
-    // A new quotation with a specification of the given rows (title row included).
+    // A new quotation with a bill of materials of the given rows (title row included).
     void new_quotation(int rows = 3) {
         w.TL_CP_vytvorit.OnClick(w.TL_CP_vytvorit);
         BomGrid& g = w.Tabulka_specifikacie;
@@ -412,7 +412,7 @@ TEST_F(LifecycleTest, NewQuotationButtonCreatesOneEvenWhenTheSaveWasCancelled) {
     EXPECT_EQ(w.nazov_cenovej_ponuky, "Nová CP 1") << "nothing was saved, so the same number";
     EXPECT_TRUE(w.Panel_volba_systemu.Visible);
     EXPECT_FALSE(w.Panel_obsluha.Visible);
-    EXPECT_EQ(w.Tabulka_specifikacie.Cell(1, 3), "K3") << "the specification stays";
+    EXPECT_EQ(w.Tabulka_specifikacie.Cell(1, 3), "K3") << "the bill of materials stays";
     EXPECT_EQ(w.SU_ED2_ine.Text, "15");
     EXPECT_EQ(w.ZA_memo_odberatel.Text, "Ján Hruška\nPrešov");
     EXPECT_FALSE(w.ponuka_ulozena);
