@@ -57,12 +57,7 @@ void TPrvok_info::fit(int margin) {
     Self.Height = std::max(kMinHeight, Image1.Height + margin);
 }
 
-void TPrvok_info::Zobraz_Info(const std::string& nazov, const std::string& text1,
-                              const std::string& text2) {
-    show(text1, text2);
-    Image1_AutoSize = false;
-    Image1.Width = 200;  // the height stays what it was
-    Button1.Visible = true;
+void TPrvok_info::show_picture(const std::string& nazov, int offset, int margin) {
     if (!subor_existuje(nazov)) {
         Image1.Visible = false;
         Close();
@@ -70,9 +65,18 @@ void TPrvok_info::Zobraz_Info(const std::string& nazov, const std::string& text1
     }
     Image1.Visible = true;
     load(nazov);
-    Image1.Left = 1;
-    Image1.Top = 1;
-    fit(3);
+    Image1.Left = offset;
+    Image1.Top = offset;
+    fit(margin);
+}
+
+void TPrvok_info::Zobraz_Info(const std::string& nazov, const std::string& text1,
+                              const std::string& text2) {
+    show(text1, text2);
+    Image1_AutoSize = false;
+    Image1.Width = 200;  // the height stays what it was
+    Button1.Visible = true;
+    show_picture(nazov, 1, 3);
 }
 
 void TPrvok_info::Zobraz_Info2(const std::string& nazov, const std::string& text1,
@@ -80,16 +84,7 @@ void TPrvok_info::Zobraz_Info2(const std::string& nazov, const std::string& text
     show(text1, text2);
     Image1_AutoSize = true;
     Button1.Visible = false;
-    if (!subor_existuje(nazov)) {
-        Image1.Visible = false;
-        Close();
-        return;
-    }
-    Image1.Visible = true;
-    load(nazov);
-    Image1.Left = 2;
-    Image1.Top = 2;
-    fit(4);
+    show_picture(nazov, 2, 4);
 }
 
 void TPrvok_info::Close() {

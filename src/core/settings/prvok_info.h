@@ -35,6 +35,8 @@ struct TPrvok_info : WindowModel {
     void show(const std::string& text1, const std::string& text2);
     bool load(const std::string& nazov);
     void fit(int margin);
+    // The picture at the offset, the window fitted around it; no file closes the window.
+    void show_picture(const std::string& nazov, int offset, int margin);
 };
 
 }  // namespace duno
