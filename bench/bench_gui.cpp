@@ -11,8 +11,10 @@
 // directly as maker staff (no password hashing), so the first mask click is a first one.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,14 +62,11 @@ void settle() {
     QTest::qWait(5);
 }
 
-// Milliseconds from `act` until `target` has painted; -1 when it never does.
-double timed(QWidget* target, const std::function<bool()>& act) {
-    if (!target) return -1;
-    settle();
-    PaintCounter counter;
-    target->installEventFilter(&counter);
-    QElapsedTimer t;
-    t.start();
+enum StepId { NewQuotation, LineButton, DiameterHeight, Generate, FirstMask, LaterMask };
+
+// The input and the events until `counter` saw a paint; false after two seconds without.
+bool run_step(const std::function<bool()>& act, const PaintCounter& counter,
+              const QElapsedTimer& t) {
     bool ok = act();
     // The filter sees the paint event before the widget draws; the event is handled whole
     // before processEvents returns.
@@ -75,6 +74,28 @@ double timed(QWidget* target, const std::function<bool()>& act) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (t.elapsed() > 2000) ok = false;
     }
+    return ok;
+}
+
+// The same for the step DUNO_BENCH_PROFILE names, so a profiler can collect it alone
+// (valgrind --tool=callgrind --toggle-collect='*profiled_step*').
+[[gnu::noinline]] bool profiled_step(const std::function<bool()>& act, const PaintCounter& counter,
+                                     const QElapsedTimer& t) {
+    return run_step(act, counter, t);
+}
+
+// Milliseconds from `act` until `target` has painted; -1 when it never does.
+double timed(StepId id, QWidget* target, const std::function<bool()>& act) {
+    static const int profiled = qEnvironmentVariableIsSet("DUNO_BENCH_PROFILE")
+                                    ? qEnvironmentVariableIntValue("DUNO_BENCH_PROFILE")
+                                    : -1;
+    if (!target) return -1;
+    settle();
+    PaintCounter counter;
+    target->installEventFilter(&counter);
+    QElapsedTimer t;
+    t.start();
+    const bool ok = id == profiled ? profiled_step(act, counter, t) : run_step(act, counter, t);
     const double ms = t.nsecsElapsed() / 1e6;
     target->removeEventFilter(&counter);
     return ok ? ms : -1;
@@ -86,8 +107,6 @@ struct Step {
     std::vector<double> samples;
 };
 
-enum StepId { NewQuotation, LineButton, DiameterHeight, Generate, FirstMask, LaterMask, kSteps };
-
 double median(std::vector<double> v) {
     if (v.empty()) return -1;
     std::sort(v.begin(), v.end());
@@ -98,6 +117,12 @@ double median(std::vector<double> v) {
 // One user's way from the start panel to a changed assembly; false when a step failed.
 bool one_run(std::vector<Step>& steps, const QString& shots) {
     testing::GuiProgram s(testing::GuiProgram::Installation::Sample);
+    // Installed files are older than the two seconds within which a fresh write keeps the
+    // catalogue from being trusted unchanged, so the line press skips the read as a user's
+    // does.
+    const auto installed = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& f : std::filesystem::recursive_directory_iterator(s.inst.root))
+        if (f.is_regular_file()) std::filesystem::last_write_time(f.path(), installed);
     s.startAs("1", QSize(1400, 900));
     settle();
     auto shot = [&](const char* name) {
@@ -119,18 +144,21 @@ bool one_run(std::vector<Step>& steps, const QString& shots) {
         steps[id].samples.push_back(ms);
         return true;
     };
-    if (!record(NewQuotation, timed(volba, [&] { return s.click("TL_CP_vytvorit"); })))
+    if (!record(NewQuotation,
+                timed(NewQuotation, volba, [&] { return s.click("TL_CP_vytvorit"); })))
         return false;
     shot("1_line_choice");
-    if (!record(LineButton, timed(zakladne, [&] { return s.click("TL_bqx"); }))) return false;
+    if (!record(LineButton, timed(LineButton, zakladne, [&] { return s.click("TL_bqx"); })))
+        return false;
     shot("2_base_settings");
     // The height box repaints with its typed text; the diameter's box with its choice.
-    if (!record(DiameterHeight, timed(height, [&] {
+    if (!record(DiameterHeight, timed(DiameterHeight, height, [&] {
                     return s.choose("SPC_CB_din", "160") && s.type("SPC_CB_vyska", "8");
                 })))
         return false;
     shot("3_diameter_height");
-    if (!record(Generate, timed(viewport, [&] { return s.click("MASKA_TL_vygenerovat_zostavu"); })))
+    if (!record(Generate,
+                timed(Generate, viewport, [&] { return s.click("MASKA_TL_vygenerovat_zostavu"); })))
         return false;
     shot("4_grid");
     auto* option = s.find<QCheckBox>("d_Meidinger");
@@ -138,11 +166,12 @@ bool one_run(std::vector<Step>& steps, const QString& shots) {
         std::fprintf(stderr, "bench_gui: the option d_Meidinger is not shown\n");
         return false;
     }
-    if (!record(FirstMask, timed(viewport, [&] { return s.click("d_Meidinger"); }))) return false;
+    if (!record(FirstMask, timed(FirstMask, viewport, [&] { return s.click("d_Meidinger"); })))
+        return false;
     shot("5_first_mask_click");
     // Off and on again: both ways are later clicks.
     for (int i = 0; i < 2; ++i)
-        if (!record(LaterMask, timed(viewport, [&] { return s.click("d_Meidinger"); })))
+        if (!record(LaterMask, timed(LaterMask, viewport, [&] { return s.click("d_Meidinger"); })))
             return false;
     shot("6_later_mask_clicks");
     return true;
