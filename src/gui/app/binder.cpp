@@ -55,25 +55,27 @@ Binder::Binder(QObject* parent) : QObject(parent) {}
 void Binder::bind(Control& control, QWidget* widget, Geometry geometry) {
     widget->setObjectName(q(control.Name));
     entries_.emplace_back(&control, widget, nullptr, geometry, GeometryMap());
+    widgets_.emplace(&control, widget);
     connectInput(entries_.back());
 }
 
 void Binder::bind(Control& control, QWidget* widget, GeometryMap geometry) {
     widget->setObjectName(q(control.Name));
     entries_.emplace_back(&control, widget, nullptr, ModelGeometry, std::move(geometry));
+    widgets_.emplace(&control, widget);
     connectInput(entries_.back());
 }
 
 void Binder::bind(Control& control, QAction* action) {
     action->setObjectName(q(control.Name));
     entries_.emplace_back(&control, nullptr, action, KeepLayout, GeometryMap());
+    widgets_.emplace(&control, nullptr);
     connectInput(entries_.back());
 }
 
 QWidget* Binder::widgetFor(const Control& control) const {
-    for (const auto& e : entries_)
-        if (e.control == &control) return e.widget;
-    return nullptr;
+    const auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
 }
 
 void Binder::fired(Control& c, bool change) {

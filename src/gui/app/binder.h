@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QFont>
@@ -79,6 +80,8 @@ class Binder : public QObject {
     void fired(Control& c, bool change);
 
     std::vector<Entry> entries_;
+    // The first binding of each control, as the lookups of every redraw ask for it.
+    std::unordered_map<const Control*, QWidget*> widgets_;
     std::function<void()> afterInput_;
     bool drawing_ = false;
 };

@@ -574,6 +574,17 @@ int ConfigPanels::labelTop(const Control& c) const {
     return top;
 }
 
+int ConfigPanels::captionWidth(const Control& o, const QAbstractButton* b) const {
+    // Every redraw asks again for captions that seldom change.
+    CaptionWidth& known = captionWidths_[&o];
+    if (known.width < 0 || known.caption != o.Caption || known.font != b->font()) {
+        known.caption = o.Caption;
+        known.font = b->font();
+        known.width = b->fontMetrics().horizontalAdvance(q(o.Caption));
+    }
+    return known.width;
+}
+
 int ConfigPanels::captionsExtra() const {
     int need = 0;
     for (const MaskGroup& g : m_.mask_groups()) {
@@ -582,8 +593,7 @@ int ConfigPanels::captionsExtra() const {
             if (!o->Visible || !o->IsToggle()) continue;
             const auto* b = qobject_cast<const QAbstractButton*>(window_.binder().widgetFor(*o));
             if (!b) continue;
-            const int caption =
-                caption_indent(b) + b->fontMetrics().horizontalAdvance(q(o->Caption));
+            const int caption = caption_indent(b) + captionWidth(*o, b);
             need = std::max(need, o->Left + caption + 8 - optionRight(*o));  // room for rounding
         }
     }
