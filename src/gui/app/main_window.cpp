@@ -146,7 +146,12 @@ void MainWindow::buildPanels() {
     binder_.bind(m.Panel_zakladne_nastavenia, zakladne, Binder::ModelGeometry);
     connect(client_, &FillArea::resized, this, [this] {
         syncModelSize();
-        refresh();
+        // A panel a redraw shows or hides resizes the area while that redraw runs; the model's
+        // new geometry is drawn once the redraw is done instead of by a second one inside it.
+        if (refreshing_)
+            resizedWhileRefreshing_ = true;
+        else
+            refresh();
     });
 
     auto* sumar = new QFrame(central);
@@ -234,6 +239,16 @@ void MainWindow::syncModelSize() {
 }
 
 void MainWindow::refresh() {
+    refreshing_ = true;
+    refreshOnce();
+    refreshing_ = false;
+    if (resizedWhileRefreshing_) {
+        resizedWhileRefreshing_ = false;
+        refresh();
+    }
+}
+
+void MainWindow::refreshOnce() {
     TDUNO_systems& m = program_.DUNO_systems;
     // The open quotation's file leads the title, as in any document window.
     QString title = q(m.Self.Caption);

@@ -52,6 +52,7 @@ class MainWindow : public QMainWindow {
     void buildPanels();
     void buildStatusBar();
     void syncModelSize();
+    void refreshOnce();
 
     Program& program_;
     Binder binder_;
@@ -60,6 +61,8 @@ class MainWindow : public QMainWindow {
     std::vector<std::function<void()>> refreshSteps_;
     FillArea* client_ = nullptr;
     bool closing_ = false;
+    bool refreshing_ = false;
+    bool resizedWhileRefreshing_ = false;
 };
 
 }  // namespace duno::gui
