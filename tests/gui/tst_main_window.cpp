@@ -60,6 +60,23 @@ class MainWindowTest : public QObject {
         QCOMPARE(start->x(), s.find<QWidget>("client_area")->width() / 2 - 350);
     }
 
+    // Showing or hiding the summary band resizes the client area in the middle of a redraw;
+    // the model's size follows it all the same.
+    void aBandShownDuringARedrawResizesTheModel() {
+        Started s("predajca");
+        QVERIFY(s.started);
+        QWidget* client = s.find<QWidget>("client_area");
+        const int before = client->height();
+        for (int i = 0; i < 2; ++i) {
+            s.find<QAction>("Zobrazovasumr1")->trigger();
+            QCoreApplication::processEvents();  // a hidden band leaves its room on relayout
+            QCOMPARE(s.find<QWidget>("Panel_sumar")->isVisible(), s.m.Panel_sumar.Visible);
+            QCOMPARE(s.m.Self.Width, client->width());
+            QCOMPARE(s.m.Self.Height, client->height());
+            QCOMPARE(client->height() == before, i == 1);
+        }
+    }
+
     void menuTogglesDrawTheirCheckMarks() {
         Started s("predajca");
         QAction* bar = s.find<QAction>("SpodninformanriadokoCP1");
