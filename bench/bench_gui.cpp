@@ -62,7 +62,15 @@ void settle() {
     QTest::qWait(5);
 }
 
-enum StepId { NewQuotation, LineButton, DiameterHeight, Generate, FirstMask, LaterMask };
+enum StepId {
+    NewQuotation,
+    LineButton,
+    LineButtonAgain,
+    DiameterHeight,
+    Generate,
+    FirstMask,
+    LaterMask
+};
 
 // The input and the events until `counter` saw a paint; false after two seconds without.
 bool run_step(const std::function<bool()>& act, const PaintCounter& counter,
@@ -151,6 +159,12 @@ bool one_run(std::vector<Step>& steps, const QString& shots) {
     if (!record(LineButton, timed(LineButton, zakladne, [&] { return s.click("TL_bqx"); })))
         return false;
     shot("2_base_settings");
+    // Back and the same line again: the catalogue is unchanged and the mask already filled.
+    if (timed(LineButtonAgain, volba, [&] { return s.click("TL_spat_zakladne_nastavenia"); }) < 0)
+        return false;
+    if (!record(LineButtonAgain,
+                timed(LineButtonAgain, zakladne, [&] { return s.click("TL_bqx"); })))
+        return false;
     // The height box repaints with its typed text; the diameter's box with its choice.
     if (!record(DiameterHeight, timed(DiameterHeight, height, [&] {
                     return s.choose("SPC_CB_din", "160") && s.type("SPC_CB_vyska", "8");
@@ -243,6 +257,7 @@ int main(int argc, char** argv) {
     std::vector<Step> steps = {
         {"new quotation → line choice shown", "-", {}},
         {"line button → base settings shown", "≤ 12 ms", {}},
+        {"the line button again (after \"späť\") → base settings shown", "-", {}},
         {"diameter + height entered → shown", "-", {}},
         {"\"Vytvoriť komínovú zostavu\" → grid drawn", "≤ 20 ms", {}},
         {"first click on a mask option → grid repainted", "≤ 12 ms", {}},
