@@ -1,5 +1,7 @@
 #include "gui/spec/spec_panel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -61,11 +63,16 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     }
     auto it = layouts_.constFind(text);
     if (it == layouts_.constEnd()) {
+        // A static text breaks lines and expands tabs where a plain draw does not; such a
+        // text is drawn as before.
+        const bool oneLine =
+            std::none_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x20; });
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(QTransform(), option.font);
-        it = layouts_.insert(text, {laid, QFontMetrics(option.font).horizontalAdvance(text)});
+        it = layouts_.insert(text, {laid, QFontMetrics(option.font).horizontalAdvance(text),
+                                    oneLine ? 0 : QFontMetrics(option.font).ascent(), oneLine});
     }
     const QRect r = option.rect;
     const int tw = it->width;
@@ -75,7 +82,10 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     else if (col == bom::kCena)
         x = r.left() + (r.width() - tw) / 2;
     // Placed by its top: the baseline one ascent under the cell's top line.
-    p->drawStaticText(QPoint(x, r.top() + 1), it->text);
+    if (it->oneLine)
+        p->drawStaticText(QPoint(x, r.top() + 1), it->text);
+    else
+        p->drawText(x, r.top() + 1 + it->ascent, text);
     p->restore();
 }
 

@@ -44,6 +44,8 @@ class BomCellDelegate : public QStyledItemDelegate {
     struct LaidOut {
         QStaticText text;
         int width;
+        int ascent;    // for a text drawn plainly
+        bool oneLine;  // drawn as the static text
     };
     mutable bool haveLayoutFont_ = false;
     mutable QFont layoutFont_;
