@@ -31,6 +31,7 @@ class ConfigPanels : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    void build();
     void buildLineChoice();
     void buildBaseSettings();
     void buildMask();
@@ -60,6 +61,7 @@ class ConfigPanels : public QObject {
     int extra_ = 0;
     bool redrawQueued_ = false;
     bool maskRight_ = false;
+    bool built_ = false;
 };
 
 }  // namespace duno::gui
