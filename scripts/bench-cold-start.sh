@@ -3,6 +3,7 @@
 # showing one input box (bench_trivial_qt), each a whole process from exec until the X server
 # maps its window; median of RUNS (default 20) interleaved starts after one warm-up each:
 #   scripts/bench-cold-start.sh [BUILD_DIR]        (default: build)
+# DUNO=path/to/duno times another build of the program (say, one from before a change).
 # Prints one line, tab-separated: step, "× ratio (program ms vs trivial ms)", target.
 # Uses the display of DISPLAY, or a private Xvfb when none is set. The program runs on a
 # temporary copy of the sample installation; nothing is written into the repository.
@@ -38,7 +39,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The program reads its installation from its own folder.
 cp -r "$here/sample-installation" "$tmp/inst"
-cp "$bin/duno" "$tmp/inst/duno"
+cp "${DUNO:-$bin/duno}" "$tmp/inst/duno"
 
 trivial() { "$bin/cold_start_watch" bench_trivial_qt 30000 "$bin/bench_trivial_qt"; }
 program() {
