@@ -3,6 +3,8 @@
 # showing one input box (bench_trivial_qt), each a whole process from exec until the X server
 # maps its window; median of RUNS (default 20) interleaved starts after one warm-up each:
 #   scripts/bench-cold-start.sh [BUILD_DIR]        (default: build)
+# The program starts with "noup", so the update check before the login (whose time is the
+# network's) is left out.
 # DUNO=path/to/duno times another build of the program (say, one from before a change).
 # Prints one line, tab-separated: step, "× ratio (program ms vs trivial ms)", target.
 # Uses the display of DISPLAY, or a private Xvfb when none is set. The program runs on a
