@@ -280,6 +280,7 @@ void MainWindow::setVisible(bool visible) {
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    if (!built_) build();  // the model size is read from the client area
     syncModelSize();
     refresh();
 }
