@@ -4,8 +4,6 @@
 //
 //   bench_gui [--runs N]         the steps, each a median of N runs (default 50)
 //   bench_gui --shots DIR        one run, the main window saved after each step as DIR/*.png
-//   bench_gui --cold-start DIR   the program's start on installation DIR up to the password
-//                                window; prints "shown" once it is painted and ends
 //
 // Every run starts a fresh program on a temporary copy of the sample installation, logged in
 // directly as maker staff (no password hashing), so the first mask click is a first one.
@@ -24,17 +22,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QScreen>
-#include <QStyleFactory>
 #include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/program.h"
 #include "gui/app/main_window.h"
-#include "gui/app/qt_platform.h"
-#include "gui/config/config_panels.h"
 #include "support/gui_harness.h"
 
 using namespace duno;
@@ -191,53 +183,6 @@ bool one_run(std::vector<Step>& steps, const QString& shots) {
     return true;
 }
 
-// The program's own start (as the desktop program does it) up to the password window.
-int cold_start(int argc, char** argv, const std::string& folder) {
-    // A runtime folder of its own: a running program's single-instance marker (or one left by
-    // a killed run) would otherwise stop the start at "already running".
-    QTemporaryDir runtime(QDir::tempPath() + "/duno-bench-runtime-XXXXXX");
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("DUNO Systems");
-    QApplication::setStyle("Fusion");
-    gui::QtPlatform platform;
-    Program program(platform.platform);
-    TDUNO_systems& main = program.DUNO_systems;
-    std::vector<std::string> styles;
-    for (const QString& k : QStyleFactory::keys()) styles.push_back(k.toStdString());
-    main.FormCreate(folder, styles, QApplication::style()->name().toStdString());
-    main.no_update_arg = true;  // no network at start
-    gui::MainWindow window(program, &platform.windows);
-    new gui::ConfigPanels(window);
-    platform.dialogs.setParent(&window);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        main.Self.Width = screen->availableGeometry().width();
-        main.Self.Height = screen->availableGeometry().height();
-    }
-    // Once the password window has painted, say so and end: a cancelled login goes on with
-    // messages no one would answer.
-    struct Watch : QObject {
-        QTemporaryDir* runtime = nullptr;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Paint && o->objectName() == "DUNO_input") {
-                QTimer::singleShot(0, [this] {
-                    std::puts("shown");
-                    std::fflush(stdout);
-                    runtime->remove();
-                    std::_Exit(0);
-                });
-            }
-            return false;
-        }
-    } watch;
-    watch.runtime = &runtime;
-    app.installEventFilter(&watch);
-    main.FormShow();
-    return 1;  // no password window
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -245,7 +190,6 @@ int main(int argc, char** argv) {
     QString shots;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--cold-start" && i + 1 < argc) return cold_start(argc, argv, argv[i + 1]);
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         if (a == "--shots" && i + 1 < argc) {
             shots = QString::fromLocal8Bit(argv[++i]);

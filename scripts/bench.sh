@@ -3,9 +3,8 @@
 #   scripts/bench.sh [BUILD_DIR]            (default: build)
 # CALLGRIND=1 adds the instruction counts of the command-line runs (valgrind), which stay
 # steady on a busy machine where times do not. The GUI steps come from bench_gui when the
-# build has it (offscreen; also xcb when DISPLAY is set), the cold start from bench_gui
-# --cold-start against bench_trivial_qt, both timed as whole processes until their window
-# has painted.
+# build has it (offscreen; also xcb when DISPLAY is set), the cold start from
+# scripts/bench-cold-start.sh (xcb; its own Xvfb when DISPLAY is not set).
 # Everything runs on temporary copies; nothing is written into the repository.
 set -euo pipefail
 
@@ -37,9 +36,13 @@ if [ -x "$bin/bench_gui" ]; then
         QT_QPA_PLATFORM=xcb "$bin/bench_gui" >>"$gui" 2>/dev/null || true
     fi
 fi
+if [ -x "$bin/cold_start_watch" ] && [ -x "$bin/duno" ]; then
+    gui="${gui:-$tmp/gui.txt}"
+    bash "$here/scripts/bench-cold-start.sh" "$build" >>"$gui" 2>/dev/null || true
+fi
 
 python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" <<'EOF'
-import json, os, re, resource, statistics, subprocess, sys, time
+import json, os, re, resource, statistics, subprocess, sys
 
 bin, inst, reps, db, asm, lg, callgrind, gui = sys.argv[1:]
 reps = int(reps)
@@ -104,29 +107,6 @@ if gui and os.path.exists(gui):
         if "\t" in line:
             step, value, target = (line.split("\t") + ["-"])[:3]
             rows.append((step, value, target))
-    platforms = ["offscreen"] + (["xcb"] if os.environ.get("DISPLAY") else [])
-    for platform in platforms:
-        env = dict(os.environ, QT_QPA_PLATFORM=platform)
-        def until_shown(cmd):
-            """Wall time from the start of the process until it prints "shown", in ms."""
-            start = time.perf_counter()
-            p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                 env=env, text=True)
-            line = p.stdout.readline()
-            ms = (time.perf_counter() - start) * 1e3
-            p.communicate()
-            return ms if line.strip() == "shown" else None
-        duno, trivial = [], []
-        for _ in range(reps):  # interleaved, as above
-            duno.append(until_shown([os.path.join(bin, "bench_gui"), "--cold-start", inst]))
-            trivial.append(until_shown([os.path.join(bin, "bench_trivial_qt")]))
-        if None in duno or None in trivial:
-            rows.append((f"GUI ({platform}): cold start to the password window",
-                         "not measured (no window shown)", "≤ × 1.2"))
-            continue
-        c, t = statistics.median(duno), statistics.median(trivial)
-        rows.append((f"GUI ({platform}): cold start to the password window vs one input box",
-                     f"× {c / t:.2f} ({c:.0f} ms vs {t:.0f} ms)", "≤ × 1.2"))
 else:
     rows.append(("GUI steps", "not measured (no bench_gui in this build)", "-"))
 

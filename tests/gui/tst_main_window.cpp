@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,6 +12,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "base/window_model.h"
 #include "gui/app/qt_platform.h"
 #include "gui/settings/settings_dialog.h"
 #include "support/gui_harness.h"
@@ -139,6 +142,27 @@ class MainWindowTest : public QObject {
         s.m.Datum_platnosti.Text = "15.03.2027";
         s.window->refresh();
         QCOMPARE(picker->date(), QDate(2027, 3, 15));
+    }
+
+    // The program's other windows are made when the model first shows them, once.
+    void aWindowIsMadeWhenFirstShown() {
+        WindowModel model("Okno", "Okno");
+        gui::QtWindowHost host;
+        int made = 0;
+        std::unique_ptr<QWidget> window;
+        host.registerWindow(model, [&]() -> QWidget* {
+            ++made;
+            window = std::make_unique<QWidget>();
+            return window.get();
+        });
+        QCOMPARE(made, 0);
+        host.show(model);
+        QCOMPARE(made, 1);
+        QVERIFY(window->isVisible());
+        window->hide();
+        host.show(model);
+        QCOMPARE(made, 1);
+        QVERIFY(window->isVisible());
     }
 
     // What the desktop cannot open is said in a message box, whatever asked for it.

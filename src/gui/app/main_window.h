@@ -42,11 +42,14 @@ class MainWindow : public QMainWindow {
     // A short hint in the status bar, shown for a few seconds even while the bar is off.
     void showStatusHint(const QString& text);
 
+    void setVisible(bool visible) override;
+
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    void build();
     void buildMenus();
     void buildStartPanel();
     void buildPanels();
@@ -63,6 +66,7 @@ class MainWindow : public QMainWindow {
     bool closing_ = false;
     bool refreshing_ = false;
     bool resizedWhileRefreshing_ = false;
+    bool built_ = false;
 };
 
 }  // namespace duno::gui

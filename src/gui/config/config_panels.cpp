@@ -54,13 +54,22 @@ QLabel* installation_picture(const std::string& cesta, const char* file, QSize s
 
 ConfigPanels::ConfigPanels(MainWindow& window)
     : QObject(&window), window_(window), m_(window.program().DUNO_systems) {
-    buildLineChoice();
-    buildBaseSettings();
-    buildMask();
+    // Nothing of the panels shows before the login; built at the first redraw, the password
+    // window comes up without waiting for their hundreds of widgets.
     window_.addRefreshStep([this] { refresh(); });
 }
 
+void ConfigPanels::build() {
+    built_ = true;
+    buildLineChoice();
+    buildBaseSettings();
+    buildMask();
+    // The new widgets take their models' state before anything shows them.
+    window_.binder().refresh();
+}
+
 void ConfigPanels::refresh() {
+    if (!built_) build();
     pictures_.refresh();
     if (QTabWidget* tabs = kamirTabs_) {
         const Control* sheets[] = {&m_.TabSheetTvarnica, &m_.TabSheet2, &m_.TabSheet3,

@@ -34,6 +34,7 @@ class ConfigPanels : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    void build();
     void buildLineChoice();
     void buildBaseSettings();
     void buildMask();
@@ -65,6 +66,7 @@ class ConfigPanels : public QObject {
     int extra_ = 0;
     bool redrawQueued_ = false;
     bool maskRight_ = false;
+    bool built_ = false;
     struct CaptionWidth {
         std::string caption;
         QFont font;
