@@ -127,6 +127,20 @@ class ConfigPanelsTest : public QObject {
         auto* elbow = w.find<QComboBox>("dCB_kol90");
         QVERIFY(elbow->isVisible());
         QCOMPARE(elbow->y(), w.find<QCheckBox>("d_koleno90")->y());
+        // Every count box a user sees offers its model's items, though it was filled only
+        // as it was shown.
+        int seen = 0;
+        for (const Control* c : w.m.count_boxes()) {
+            auto* cb = w.find<QComboBox>(c->Name.c_str());
+            if (!cb || !cb->isVisible()) continue;
+            QStringList want, have;
+            for (const auto& i : c->Items) want << QString::fromStdString(i);
+            for (int i = 0; i < cb->count(); ++i) have << cb->itemText(i);
+            QCOMPARE(have, want);
+            QCOMPARE(cb->currentText(), QString::fromStdString(c->Text));
+            seen += want.isEmpty() ? 0 : 1;
+        }
+        QVERIFY(seen >= 3);
 
         // Groups one under another, each as high as its height label says.
         auto* ending = w.find<QWidget>("MASKA_panel_nerez_ukoncenie");

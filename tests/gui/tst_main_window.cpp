@@ -102,10 +102,10 @@ class MainWindowTest : public QObject {
         Started s("predajca");
         auto* chooser = s.find<QComboBox>("cbxVclStyles");
         QVERIFY(chooser && !chooser->isVisible());
-        QCOMPARE(chooser->currentText(), QString("Fusion"));
         s.program.DUNO_systems.cbxVclStyles.Visible = true;
         s.window->refresh();
         QVERIFY(chooser->isVisible());
+        QCOMPARE(chooser->currentText(), QString("Fusion"));
     }
 
     void settingsDialogLoadsAndSavesTheDealerData() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,25 +189,7 @@ void Binder::apply(Entry& e) {
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->pixmap().isNull() && l->text() != caption) l->setText(caption);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        // The items change only through this binder or by a typed entry the box inserts,
-        // which changes its count.
-        if (c.Items != e.itemsFrom || combo->count() != e.itemsShown) {
-            QStringList want = items(c);
-            QStringList have;
-            for (int i = 0; i < combo->count(); ++i) have << combo->itemText(i);
-            if (have != want) {
-                combo->clear();
-                combo->addItems(want);
-            }
-            e.itemsFrom = c.Items;
-            e.itemsShown = combo->count();
-        }
-        if (combo->currentIndex() != c.ItemIndex) combo->setCurrentIndex(c.ItemIndex);
-        const QString& text = e.text.of(c.Text);
-        if (combo->isEditable() && combo->currentText() != text) {
-            expect_text(combo->lineEdit(), text);
-            combo->setEditText(text);
-        }
+        applyCombo(e, combo);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         const QString& text = e.text.of(c.Text);
         if (edit->text() != text) {
@@ -222,6 +205,60 @@ void Binder::apply(Entry& e) {
     if (w->toolTip() != tip) w->setToolTip(tip);
     // Visibility last, so a widget appears already drawn.
     if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
+}
+
+void Binder::applyCombo(Entry& e, QComboBox* combo) {
+    const Control& c = *e.control;
+    // The items change only through this binder or by a typed entry the box inserts, which
+    // changes its count.
+    const bool stale = c.Items != e.itemsFrom || combo->count() != e.itemsShown;
+    const bool sizeByItems =
+        e.geometry != ModelGeometry &&
+        combo->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon;
+    if (stale && !sizeByItems && !combo->isVisible()) {
+        // Thousands of items go into boxes nobody sees yet; they are filled as the box is
+        // shown, before it is drawn. A box whose size follows its items is filled at once, so
+        // that its layout stays as it was.
+        if (!e.watched) {
+            combo->installEventFilter(this);
+            pending_.emplace(combo, static_cast<std::size_t>(&e - entries_.data()));
+            e.watched = true;
+        }
+        e.itemsPending = true;
+        return;
+    }
+    e.itemsPending = false;
+    if (stale) {
+        QStringList want = items(c);
+        QStringList have;
+        for (int i = 0; i < combo->count(); ++i) have << combo->itemText(i);
+        if (have != want) {
+            combo->clear();
+            combo->addItems(want);
+        }
+        e.itemsFrom = c.Items;
+        e.itemsShown = combo->count();
+    }
+    if (combo->currentIndex() != c.ItemIndex) combo->setCurrentIndex(c.ItemIndex);
+    const QString& text = e.text.of(c.Text);
+    if (combo->isEditable() && combo->currentText() != text) {
+        expect_text(combo->lineEdit(), text);
+        combo->setEditText(text);
+    }
+}
+
+bool Binder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        const auto it = pending_.find(watched);
+        if (it != pending_.end() && entries_[it->second].itemsPending) {
+            const bool was = drawing_;
+            drawing_ = true;
+            QSignalBlocker block(watched);
+            applyCombo(entries_[it->second], static_cast<QComboBox*>(watched));
+            drawing_ = was;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Binder::refresh() {

@@ -14,6 +14,7 @@
 
 class QAbstractButton;
 class QAction;
+class QComboBox;
 class QWidget;
 
 namespace duno::gui {
@@ -70,18 +71,24 @@ class Binder : public QObject {
         // What the last redraw converted and set (see apply).
         Converted caption, hint, text;
         std::vector<std::string> itemsFrom;
-        int itemsShown = -1;  // the box's count after the binder last filled it
+        int itemsShown = -1;        // the box's count after the binder last filled it
+        bool itemsPending = false;  // a hidden box waits for its show to be filled
+        bool watched = false;
         QString elideWhole, elided;
         int elideWidth = -1;
         QFont elideFont;
     };
     void connectInput(Entry& e);
     void apply(Entry& e);
+    void applyCombo(Entry& e, QComboBox* combo);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void fired(Control& c, bool change);
 
     std::vector<Entry> entries_;
     // The first binding of each control, as the lookups of every redraw ask for it.
     std::unordered_map<const Control*, QWidget*> widgets_;
+    // Combo boxes watched for their show, with the index of their entry.
+    std::unordered_map<QObject*, std::size_t> pending_;
     std::function<void()> afterInput_;
     bool drawing_ = false;
 };
