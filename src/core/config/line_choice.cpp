@@ -150,9 +150,19 @@ void TDUNO_systems::SPC_nacitaj_masku() {
     if (subor_existuje(logo)) I_System_logo.Text = logo;
 
     const std::string dn = cesta + "settings\\DN_" + otvoreny_system + ".txt";
-    std::vector<std::string> items;
-    if (nacitaj_zoznam(dn, items)) {
-        SPC_CB_din.Items = items;
+    const FileStamp dnNow = FileStamp::of(dn);
+    bool dnRead = dnNow.known && dnNow == dnListLoaded_;
+    if (!dnRead) {
+        dnListLoaded_ = {};
+        std::vector<std::string> items;
+        dnRead = nacitaj_zoznam(dn, items);
+        if (dnRead) {
+            dnListItems_ = std::move(items);
+            if (dnNow.settled()) dnListLoaded_ = dnNow;
+        }
+    }
+    if (dnRead) {
+        SPC_CB_din.Items = dnListItems_;
         SPC_CB_din.ItemIndex = -1;
         SPC_CB_din.Text.clear();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/controls.h"
@@ -46,6 +47,9 @@ struct MaskPart {
     // both still hold, loading that file again would change nothing.
     FileStamp moduleLoaded_;
     StringGrid::Revision moduleRevision_;
+    // The line's diameter list as last read, while its file stays unchanged.
+    FileStamp dnListLoaded_;
+    std::vector<std::string> dnListItems_;
 
     DUNO_MASK_CONTROL(SPC_SC_sucasti_nerez, Panel, bomArea_);
     bool SPC_SC_sucasti_nerez_vpravo = false;  // docked to the right edge by ">>"
