@@ -47,8 +47,8 @@ class StringGrid {
     Revision revision() const { return {edits_.epoch, edits_.count}; }
 
   private:
-    // The edit count with an epoch of its own: copying or moving a grid (either way, both
-    // sides) gives each side a new epoch.
+    // The edit count with an epoch of its own: a copy gets a new epoch, and a move gives both
+    // sides new ones (the moved-from grid changed too).
     struct Edits {
         Edits() : epoch(fresh_epoch()) {}
         Edits(const Edits&) : epoch(fresh_epoch()) {}
