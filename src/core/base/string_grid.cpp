@@ -62,6 +62,13 @@ void StringGrid::SetCell(int col, int row, std::string text) {
     r[static_cast<size_t>(col)] = std::move(text);
 }
 
+void StringGrid::SetRow(int row, std::vector<std::string> cells) {
+    if (row < 0) return;
+    ++edits_.count;
+    if (row >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(row) + 1);
+    rows_[static_cast<size_t>(row)] = std::move(cells);
+}
+
 const std::vector<std::string>& StringGrid::Row(int row) const {
     if (row < 0 || row >= rowCount_ || row >= static_cast<int>(rows_.size())) return kEmptyRow;
     return rows_[static_cast<size_t>(row)];

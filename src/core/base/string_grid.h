@@ -41,6 +41,9 @@ class StringGrid {
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
 
+    // Replaces a whole row as stored: cells past those given read empty.
+    void SetRow(int row, std::vector<std::string> cells);
+
     // Whole row as stored (may be shorter than ColCount); empty outside the counts.
     const std::vector<std::string>& Row(int row) const;
 

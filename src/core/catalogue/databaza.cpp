@@ -116,14 +116,17 @@ void TDatabaza::otvorenie(const std::string& subor) {
         }
         ++k;
         TAB1.SetRowCount(k + 10);
-        for (int c = 1; c <= kStoredFields; ++c)
-            TAB1.SetCell(c, k,
-                         c - 1 < static_cast<int>(nFields)
-                             ? std::string(fields[static_cast<size_t>(c - 1)])
-                             : std::string());
-        TAB1.SetCell(0, k + 1, std::to_string(k));
+        // The row whole, in one go: column 0 numbers the row before it, columns 1 to 31
+        // hold the fields, missing ones empty.
+        std::vector<std::string> row;
+        row.reserve(kStoredFields + 1);
+        row.push_back(k >= 2 ? std::to_string(k - 1) : std::string());
+        for (size_t c = 0; c < static_cast<size_t>(kStoredFields); ++c)
+            row.emplace_back(c < nFields ? fields[c] : std::string_view());
+        TAB1.SetRow(k, std::move(row));
         if (onElementLoaded) onElementLoaded(TAB1.Cell(kCodeColumn, k), TAB1.Cell(kNameColumn, k));
     }
+    if (k >= 1) TAB1.SetCell(0, k + 1, std::to_string(k));
     loadedElements_ = k;
     rebuild_index();
     if (failed) dialogs_.message(kLoadFailed);
