@@ -92,7 +92,11 @@ bool read_file_bytes(const std::string& path, std::string& out) {
     std::ifstream in(to_path(path), std::ios::binary);
     if (!in) return false;
     // Read in chunks up to one byte past the limit, so neither a huge file nor one that never
-    // ends (a device, a growing file) is taken in whole.
+    // ends (a device, a growing file) is taken in whole. The size the file has now, within
+    // the limit, is reserved, so the usual file grows the text only once.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
+    if (!ec && size <= kMaxFileBytes) out.reserve(static_cast<size_t>(size));
     char buf[65536];
     while (in) {
         in.read(buf, sizeof buf);
