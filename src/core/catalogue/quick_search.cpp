@@ -41,8 +41,14 @@ void TDUNO_systems::wire_catalogue_lists(TDatabaza& databaza) {
     // anything else is filled as a load fills it. Either way the choice is reset.
     databaza.onListsRefilled = [this](const StringGrid& tab, int elements) {
         const auto n = static_cast<size_t>(std::max(elements, 0));
+        auto ends_agree = [&](const Control& list, int col) {
+            return n == 0 || (list.Items.front() == tab.Cell(col, 1) &&
+                              list.Items.back() == tab.Cell(col, static_cast<int>(n)));
+        };
         if (!catalogueLists_.known || catalogueLists_.count != n ||
-            catalogue_lists_token(tab.revision()) != catalogueLists_) {
+            catalogue_lists_token(tab.revision()) != catalogueLists_ ||
+            !ends_agree(CB_zoznam_KOD, TDatabaza::kCodeColumn) ||
+            !ends_agree(CB_zoznam_NAZOV, TDatabaza::kNameColumn)) {
             for (auto [list, col] : {std::pair{&CB_zoznam_KOD, TDatabaza::kCodeColumn},
                                      std::pair{&CB_zoznam_NAZOV, TDatabaza::kNameColumn}}) {
                 list->Items.clear();

@@ -45,8 +45,6 @@ QuickSearchPart::CatalogueListsToken QuickSearchPart::catalogue_lists_token(
     t.codes = CB_zoznam_KOD.Items.data();
     t.names = CB_zoznam_NAZOV.Items.data();
     t.count = CB_zoznam_KOD.Items.size();
-    for (const std::string& s : CB_zoznam_KOD.Items) t.codeBytes += s.size();
-    for (const std::string& s : CB_zoznam_NAZOV.Items) t.nameBytes += s.size();
     return t;
 }
 

@@ -32,15 +32,17 @@ struct QuickSearchPart {
     static void set_list_text(Control& list, const std::string& text);
 
     // What the code and name lists looked like right after they were filled from the whole
-    // catalogue: which table revision they came from and the lists' own storage, sizes and
-    // text lengths. While all of it still holds, refilling them from that table would give
-    // the same lists. The empty token matches nothing.
+    // catalogue: which table revision they came from and the lists' own storage and size.
+    // While all of it still holds, and the lists' ends still agree with the table, refilling
+    // them from that table would give the same lists: they are only ever replaced whole
+    // (filled here, filtered, restored), never edited in place. The empty token matches
+    // nothing.
     struct CatalogueListsToken {
         bool known = false;
         std::uint64_t epoch = 0, edits = 0;
         const std::string* codes = nullptr;
         const std::string* names = nullptr;
-        size_t count = 0, codeBytes = 0, nameBytes = 0;
+        size_t count = 0;
         bool operator==(const CatalogueListsToken&) const = default;
     };
     CatalogueListsToken catalogue_lists_token(const StringGrid::Revision& from) const;
