@@ -3,7 +3,8 @@
 #   scripts/bench.sh [BUILD_DIR]            (default: build)
 # CALLGRIND=1 adds the instruction counts of the command-line runs (valgrind), which stay
 # steady on a busy machine where times do not. The GUI steps come from bench_gui when the
-# build has it (offscreen; also xcb when DISPLAY is set).
+# build has it (offscreen; also xcb when DISPLAY is set), the cold start from
+# scripts/bench-cold-start.sh (xcb; its own Xvfb when DISPLAY is not set).
 # Everything runs on temporary copies; nothing is written into the repository.
 set -euo pipefail
 
@@ -29,10 +30,15 @@ lg="$(json_of "$bin/bench_login" 'BM_Login')"
 gui=""
 if [ -x "$bin/bench_gui" ]; then
     gui="$tmp/gui.txt"
+    # Each line names its platform: "GUI (offscreen): step<TAB>median<TAB>target".
     QT_QPA_PLATFORM=offscreen "$bin/bench_gui" >"$gui" 2>/dev/null || true
     if [ -n "${DISPLAY:-}" ]; then
-        QT_QPA_PLATFORM=xcb "$bin/bench_gui" | sed 's/^/xcb /' >>"$gui" 2>/dev/null || true
+        QT_QPA_PLATFORM=xcb "$bin/bench_gui" >>"$gui" 2>/dev/null || true
     fi
+fi
+if [ -x "$bin/cold_start_watch" ] && [ -x "$bin/duno" ]; then
+    gui="${gui:-$tmp/gui.txt}"
+    bash "$here/scripts/bench-cold-start.sh" "$build" >>"$gui" 2>/dev/null || true
 fi
 
 python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" <<'EOF'

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -42,14 +44,25 @@ int main(int argc, char** argv) {
     platform.dialogs.setParent(&window);
     // A download at start-up shows its progress in the window, which then appears at once.
     platform.network.setRedraw([&window] { duno::gui::redraw_during_download(window); });
-    duno::gui::SettingsDialog settings(program.nastavenia1, main.cesta, &window);
-    platform.windows.registerWindow(program.nastavenia1, &settings);
     duno::print_qt::install_font_substitutes();
-    duno::gui::PrintWindow print(program.Tlacovy_formular1, &window);
-    platform.windows.registerWindow(program.Tlacovy_formular1, &print);
-    duno::gui::GeneratorWindow generator(
-        program.generator1, [&window] { window.refresh(); }, &window);
-    platform.windows.registerWindow(program.generator1, &generator);
+    // The other windows are made when first shown; the password window does not wait for them.
+    std::unique_ptr<duno::gui::SettingsDialog> settings;
+    platform.windows.registerWindow(program.nastavenia1, [&]() -> QWidget* {
+        settings =
+            std::make_unique<duno::gui::SettingsDialog>(program.nastavenia1, main.cesta, &window);
+        return settings.get();
+    });
+    std::unique_ptr<duno::gui::PrintWindow> print;
+    platform.windows.registerWindow(program.Tlacovy_formular1, [&]() -> QWidget* {
+        print = std::make_unique<duno::gui::PrintWindow>(program.Tlacovy_formular1, &window);
+        return print.get();
+    });
+    std::unique_ptr<duno::gui::GeneratorWindow> generator;
+    platform.windows.registerWindow(program.generator1, [&]() -> QWidget* {
+        generator = std::make_unique<duno::gui::GeneratorWindow>(
+            program.generator1, [&window] { window.refresh(); }, &window);
+        return generator.get();
+    });
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.Self.Width = screen->availableGeometry().width();
         main.Self.Height = screen->availableGeometry().height();

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,6 +12,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "base/window_model.h"
 #include "gui/app/qt_platform.h"
 #include "gui/settings/settings_dialog.h"
 #include "support/gui_harness.h"
@@ -58,6 +61,23 @@ class MainWindowTest : public QObject {
         // Centred in the client area.
         QWidget* start = s.find<QWidget>("Panel_obsluha");
         QCOMPARE(start->x(), s.find<QWidget>("client_area")->width() / 2 - 350);
+    }
+
+    // Showing or hiding the summary band resizes the client area in the middle of a redraw;
+    // the model's size follows it all the same.
+    void aBandShownDuringARedrawResizesTheModel() {
+        Started s("predajca");
+        QVERIFY(s.started);
+        QWidget* client = s.find<QWidget>("client_area");
+        const int before = client->height();
+        for (int i = 0; i < 2; ++i) {
+            s.find<QAction>("Zobrazovasumr1")->trigger();
+            QCoreApplication::processEvents();  // a hidden band leaves its room on relayout
+            QCOMPARE(s.find<QWidget>("Panel_sumar")->isVisible(), s.m.Panel_sumar.Visible);
+            QCOMPARE(s.m.Self.Width, client->width());
+            QCOMPARE(s.m.Self.Height, client->height());
+            QCOMPARE(client->height() == before, i == 1);
+        }
     }
 
     void menuTogglesDrawTheirCheckMarks() {
@@ -122,6 +142,27 @@ class MainWindowTest : public QObject {
         s.m.Datum_platnosti.Text = "15.03.2027";
         s.window->refresh();
         QCOMPARE(picker->date(), QDate(2027, 3, 15));
+    }
+
+    // The program's other windows are made when the model first shows them, once.
+    void aWindowIsMadeWhenFirstShown() {
+        WindowModel model("Okno", "Okno");
+        gui::QtWindowHost host;
+        int made = 0;
+        std::unique_ptr<QWidget> window;
+        host.registerWindow(model, [&]() -> QWidget* {
+            ++made;
+            window = std::make_unique<QWidget>();
+            return window.get();
+        });
+        QCOMPARE(made, 0);
+        host.show(model);
+        QCOMPARE(made, 1);
+        QVERIFY(window->isVisible());
+        window->hide();
+        host.show(model);
+        QCOMPARE(made, 1);
+        QVERIFY(window->isVisible());
     }
 
     // What the desktop cannot open is said in a message box, whatever asked for it.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QtTest>
 
 #include "app/program.h"
@@ -48,6 +49,38 @@ class SpecPanelTest : public QObject {
     };
 
   private slots:
+    // The delegate keeps cell texts laid out; what it draws is still the text at the
+    // column's alignment on the cell's baseline, also for a text with a tab in it.
+    void cellsDrawTheirTextWhereAPlainDrawPutsIt() {
+        Started s("duno");
+        gui::BomGridView* g = s.grid();
+        QAbstractItemDelegate* delegate = g->itemDelegate();
+        const QFont font = g->font();
+        const QFontMetrics fm(font);
+        for (const QString& text : {QString("Rúra 1000 mm"), QString("52,5"), QString("a\tb")}) {
+            for (int col : {1, 2}) {  // the name on the left, the count on the right
+                g->item(0, col)->setText(text);
+                QStyleOptionViewItem option;
+                option.rect = QRect(0, 0, 120, 18);
+                option.font = font;
+                QImage drawn(120, 18, QImage::Format_RGB32), plain = drawn;
+                for (int pass = 0; pass < 2; ++pass) {  // the second draws from the kept layout
+                    drawn.fill(Qt::white);
+                    QPainter p(&drawn);
+                    delegate->paint(&p, option, g->model()->index(0, col));
+                }
+                plain.fill(Qt::white);  // the first row is white
+                QPainter p(&plain);
+                p.setFont(font);
+                p.setPen(Qt::black);
+                const int x = col == 2 ? 120 - fm.horizontalAdvance(text) - 2 : 2;
+                p.drawText(x, 1 + fm.ascent(), text);
+                p.end();
+                QVERIFY2(drawn == plain, qPrintable(text));
+            }
+        }
+    }
+
     void editingACountRepricesAtOnce() {
         Started s("duno");
         QAction* toggle = s.find<QAction>("Editovatabuku1");

@@ -54,26 +54,28 @@ Binder::Binder(QObject* parent) : QObject(parent) {}
 
 void Binder::bind(Control& control, QWidget* widget, Geometry geometry) {
     widget->setObjectName(q(control.Name));
-    entries_.push_back({&control, widget, nullptr, geometry, {}});
+    entries_.emplace_back(&control, widget, nullptr, geometry, GeometryMap());
+    widgets_.emplace(&control, widget);
     connectInput(entries_.back());
 }
 
 void Binder::bind(Control& control, QWidget* widget, GeometryMap geometry) {
     widget->setObjectName(q(control.Name));
-    entries_.push_back({&control, widget, nullptr, ModelGeometry, std::move(geometry)});
+    entries_.emplace_back(&control, widget, nullptr, ModelGeometry, std::move(geometry));
+    widgets_.emplace(&control, widget);
     connectInput(entries_.back());
 }
 
 void Binder::bind(Control& control, QAction* action) {
     action->setObjectName(q(control.Name));
-    entries_.push_back({&control, nullptr, action, KeepLayout, {}});
+    entries_.emplace_back(&control, nullptr, action, KeepLayout, GeometryMap());
+    widgets_.emplace(&control, nullptr);
     connectInput(entries_.back());
 }
 
 QWidget* Binder::widgetFor(const Control& control) const {
-    for (const auto& e : entries_)
-        if (e.control == &control) return e.widget;
-    return nullptr;
+    const auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
 }
 
 void Binder::fired(Control& c, bool change) {
@@ -140,15 +142,18 @@ void Binder::connectInput(Entry& e) {
     }
 }
 
-void Binder::apply(const Entry& e) {
+void Binder::apply(Entry& e) {
     const Control& c = *e.control;
+    // The model's texts are converted once while they stay the same; every widget is still
+    // compared with what the model says, so a widget changed elsewhere is drawn again.
+    const QString& caption = e.caption.of(c.Caption);
     if (e.action) {
         QAction* a = e.action;
-        if (a->text() != q(c.Caption)) a->setText(q(c.Caption));
+        if (a->text() != caption) a->setText(caption);
         a->setVisible(c.Visible);
         a->setEnabled(c.Enabled);
         if (a->isCheckable() && a->isChecked() != c.Checked) a->setChecked(c.Checked);
-        if (!c.Hint.empty()) a->setToolTip(q(c.Hint));
+        if (!c.Hint.empty()) a->setToolTip(e.hint.of(c.Hint));
         return;
     }
     QWidget* w = e.widget;
@@ -159,44 +164,59 @@ void Binder::apply(const Entry& e) {
         if (w->geometry() != r) w->setGeometry(r);
     }
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
-    QString tip = q(c.Hint);
+    QString tip = e.hint.of(c.Hint);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        QString text = buttonText(w, c);
+        QString text = w->property("wrapCaption").toBool() ? buttonText(w, c) : caption;
         // A caption too long for its place ends in "…" and shows whole in the tooltip.
         if (w->property("elideCaption").toBool()) {
             const QString whole = text;
-            text =
-                b->fontMetrics().elidedText(whole, Qt::ElideRight, w->width() - caption_indent(b));
+            const int room = w->width() - caption_indent(b);
+            if (room != e.elideWidth || whole != e.elideWhole || b->font() != e.elideFont) {
+                e.elideWidth = room;
+                e.elideWhole = whole;
+                e.elideFont = b->font();
+                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+            }
+            text = e.elided;
             if (text != whole) tip = tip.isEmpty() ? whole : whole + "\n" + tip;
         }
         if (b->text() != text) b->setText(text);
         if (b->isCheckable() && b->isChecked() != c.Checked) b->setChecked(c.Checked);
     } else if (auto* gb = qobject_cast<QGroupBox*>(w)) {
-        if (gb->title() != q(c.Caption)) gb->setTitle(q(c.Caption));
+        if (gb->title() != caption) gb->setTitle(caption);
         if (gb->isCheckable() && gb->isChecked() != c.Checked) gb->setChecked(c.Checked);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        if (l->pixmap().isNull() && l->text() != q(c.Caption)) l->setText(q(c.Caption));
+        if (l->pixmap().isNull() && l->text() != caption) l->setText(caption);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        QStringList want = items(c);
-        QStringList have;
-        for (int i = 0; i < combo->count(); ++i) have << combo->itemText(i);
-        if (have != want) {
-            combo->clear();
-            combo->addItems(want);
+        // The items change only through this binder or by a typed entry the box inserts,
+        // which changes its count.
+        if (c.Items != e.itemsFrom || combo->count() != e.itemsShown) {
+            QStringList want = items(c);
+            QStringList have;
+            for (int i = 0; i < combo->count(); ++i) have << combo->itemText(i);
+            if (have != want) {
+                combo->clear();
+                combo->addItems(want);
+            }
+            e.itemsFrom = c.Items;
+            e.itemsShown = combo->count();
         }
         if (combo->currentIndex() != c.ItemIndex) combo->setCurrentIndex(c.ItemIndex);
-        if (combo->isEditable() && combo->currentText() != q(c.Text)) {
-            expect_text(combo->lineEdit(), q(c.Text));
-            combo->setEditText(q(c.Text));
+        const QString& text = e.text.of(c.Text);
+        if (combo->isEditable() && combo->currentText() != text) {
+            expect_text(combo->lineEdit(), text);
+            combo->setEditText(text);
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != q(c.Text)) {
-            expect_text(edit, q(c.Text));
-            edit->setText(q(c.Text));
+        const QString& text = e.text.of(c.Text);
+        if (edit->text() != text) {
+            expect_text(edit, text);
+            edit->setText(text);
         }
         if (edit->isReadOnly() != c.ReadOnly) edit->setReadOnly(c.ReadOnly);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-        if (memo->toPlainText() != q(c.Text)) memo->setPlainText(q(c.Text));
+        const QString& text = e.text.of(c.Text);
+        if (memo->toPlainText() != text) memo->setPlainText(text);
         if (memo->isReadOnly() != c.ReadOnly) memo->setReadOnly(c.ReadOnly);
     }
     if (w->toolTip() != tip) w->setToolTip(tip);
@@ -206,7 +226,7 @@ void Binder::apply(const Entry& e) {
 
 void Binder::refresh() {
     drawing_ = true;
-    for (const auto& e : entries_) {
+    for (auto& e : entries_) {
         QSignalBlocker block(e.widget ? static_cast<QObject*>(e.widget) : e.action);
         apply(e);
     }

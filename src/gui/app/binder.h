@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 #include "base/controls.h"
 
@@ -42,18 +46,42 @@ class Binder : public QObject {
     QWidget* widgetFor(const Control& control) const;
 
   private:
+    // A model text and its conversion, kept so that a redraw of an unchanged model converts
+    // nothing.
+    struct Converted {
+        std::string from;
+        QString text;
+        const QString& of(const std::string& s) {
+            if (s != from || (text.isNull() && !s.empty())) {
+                from = s;
+                text = QString::fromStdString(s);
+            }
+            return text;
+        }
+    };
     struct Entry {
+        Entry(Control* c, QWidget* w, QAction* a, Geometry g, GeometryMap m)
+            : control(c), widget(w), action(a), geometry(g), map(std::move(m)) {}
         Control* control;
         QWidget* widget;
         QAction* action;
         Geometry geometry;
         GeometryMap map;
+        // What the last redraw converted and set (see apply).
+        Converted caption, hint, text;
+        std::vector<std::string> itemsFrom;
+        int itemsShown = -1;  // the box's count after the binder last filled it
+        QString elideWhole, elided;
+        int elideWidth = -1;
+        QFont elideFont;
     };
     void connectInput(Entry& e);
-    void apply(const Entry& e);
+    void apply(Entry& e);
     void fired(Control& c, bool change);
 
     std::vector<Entry> entries_;
+    // The first binding of each control, as the lookups of every redraw ask for it.
+    std::unordered_map<const Control*, QWidget*> widgets_;
     std::function<void()> afterInput_;
     bool drawing_ = false;
 };

@@ -27,6 +27,25 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     setMinimumSize(TDUNO_systems::kMinWidth, TDUNO_systems::kMinHeight);
     binder_.setAfterInput([this] { refresh(); });
     if (host) host->setMainWindow(this);
+    // The frame of the panels and the download bar exist at once: a download at start-up
+    // shows its progress before the login.
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+    install_update_bar(*this);
+}
+
+// Nothing of the window shows before the login, so its widgets are built at the first redraw
+// or when it is first shown: the password window does not wait for them.
+void MainWindow::build() {
+    built_ = true;
+    // The panels' own steps run first, as when they were built with the window; steps added
+    // while it was still empty follow.
+    std::vector<std::function<void()>> later = std::move(refreshSteps_);
+    refreshSteps_.clear();
     buildMenus();
     buildPanels();
     buildStartPanel();
@@ -34,7 +53,7 @@ MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program)
     install_spec_panels(*this);
     new QuickSearchPanel(*this);
     new HeaderPanel(*this);
-    install_update_bar(*this);
+    for (auto& step : later) refreshSteps_.push_back(std::move(step));
 }
 
 MainWindow::~MainWindow() {
@@ -103,11 +122,8 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildPanels() {
     TDUNO_systems& m = program_.DUNO_systems;
-    auto* central = new QWidget(this);
-    central->setObjectName("central");
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QWidget* central = centralWidget();
+    auto* layout = static_cast<QVBoxLayout*>(central->layout());
 
     client_ = new FillArea(central);
     client_->setObjectName("client_area");
@@ -146,7 +162,12 @@ void MainWindow::buildPanels() {
     binder_.bind(m.Panel_zakladne_nastavenia, zakladne, Binder::ModelGeometry);
     connect(client_, &FillArea::resized, this, [this] {
         syncModelSize();
-        refresh();
+        // A panel a redraw shows or hides resizes the area while that redraw runs; the model's
+        // new geometry is drawn once the redraw is done instead of by a second one inside it.
+        if (refreshing_)
+            resizedWhileRefreshing_ = true;
+        else
+            refresh();
     });
 
     auto* sumar = new QFrame(central);
@@ -156,7 +177,6 @@ void MainWindow::buildPanels() {
     auto* skonto = new QFrame(sumar);
     binder_.bind(m.Panel_skonto, skonto);
 
-    setCentralWidget(central);
     panels_ = {{"Panel_volba_systemu", volba},
                {"Panel_maska_specifikacie", maska},
                {"Panel_specifikacia", spec},
@@ -234,6 +254,17 @@ void MainWindow::syncModelSize() {
 }
 
 void MainWindow::refresh() {
+    if (!built_) build();
+    refreshing_ = true;
+    refreshOnce();
+    refreshing_ = false;
+    if (resizedWhileRefreshing_) {
+        resizedWhileRefreshing_ = false;
+        refresh();
+    }
+}
+
+void MainWindow::refreshOnce() {
     TDUNO_systems& m = program_.DUNO_systems;
     // The open quotation's file leads the title, as in any document window.
     QString title = q(m.Self.Caption);
@@ -256,8 +287,15 @@ void MainWindow::refresh() {
     for (auto& step : refreshSteps_) step();
 }
 
+void MainWindow::setVisible(bool visible) {
+    // Built before it first shows, so it shows as a whole.
+    if (visible && !built_) build();
+    QMainWindow::setVisible(visible);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    if (!built_) build();  // the model size is read from the client area
     syncModelSize();
     refresh();
 }

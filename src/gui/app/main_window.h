@@ -42,16 +42,20 @@ class MainWindow : public QMainWindow {
     // A short hint in the status bar, shown for a few seconds even while the bar is off.
     void showStatusHint(const QString& text);
 
+    void setVisible(bool visible) override;
+
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    void build();
     void buildMenus();
     void buildStartPanel();
     void buildPanels();
     void buildStatusBar();
     void syncModelSize();
+    void refreshOnce();
 
     Program& program_;
     Binder binder_;
@@ -60,6 +64,9 @@ class MainWindow : public QMainWindow {
     std::vector<std::function<void()>> refreshSteps_;
     FillArea* client_ = nullptr;
     bool closing_ = false;
+    bool refreshing_ = false;
+    bool resizedWhileRefreshing_ = false;
+    bool built_ = false;
 };
 
 }  // namespace duno::gui

@@ -1,5 +1,7 @@
 #include "gui/app/qt_platform.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -171,12 +173,19 @@ void DesktopShell::open(const std::string& target) {
 }
 
 void QtWindowHost::registerWindow(WindowModel& model, QWidget* window) {
-    windows_.emplace_back(&model, window);
+    windows_.push_back({&model, window, {}});
 }
 
-QWidget* QtWindowHost::windowFor(WindowModel& model) const {
-    for (const auto& [m, w] : windows_)
-        if (m == &model) return w;
+void QtWindowHost::registerWindow(WindowModel& model, std::function<QWidget*()> make) {
+    windows_.push_back({&model, nullptr, std::move(make)});
+}
+
+QWidget* QtWindowHost::windowFor(WindowModel& model) {
+    for (Window& w : windows_) {
+        if (w.model != &model) continue;
+        if (!w.widget && w.make) w.widget = std::exchange(w.make, nullptr)();
+        return w.widget;
+    }
     return nullptr;
 }
 

@@ -66,11 +66,18 @@ class QtWindowHost : public WindowHost {
 
     // The Qt window of a model; windows register themselves when they are created.
     void registerWindow(WindowModel& model, QWidget* window);
+    // A window made by `make` when the model first shows it, so that start-up builds none.
+    void registerWindow(WindowModel& model, std::function<QWidget*()> make);
     void setMainWindow(QWidget* w) { main_ = w; }
 
   private:
-    QWidget* windowFor(WindowModel& model) const;
-    std::vector<std::pair<WindowModel*, QWidget*>> windows_;
+    struct Window {
+        WindowModel* model;
+        QWidget* widget;
+        std::function<QWidget*()> make;
+    };
+    QWidget* windowFor(WindowModel& model);
+    std::vector<Window> windows_;
     QWidget* main_ = nullptr;
 };
 

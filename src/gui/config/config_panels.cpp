@@ -54,13 +54,22 @@ QLabel* installation_picture(const std::string& cesta, const char* file, QSize s
 
 ConfigPanels::ConfigPanels(MainWindow& window)
     : QObject(&window), window_(window), m_(window.program().DUNO_systems) {
-    buildLineChoice();
-    buildBaseSettings();
-    buildMask();
+    // Nothing of the panels shows before the login; built at the first redraw, the password
+    // window comes up without waiting for their hundreds of widgets.
     window_.addRefreshStep([this] { refresh(); });
 }
 
+void ConfigPanels::build() {
+    built_ = true;
+    buildLineChoice();
+    buildBaseSettings();
+    buildMask();
+    // The new widgets take their models' state before anything shows them.
+    window_.binder().refresh();
+}
+
 void ConfigPanels::refresh() {
+    if (!built_) build();
     pictures_.refresh();
     if (QTabWidget* tabs = kamirTabs_) {
         const Control* sheets[] = {&m_.TabSheetTvarnica, &m_.TabSheet2, &m_.TabSheet3,
@@ -574,6 +583,17 @@ int ConfigPanels::labelTop(const Control& c) const {
     return top;
 }
 
+int ConfigPanels::captionWidth(const Control& o, const QAbstractButton* b) const {
+    // Every redraw asks again for captions that seldom change.
+    CaptionWidth& known = captionWidths_[&o];
+    if (known.width < 0 || known.caption != o.Caption || known.font != b->font()) {
+        known.caption = o.Caption;
+        known.font = b->font();
+        known.width = b->fontMetrics().horizontalAdvance(q(o.Caption));
+    }
+    return known.width;
+}
+
 int ConfigPanels::captionsExtra() const {
     int need = 0;
     for (const MaskGroup& g : m_.mask_groups()) {
@@ -582,8 +602,7 @@ int ConfigPanels::captionsExtra() const {
             if (!o->Visible || !o->IsToggle()) continue;
             const auto* b = qobject_cast<const QAbstractButton*>(window_.binder().widgetFor(*o));
             if (!b) continue;
-            const int caption =
-                caption_indent(b) + b->fontMetrics().horizontalAdvance(q(o->Caption));
+            const int caption = caption_indent(b) + captionWidth(*o, b);
             need = std::max(need, o->Left + caption + 8 - optionRight(*o));  // room for rounding
         }
     }

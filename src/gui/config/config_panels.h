@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include <QFont>
 #include <QObject>
 
 #include "gui/app/picture_set.h"
 
+class QAbstractButton;
 class QLabel;
 class QRect;
 class QTabWidget;
@@ -31,6 +34,7 @@ class ConfigPanels : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    void build();
     void buildLineChoice();
     void buildBaseSettings();
     void buildMask();
@@ -45,6 +49,8 @@ class ConfigPanels : public QObject {
     int labelTop(const Control& c) const;
     // How much wider than the model's the mask column must be for its longest caption.
     int captionsExtra() const;
+    // The width of an option's caption in its button's font.
+    int captionWidth(const Control& option, const QAbstractButton* button) const;
     const std::vector<Control*>& children(const Control* panel) const;
 
     MainWindow& window_;
@@ -60,6 +66,13 @@ class ConfigPanels : public QObject {
     int extra_ = 0;
     bool redrawQueued_ = false;
     bool maskRight_ = false;
+    bool built_ = false;
+    struct CaptionWidth {
+        std::string caption;
+        QFont font;
+        int width = -1;
+    };
+    mutable std::unordered_map<const Control*, CaptionWidth> captionWidths_;
 };
 
 }  // namespace duno::gui

@@ -1,5 +1,7 @@
 #include "gui/spec/spec_panel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStaticText>
 #include <QVBoxLayout>
 
 #include "app/program.h"
@@ -51,25 +54,38 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setFont(option.font);
     p->setPen(Qt::black);
     const QString text = index.data(Qt::DisplayRole).toString();
-    // Measuring a text is most of a cell's paint, and a repaint draws the same texts in the
-    // same font again: the widths are kept per font.
-    if (!haveWidthFont_ || option.font != widthFont_ || widths_.size() > 8192) {
-        haveWidthFont_ = true;
-        widthFont_ = option.font;
-        ascent_ = QFontMetrics(option.font).ascent();
-        widths_.clear();
+    // Laying out a text is most of a cell's paint, and a repaint draws the same texts in the
+    // same font again: the laid-out texts are kept per font.
+    if (!haveLayoutFont_ || option.font != layoutFont_ || layouts_.size() > 8192) {
+        haveLayoutFont_ = true;
+        layoutFont_ = option.font;
+        layouts_.clear();
     }
-    auto it = widths_.constFind(text);
-    if (it == widths_.constEnd())
-        it = widths_.insert(text, QFontMetrics(option.font).horizontalAdvance(text));
+    auto it = layouts_.constFind(text);
+    if (it == layouts_.constEnd()) {
+        // A static text breaks lines and expands tabs where a plain draw does not; such a
+        // text is drawn as before.
+        const bool oneLine =
+            std::none_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x20; });
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), option.font);
+        it = layouts_.insert(text, {laid, QFontMetrics(option.font).horizontalAdvance(text),
+                                    oneLine ? 0 : QFontMetrics(option.font).ascent(), oneLine});
+    }
     const QRect r = option.rect;
-    const int tw = it.value();
+    const int tw = it->width;
     int x = r.left() + 2;
     if (col == bom::kPocet || col == bom::kSuma)
         x = r.left() + r.width() - tw - 2;
     else if (col == bom::kCena)
         x = r.left() + (r.width() - tw) / 2;
-    p->drawText(x, r.top() + 1 + ascent_, text);
+    // Placed by its top: the baseline one ascent under the cell's top line.
+    if (it->oneLine)
+        p->drawStaticText(QPoint(x, r.top() + 1), it->text);
+    else
+        p->drawText(x, r.top() + 1 + it->ascent, text);
     p->restore();
 }
 

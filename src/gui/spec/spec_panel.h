@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPointer>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWidget>
@@ -40,10 +41,15 @@ class BomCellDelegate : public QStyledItemDelegate {
 
   private:
     TDUNO_systems& m_;
-    mutable bool haveWidthFont_ = false;
-    mutable QFont widthFont_;
-    mutable int ascent_ = 0;
-    mutable QHash<QString, int> widths_;
+    struct LaidOut {
+        QStaticText text;
+        int width;
+        int ascent;    // for a text drawn plainly
+        bool oneLine;  // drawn as the static text
+    };
+    mutable bool haveLayoutFont_ = false;
+    mutable QFont layoutFont_;
+    mutable QHash<QString, LaidOut> layouts_;
 };
 
 // The BOM grid: row 0 of the model is the horizontal header, column 0 (the fixed column,
