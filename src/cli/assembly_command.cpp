@@ -5,6 +5,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/program.h"
 #include "base/funkcie.h"
@@ -13,6 +15,7 @@
 #include "base/user_input.h"
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
+#include "cli/json_text.h"
 
 namespace duno::cli {
 namespace {
@@ -399,8 +402,12 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
     return kExitOk;
 }
 
-void print_window_json(TDUNO_systems& m, const std::vector<std::string>& messages,
-                       std::ostream& out) {
+namespace {
+
+// The document through the library's tree: the same text as write_window_json, and the
+// library's own complaint about a text that is not UTF-8.
+void print_window_json_tree(TDUNO_systems& m, const std::vector<std::string>& messages,
+                            std::ostream& out) {
     ordered_json result;
     result["specifikacia"] = grid_rows(m.Tabulka_specifikacie);
     ordered_json controls = ordered_json::object();
@@ -408,6 +415,114 @@ void print_window_json(TDUNO_systems& m, const std::vector<std::string>& message
     result["ovladace"] = controls;
     result["hlasenia"] = messages;
     out << result.dump(1) << "\n";
+}
+
+void write_control(JsonText& j, const Control& c) {
+    j.begin_object();
+    j.key("Visible");
+    j.value(c.Visible);
+    j.key("Enabled");
+    j.value(c.Enabled);
+    switch (c.Kind) {
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::MenuItem:
+        case ControlKind::GroupBox:
+            j.key("Checked");
+            j.value(c.Checked);
+            j.key("Caption");
+            j.value(c.Caption);
+            break;
+        case ControlKind::Edit:
+        case ControlKind::DatePicker:
+        case ControlKind::Image:  // the picture's path
+            j.key("Text");
+            j.value(c.Text);
+            break;
+        case ControlKind::ComboBox:
+            j.key("Text");
+            j.value(c.Text);
+            j.key("Items");
+            j.value(c.Items);
+            j.key("ItemIndex");
+            j.value(c.ItemIndex);
+            break;
+        case ControlKind::Other:
+            if (!c.Items.empty()) {
+                j.key("Items");
+                j.value(c.Items);
+            }
+            if (!c.Caption.empty()) {
+                j.key("Caption");
+                j.value(c.Caption);
+            }
+            if (!c.Text.empty()) {
+                j.key("Text");
+                j.value(c.Text);
+            }
+            break;
+        default:
+            j.key("Caption");
+            j.value(c.Caption);
+            break;
+    }
+    j.key("Hint");
+    j.value(c.Hint);
+    j.key("Top");
+    j.value(c.Top);
+    j.key("Height");
+    j.value(c.Height);
+    j.end_object();
+}
+
+// False when some text is not UTF-8 (the buffer is then of no use).
+bool write_window_json(TDUNO_systems& m, const std::vector<std::string>& messages,
+                       std::string& buf) {
+    JsonText j(buf);
+    j.begin_object();
+    j.key("specifikacia");
+    const StringGrid& g = m.Tabulka_specifikacie;
+    j.begin_array();
+    for (int r = 0; r < g.RowCount(); ++r) {
+        j.begin_array();
+        for (int c = 0; c < g.ColCount(); ++c) j.value(g.Cell(c, r));
+        j.end_array();
+    }
+    j.end_array();
+    // A name given twice keeps its first place and takes the last control's state, as a
+    // JSON object filled by name would.
+    const auto& all = m.registry.all();
+    std::unordered_map<std::string_view, const Control*> last;
+    last.reserve(all.size());
+    for (const Control* c : all) last[c->Name] = c;
+    j.key("ovladace");
+    j.begin_object();
+    for (const Control* c : all) {
+        auto it = last.find(c->Name);
+        if (it == last.end()) continue;  // written at its first place already
+        j.key(c->Name);
+        write_control(j, *it->second);
+        last.erase(it);
+    }
+    j.end_object();
+    j.key("hlasenia");
+    j.value(messages);
+    j.end_object();
+    return j.valid();
+}
+
+}  // namespace
+
+void print_window_json(TDUNO_systems& m, const std::vector<std::string>& messages,
+                       std::ostream& out) {
+    std::string buf;
+    buf.reserve(size_t{1} << 20);
+    if (!write_window_json(m, messages, buf)) {
+        print_window_json_tree(m, messages, out);
+        return;
+    }
+    buf += '\n';
+    out.write(buf.data(), static_cast<std::streamsize>(buf.size()));
 }
 
 }  // namespace duno::cli

@@ -113,9 +113,10 @@ struct Cp1250Table {
 
 std::string cp1250_to_utf8(std::string_view bytes) {
     thread_local const Cp1250Table table;
-    // A Windows-1250 byte becomes at most 3 UTF-8 bytes.
-    std::string out(bytes.size() * 3, '\0');
-    char* o = out.data();
+    // A Windows-1250 byte becomes at most 3 UTF-8 bytes. The bound is taken uninitialised,
+    // so only what is written is ever touched, and the text is then copied out at its size.
+    const std::unique_ptr<char[]> buffer(new char[bytes.size() * 3 + 1]);
+    char* o = buffer.get();
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while (p < end) {
@@ -138,8 +139,7 @@ std::string cp1250_to_utf8(std::string_view bytes) {
             o += e.size;
         }
     }
-    out.resize(static_cast<size_t>(o - out.data()));
-    return out;
+    return std::string(buffer.get(), static_cast<size_t>(o - buffer.get()));
 }
 
 std::string utf8_to_cp1250(std::string_view text) { return convert(cp1250(), utf8(), text); }

@@ -1,13 +1,16 @@
 #include "base/funkcie.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 
 #include "base/atomic_file.h"
 #include "base/codepage.h"
@@ -48,11 +51,17 @@ bool subor_existuje(const std::string& fullPath) {
 namespace {
 
 bool append_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(to_path(path), std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    const int fd = ::open(to_path(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
 }
 
 std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }
@@ -83,7 +92,11 @@ bool read_file_bytes(const std::string& path, std::string& out) {
     std::ifstream in(to_path(path), std::ios::binary);
     if (!in) return false;
     // Read in chunks up to one byte past the limit, so neither a huge file nor one that never
-    // ends (a device, a growing file) is taken in whole.
+    // ends (a device, a growing file) is taken in whole. The size the file has now, within
+    // the limit, is reserved, so the usual file grows the text only once.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
+    if (!ec && size <= kMaxFileBytes) out.reserve(static_cast<size_t>(size));
     char buf[65536];
     while (in) {
         in.read(buf, sizeof buf);
@@ -129,8 +142,8 @@ void zapis_riadok_do_suboru(const std::string& path, const std::string& line) {
     write_file_atomic(path, encode_line(line));
 }
 
+// One open per line; a missing log is created by that open.
 void pripis_riadok_do_suboru(const std::string& path, const std::string& line) {
-    if (!subor_existuje(path)) vytvor_subor(path);
     append_bytes(path, encode_line(line));
 }
 

@@ -1,12 +1,18 @@
 #include "base/string_grid.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace duno {
 namespace {
 const std::string kEmpty;
 const std::vector<std::string> kEmptyRow;
 }  // namespace
+
+std::uint64_t StringGrid::Edits::fresh_epoch() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows) {
     SetColCount(colCount);
@@ -16,6 +22,7 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
 }
 
 void StringGrid::SetColCount(int n) {
+    ++edits_.count;
     if (n < 0) n = 0;
     if (n < colCount_) {
         for (auto& r : rows_)
@@ -25,6 +32,7 @@ void StringGrid::SetColCount(int n) {
 }
 
 void StringGrid::SetRowCount(int n) {
+    ++edits_.count;
     if (n < 0) n = 0;
     if (n<rowCount_&& static_cast<int>(rows_.size())> n) rows_.resize(static_cast<size_t>(n));
     rowCount_ = n;
@@ -40,6 +48,7 @@ const std::string& StringGrid::Cell(int col, int row) const {
 
 void StringGrid::SetCell(int col, int row, std::string text) {
     if (col < 0 || row < 0) return;
+    ++edits_.count;
     if (row >= static_cast<int>(rows_.size())) {
         if (text.empty()) return;  // nothing to store
         rows_.resize(static_cast<size_t>(row) + 1);
@@ -51,6 +60,13 @@ void StringGrid::SetCell(int col, int row, std::string text) {
         r.resize(static_cast<size_t>(std::max(col + 1, colCount_)));
     }
     r[static_cast<size_t>(col)] = std::move(text);
+}
+
+void StringGrid::SetRow(int row, std::vector<std::string> cells) {
+    if (row < 0) return;
+    ++edits_.count;
+    if (row >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(row) + 1);
+    rows_[static_cast<size_t>(row)] = std::move(cells);
 }
 
 const std::vector<std::string>& StringGrid::Row(int row) const {

@@ -24,7 +24,8 @@ TDatabaza::TDatabaza(Dialogs& dialogs)
 
 void TDatabaza::TL_nacitaj_databazuClick() {
     const std::string path = cesta() + "settings\\databaza.csv";
-    if (!subor_existuje(path)) {
+    const FileStamp now = FileStamp::of(path);  // unknown exactly when there is no such file
+    if (!now.known) {
         loadOk_ = false;
         loaded_ = {};
         dialogs_.message("neexistuje databaza " + native_path(path));
@@ -33,37 +34,22 @@ void TDatabaza::TL_nacitaj_databazuClick() {
     // Every line press reloads the catalogue; when the file is the one the last sound load
     // read (same path, size and modification time), the table already holds what a load
     // would give, so the work is skipped. A changed or damaged file takes the full load.
-    const FileStamp now = stamp_of(path);
-    if (loadOk_ && now.known && now == loaded_) {
-        // The lists a load fills are filled as the load would fill them.
-        if (onListsCleared) onListsCleared();
-        if (onElementLoaded)
-            for (int k = 1; k <= loadedElements_; ++k)
-                onElementLoaded(TAB1.Cell(kCodeColumn, k), TAB1.Cell(8, k));
+    if (loadOk_ && now == loaded_) {
+        // The lists a load fills end as the load would leave them.
+        if (onListsRefilled) {
+            onListsRefilled(TAB1, loadedElements_);
+        } else {
+            if (onListsCleared) onListsCleared();
+            if (onElementLoaded)
+                for (int k = 1; k <= loadedElements_; ++k)
+                    onElementLoaded(TAB1.Cell(kCodeColumn, k), TAB1.Cell(kNameColumn, k));
+        }
     } else {
         otvorenie(path);
-        // File times tick coarsely, so a file written just before the load could be written
-        // again within the same tick at the same size; such a file is not trusted to be the
-        // same next time.
-        const bool settled =
-            now.known &&
-            std::filesystem::file_time_type::clock::now() - now.modified > std::chrono::seconds(2);
-        loaded_ = loadOk_ && settled ? now : FileStamp{};
+        // A file written just before the load is not trusted to be the same next time.
+        loaded_ = loadOk_ && now.settled() ? now : FileStamp{};
     }
     LA_databazy.Caption = path;
-}
-
-TDatabaza::FileStamp TDatabaza::stamp_of(const std::string& path) {
-    FileStamp s;
-    s.path = path;
-    std::error_code ec;
-    const auto p = to_path(path);
-    s.size = std::filesystem::file_size(p, ec);
-    if (ec) return {};
-    s.modified = std::filesystem::last_write_time(p, ec);
-    if (ec) return {};
-    s.known = true;
-    return s;
 }
 
 void TDatabaza::otvorenie(const std::string& subor) {
@@ -130,14 +116,17 @@ void TDatabaza::otvorenie(const std::string& subor) {
         }
         ++k;
         TAB1.SetRowCount(k + 10);
-        for (int c = 1; c <= kStoredFields; ++c)
-            TAB1.SetCell(c, k,
-                         c - 1 < static_cast<int>(nFields)
-                             ? std::string(fields[static_cast<size_t>(c - 1)])
-                             : std::string());
-        TAB1.SetCell(0, k + 1, std::to_string(k));
-        if (onElementLoaded) onElementLoaded(TAB1.Cell(3, k), TAB1.Cell(8, k));
+        // The row whole, in one go: column 0 numbers the row before it, columns 1 to 31
+        // hold the fields, missing ones empty.
+        std::vector<std::string> row;
+        row.reserve(kStoredFields + 1);
+        row.push_back(k >= 2 ? std::to_string(k - 1) : std::string());
+        for (size_t c = 0; c < static_cast<size_t>(kStoredFields); ++c)
+            row.emplace_back(c < nFields ? fields[c] : std::string_view());
+        TAB1.SetRow(k, std::move(row));
+        if (onElementLoaded) onElementLoaded(TAB1.Cell(kCodeColumn, k), TAB1.Cell(kNameColumn, k));
     }
+    if (k >= 1) TAB1.SetCell(0, k + 1, std::to_string(k));
     loadedElements_ = k;
     rebuild_index();
     if (failed) dialogs_.message(kLoadFailed);

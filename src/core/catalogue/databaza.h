@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/file_stamp.h"
 #include "base/platform.h"
 #include "base/string_grid.h"
 #include "base/window_model.h"
@@ -23,6 +24,7 @@ class TDatabaza : public WindowModel {
     static constexpr int kStoredFields = 31;
     static constexpr int kMaxFields = 35;
     static constexpr int kCodeColumn = 3;
+    static constexpr int kNameColumn = 8;
 
     StringGrid TAB1;
     Control LA_databazy;
@@ -30,6 +32,10 @@ class TDatabaza : public WindowModel {
     // Called when a load empties the quick-search lists and for every loaded line.
     std::function<void()> onListsCleared;
     std::function<void(const std::string& code, const std::string& name)> onElementLoaded;
+    // Called instead of both when a reload skips an unchanged file: the lists must end as the
+    // load would leave them, from the table's rows 1 to `elements`. Without it the skip calls
+    // the two above as a load would.
+    std::function<void(const StringGrid& table, int elements)> onListsRefilled;
 
     void TL_nacitaj_databazuClick();
     void otvorenie(const std::string& subor);
@@ -54,16 +60,6 @@ class TDatabaza : public WindowModel {
   private:
     using Index = std::unordered_map<std::string, int>;
     const Index& index_for(int column) const;
-
-    // What identifies the file a load read; unknown stamps never match.
-    struct FileStamp {
-        bool known = false;
-        std::string path;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type modified{};
-        bool operator==(const FileStamp&) const = default;
-    };
-    static FileStamp stamp_of(const std::string& path);
 
     Dialogs& dialogs_;
     bool loadOk_ = false;

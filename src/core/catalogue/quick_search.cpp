@@ -1,5 +1,7 @@
 // The quick search over the BOM grid and the manual insertion of a catalogue element.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -23,6 +25,7 @@ void TDUNO_systems::wire_quick_search_events() {
 
 void TDUNO_systems::wire_catalogue_lists(TDatabaza& databaza) {
     databaza.onListsCleared = [this] {
+        catalogueLists_ = {};
         CB_zoznam_KOD.Items.clear();
         CB_zoznam_NAZOV.Items.clear();
         for (Control* c : {&CB_zoznam_KOD, &CB_zoznam_NAZOV}) {
@@ -33,6 +36,32 @@ void TDUNO_systems::wire_catalogue_lists(TDatabaza& databaza) {
     databaza.onElementLoaded = [this](const std::string& code, const std::string& name) {
         CB_zoznam_KOD.Items.push_back(code);
         CB_zoznam_NAZOV.Items.push_back(name);
+    };
+    // A reload of an unchanged catalogue: lists still as this table's fill left them stay,
+    // anything else is filled as a load fills it. Either way the choice is reset.
+    databaza.onListsRefilled = [this](const StringGrid& tab, int elements) {
+        const auto n = static_cast<size_t>(std::max(elements, 0));
+        auto ends_agree = [&](const Control& list, int col) {
+            return n == 0 || (list.Items.front() == tab.Cell(col, 1) &&
+                              list.Items.back() == tab.Cell(col, static_cast<int>(n)));
+        };
+        if (!catalogueLists_.known || catalogueLists_.count != n ||
+            catalogue_lists_token(tab.revision()) != catalogueLists_ ||
+            !ends_agree(CB_zoznam_KOD, TDatabaza::kCodeColumn) ||
+            !ends_agree(CB_zoznam_NAZOV, TDatabaza::kNameColumn)) {
+            for (auto [list, col] : {std::pair{&CB_zoznam_KOD, TDatabaza::kCodeColumn},
+                                     std::pair{&CB_zoznam_NAZOV, TDatabaza::kNameColumn}}) {
+                list->Items.clear();
+                list->Items.reserve(n);
+                for (size_t k = 0; k < n; ++k)
+                    list->Items.push_back(tab.Cell(col, static_cast<int>(k) + 1));
+            }
+            catalogueLists_ = catalogue_lists_token(tab.revision());
+        }
+        for (Control* c : {&CB_zoznam_KOD, &CB_zoznam_NAZOV}) {
+            c->ItemIndex = -1;
+            c->Text.clear();
+        }
     };
 }
 
@@ -50,8 +79,9 @@ void TDUNO_systems::naplnit_rychle_hladanie() {
         if (!line.empty() && line != tab.Cell(1, r)) continue;
         if (!dn.empty() && dn != tab.Cell(6, r)) continue;
         codes.push_back(tab.Cell(TDatabaza::kCodeColumn, r));
-        names.push_back(tab.Cell(8, r));
+        names.push_back(tab.Cell(TDatabaza::kNameColumn, r));
     }
+    catalogueLists_ = {};
     CB_zoznam_KOD.Items = std::move(codes);
     CB_zoznam_NAZOV.Items = std::move(names);
     for (Control* c : {&CB_zoznam_KOD, &CB_zoznam_NAZOV}) {

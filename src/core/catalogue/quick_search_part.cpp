@@ -36,6 +36,18 @@ void QuickSearchPart::set_sorted_items(Control& list, std::vector<std::string> i
     list.ItemIndex = -1;
 }
 
+QuickSearchPart::CatalogueListsToken QuickSearchPart::catalogue_lists_token(
+    const StringGrid::Revision& from) const {
+    CatalogueListsToken t;
+    t.known = CB_zoznam_KOD.Items.size() == CB_zoznam_NAZOV.Items.size();
+    t.epoch = from.epoch;
+    t.edits = from.edits;
+    t.codes = CB_zoznam_KOD.Items.data();
+    t.names = CB_zoznam_NAZOV.Items.data();
+    t.count = CB_zoznam_KOD.Items.size();
+    return t;
+}
+
 void QuickSearchPart::set_list_text(Control& list, const std::string& text) {
     list.Text = text;
     auto it = std::find(list.Items.begin(), list.Items.end(), text);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/controls.h"
+#include "base/string_grid.h"
 
 namespace duno {
 
@@ -27,6 +30,23 @@ struct QuickSearchPart {
     static void set_sorted_items(Control& list, std::vector<std::string> items);
     // Sets an editable list's text, selecting the equal item or none.
     static void set_list_text(Control& list, const std::string& text);
+
+    // What the code and name lists looked like right after they were filled from the whole
+    // catalogue: which table revision they came from and the lists' own storage and size.
+    // While all of it still holds, and the lists' ends still agree with the table, refilling
+    // them from that table would give the same lists: they are only ever replaced whole
+    // (filled here, filtered, restored), never edited in place. The empty token matches
+    // nothing.
+    struct CatalogueListsToken {
+        bool known = false;
+        std::uint64_t epoch = 0, edits = 0;
+        const std::string* codes = nullptr;
+        const std::string* names = nullptr;
+        size_t count = 0;
+        bool operator==(const CatalogueListsToken&) const = default;
+    };
+    CatalogueListsToken catalogue_lists_token(const StringGrid::Revision& from) const;
+    CatalogueListsToken catalogueLists_;
 };
 
 }  // namespace duno

@@ -125,24 +125,44 @@ void TDUNO_systems::SPC_nacitaj_masku() {
 
     const std::string module = cesta + "settings\\" + otvoreny_system + ".csv";
     modul_nacitany = false;
-    if (!subor_existuje(module)) {
+    // A load writes the file's cells over the table and leaves the rest, so loading the file
+    // the table last took whole, unchanged since, into the untouched table is skipped.
+    const FileStamp now = FileStamp::of(module);  // unknown exactly when there is no such file
+    if (!now.known) {
+        moduleLoaded_ = {};
         program_.platform.dialogs.message("Chyba: Modul sa nenašiel: " + otvoreny_system);
+    } else if (now == moduleLoaded_ && spec_TABULKA.revision() == moduleRevision_) {
+        modul_nacitany = now.size > 0;
     } else if (!nacitaj_csv_do_tabulky(spec_TABULKA, module)) {
+        moduleLoaded_ = {};
         const std::string msg = "Chyba: Modul sa nepodarilo načítať: " + otvoreny_system;
         zapis_chybu(msg);
         program_.platform.dialogs.message(msg);
     } else {
         std::error_code ec;
         modul_nacitany = std::filesystem::file_size(to_path(module), ec) > 0 && !ec;
+        // A file written just before the load is not trusted to be the same next time.
+        moduleLoaded_ = now.settled() ? now : FileStamp{};
+        moduleRevision_ = spec_TABULKA.revision();
     }
 
     const std::string logo = cesta + "obr\\DUNO " + otvoreny_system + obr_param + " v1.bmp";
     if (subor_existuje(logo)) I_System_logo.Text = logo;
 
     const std::string dn = cesta + "settings\\DN_" + otvoreny_system + ".txt";
-    std::vector<std::string> items;
-    if (nacitaj_zoznam(dn, items)) {
-        SPC_CB_din.Items = items;
+    const FileStamp dnNow = FileStamp::of(dn);
+    bool dnRead = dnNow.known && dnNow == dnListLoaded_;
+    if (!dnRead) {
+        dnListLoaded_ = {};
+        std::vector<std::string> items;
+        dnRead = nacitaj_zoznam(dn, items);
+        if (dnRead) {
+            dnListItems_ = std::move(items);
+            if (dnNow.settled()) dnListLoaded_ = dnNow;
+        }
+    }
+    if (dnRead) {
+        SPC_CB_din.Items = dnListItems_;
         SPC_CB_din.ItemIndex = -1;
         SPC_CB_din.Text.clear();
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/controls.h"
+#include "base/file_stamp.h"
 #include "base/string_grid.h"
 
 namespace duno {
@@ -41,6 +43,13 @@ struct MaskPart {
   public:
     // Module table of the chosen line (read from "settings\" + line + ".csv").
     StringGrid spec_TABULKA{30, 180};
+    // The module file the table last took whole and the table's revision right after: while
+    // both still hold, loading that file again would change nothing.
+    FileStamp moduleLoaded_;
+    StringGrid::Revision moduleRevision_;
+    // The line's diameter list as last read, while its file stays unchanged.
+    FileStamp dnListLoaded_;
+    std::vector<std::string> dnListItems_;
 
     DUNO_MASK_CONTROL(SPC_SC_sucasti_nerez, Panel, bomArea_);
     bool SPC_SC_sucasti_nerez_vpravo = false;  // docked to the right edge by ">>"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -372,6 +373,42 @@ TEST(CisloNaText, AgreesWithTheExactExpansionOverManyValues) {
     }
     for (float v : {0.005f, 0.015f, 0.125f, 2.675f, 1e12f, 9.99e12f, 1.2e13f, 3.4e38f, -7e20f})
         EXPECT_EQ(Cislo_na_text(v), reference_text(v)) << v;
+}
+
+// A revision names one state of one grid: any edit moves it on, a copy gets a revision never
+// seen before and a move gives both grids new ones, so a remembered revision cannot match by
+// chance.
+TEST(StringGridRevision, ChangesWithEveryEditCopyAndMove) {
+    StringGrid g(3, 3);
+    const StringGrid::Revision start = g.revision();
+    EXPECT_EQ(g.revision(), start) << "reading changes nothing";
+    (void)g.Cell(1, 1);
+    EXPECT_EQ(g.revision(), start);
+    std::vector<StringGrid::Revision> seen{start};
+    auto expect_new = [&](const StringGrid& grid, const char* what) {
+        const StringGrid::Revision r = grid.revision();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), r), 0) << what;
+        seen.push_back(r);
+    };
+    g.SetCell(1, 1, "a");
+    expect_new(g, "a cell");
+    g.SetCell(1, 1, "a");
+    expect_new(g, "the same text again");
+    g.SetRowCount(5);
+    expect_new(g, "rows");
+    g.SetColCount(2);
+    expect_new(g, "columns");
+    const StringGrid::Revision before = g.revision();
+    StringGrid copy = g;
+    expect_new(copy, "a copy");
+    EXPECT_EQ(g.revision(), before) << "the copied grid is as it was";
+    StringGrid other(1, 1);
+    seen.push_back(other.revision());
+    other = g;
+    expect_new(other, "an assigned grid");
+    StringGrid moved = std::move(copy);
+    expect_new(moved, "a moved-to grid");
+    expect_new(copy, "the moved-from grid");
 }
 
 }  // namespace

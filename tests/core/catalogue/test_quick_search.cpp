@@ -1,4 +1,6 @@
 // The quick search over the BOM grid and the insertion of a chosen element.
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "app/program.h"
@@ -143,6 +145,45 @@ TEST_F(QuickSearchTest, AnEmptyCatalogueGivesEmptyLists) {
     empty.DUNO_systems.doplniprvokzdatabzy1Click();
     EXPECT_TRUE(empty.DUNO_systems.CB_zoznam_KOD.Items.empty());
     EXPECT_TRUE(empty.DUNO_systems.CB_zoznam_NAZOV.Items.empty());
+}
+
+// A reload that skips an unchanged catalogue leaves the lists as a load leaves them: every
+// code and name from the title line on, nothing chosen, whatever the lists held before.
+TEST_F(QuickSearchTest, SkippedCatalogueReloadLeavesTheListsAsALoadWould) {
+    const auto file = to_path(inst.path("settings\\databaza.csv"));
+    std::filesystem::last_write_time(
+        file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    TDatabaza& db = program.Databaza1;
+    db.TL_nacitaj_databazuClick();  // a sound load of a settled file
+    const V codes{"KOD", "B150", "B200", "R150", "R-X", "B-X", "R200"};
+    const V names{"NAZOV",         "Rúra BQX 150",  "Rúra BQX 200", "Rúra RVQ 150",
+                  "Čistiaca kefa", "Montážna sada", "Rúra RVQ 200"};
+    auto expect_loaded = [&](const char* step) {
+        EXPECT_EQ(w.CB_zoznam_KOD.Items, codes) << step;
+        EXPECT_EQ(w.CB_zoznam_NAZOV.Items, names) << step;
+        for (Control* c : {&w.CB_zoznam_KOD, &w.CB_zoznam_NAZOV}) {
+            EXPECT_EQ(c->ItemIndex, -1) << step;
+            EXPECT_EQ(c->Text, "") << step;
+        }
+    };
+    expect_loaded("load");
+    for (const char* step : {"first skip", "second skip"}) {
+        pick(w.CB_zoznam_KOD, 2);
+        ASSERT_EQ(w.CB_zoznam_NAZOV.Text, "Rúra BQX 200");
+        db.TL_nacitaj_databazuClick();
+        expect_loaded(step);
+    }
+    // Narrowed by the filters, then reloaded.
+    user_click(w.doplniprvokzdatabzy1);
+    filter(w.CB_zoznam_SYSTEM, "RVQ");
+    ASSERT_EQ(w.CB_zoznam_KOD.Items, (V{"R150", "R-X", "R200"}));
+    db.TL_nacitaj_databazuClick();
+    expect_loaded("after the filter");
+    // A missing file says so and leaves the lists.
+    std::filesystem::remove(file);
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(w.CB_zoznam_KOD.Items, codes) << "a missing file leaves the lists";
+    EXPECT_EQ(fp.dialogs.shown, (V{"neexistuje databaza " + file.string()}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "base/line_families.h"
@@ -382,6 +384,137 @@ TEST_F(LineChoiceTest, ButtonPicturesComeFromTheObrFolder) {
     w.nacitaj_obrazky_tlacidiel(w.cesta);
     EXPECT_EQ(w.TL_KAMIR_DVOJ.Text, inst.folder + "\\obr\\DUNO KAMIR II v1.bmp");
     EXPECT_EQ(w.TL_KAMIR.Text, "");
+}
+
+// A press reloads the line's module file and diameter list. While the file is the one the
+// last sound load read (same path, size and time, not written in the last two seconds) and
+// the module table is untouched since, the read is skipped: the table and the lists are
+// already what the read would give. Anything else is read, with its messages every time.
+class LinePressReloadTest : public LineChoiceTest {
+  protected:
+    // Writes a settings file and dates it, an hour ago plus `age`.
+    void write_dated(const std::string& relative, const std::vector<std::string>& lines,
+                     std::chrono::minutes age) {
+        inst.write(relative, lines);
+        std::filesystem::last_write_time(to_path(inst.path(relative)), hourAgo + age);
+    }
+    void press() {
+        fp.dialogs.shown.clear();
+        user_click(w.TL_bqx);
+    }
+    const std::filesystem::file_time_type hourAgo =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string module = "settings\\BQX.csv";
+};
+
+TEST_F(LinePressReloadTest, UnchangedModuleIsNotReadAgainAnythingElseIs) {
+    using std::chrono::minutes;
+    write_dated(module, {"modul;", "BQX;", ";;x1;"}, minutes(0));
+    press();
+    EXPECT_EQ(w.spec_TABULKA.Cell(3, 3), "x1");
+    EXPECT_TRUE(w.modul_nacitany);
+
+    // Other bytes under the same size and time: not read.
+    write_dated(module, {"modul;", "BQX;", ";;x2;"}, minutes(0));
+    press();
+    EXPECT_EQ(w.spec_TABULKA.Cell(3, 3), "x1");
+    EXPECT_TRUE(w.modul_nacitany);
+    EXPECT_EQ(w.otvoreny_system, "BQX");
+
+    // Another time is read.
+    write_dated(module, {"modul;", "BQX;", ";;x3;"}, minutes(1));
+    press();
+    EXPECT_EQ(w.spec_TABULKA.Cell(3, 3), "x3");
+
+    // A table changed since its load is loaded again, though the file is the same.
+    w.spec_TABULKA.SetCell(3, 3, "prepisane");
+    press();
+    EXPECT_EQ(w.spec_TABULKA.Cell(3, 3), "x3");
+
+    // Another line between: its load overwrote the table, so the file is read again.
+    write_dated("settings\\RVQ.csv", {"modul;", "RVQ;", ";;r1;"}, minutes(0));
+    user_click(w.TL_rvq);
+    EXPECT_EQ(w.spec_TABULKA.Cell(3, 3), "r1");
+    press();
+    EXPECT_EQ(w.spec_TABULKA.Cell(3, 3), "x3");
+    EXPECT_EQ(w.spec_TABULKA.Cell(1, 2), "BQX");
+    EXPECT_TRUE(fp.dialogs.shown.empty());
+
+    // A file written just now is read at every press.
+    inst.write(module, {"modul;", "BQX;", ";;x4;"});
+    press();
+    inst.write(module, {"modul;", "BQX;", ";;x5;"});
+    press();
+    EXPECT_EQ(w.spec_TABULKA.Cell(3, 3), "x5");
+}
+
+TEST_F(LinePressReloadTest, DamagedOrMissingModuleSaysSoAtEveryPress) {
+    using std::chrono::minutes;
+    write_dated(module, {"modul;", "BQX;", ";;x1;"}, minutes(0));
+    press();
+    clear_logs();
+    // A cell beyond the limit: the load fails at that line, at every press.
+    write_dated(module, {"modul;", "BQX;", std::string(5000, 'x') + ";"}, minutes(1));
+    for (int i = 0; i < 2; ++i) {
+        press();
+        EXPECT_EQ(fp.dialogs.shown,
+                  (std::vector<std::string>{"Chyba: Modul sa nepodarilo načítať: BQX"}));
+        EXPECT_FALSE(w.modul_nacitany);
+    }
+    EXPECT_EQ(error_log(),
+              (std::vector<std::string>(2, "Chyba: Modul sa nepodarilo načítať: BQX")));
+
+    std::filesystem::remove(to_path(inst.path(module)));
+    for (int i = 0; i < 2; ++i) {
+        press();
+        EXPECT_EQ(fp.dialogs.shown, (std::vector<std::string>{"Chyba: Modul sa nenašiel: BQX"}));
+        EXPECT_FALSE(w.modul_nacitany);
+    }
+
+    // The sound file back with the size and time of its last sound load is read again.
+    w.spec_TABULKA.SetCell(3, 3, "");
+    write_dated(module, {"modul;", "BQX;", ";;x1;"}, minutes(0));
+    press();
+    EXPECT_TRUE(fp.dialogs.shown.empty());
+    EXPECT_TRUE(w.modul_nacitany);
+    EXPECT_EQ(w.spec_TABULKA.Cell(3, 3), "x1");
+}
+
+TEST_F(LinePressReloadTest, EmptyModuleStaysNotLoadedWhenSkipped) {
+    write_dated(module, {}, std::chrono::minutes(0));
+    press();
+    EXPECT_FALSE(w.modul_nacitany);
+    press();
+    EXPECT_FALSE(w.modul_nacitany);
+    EXPECT_TRUE(fp.dialogs.shown.empty());
+}
+
+TEST_F(LinePressReloadTest, UnchangedDiameterListIsNotReadAgain) {
+    using std::chrono::minutes;
+    write_dated("settings\\DN_BQX.txt", {"160", "200"}, minutes(0));
+    press();
+    EXPECT_EQ(w.SPC_CB_din.Items, (std::vector<std::string>{"160", "200"}));
+    // Chosen and then pressed again: the list is set afresh, the choice cleared.
+    user_set_text(w.SPC_CB_din, "200");
+    write_dated("settings\\DN_BQX.txt", {"180", "250"}, minutes(0));
+    press();
+    EXPECT_EQ(w.SPC_CB_din.Items, (std::vector<std::string>{"160", "200"}));
+    EXPECT_EQ(w.SPC_CB_din.ItemIndex, -1);
+    EXPECT_EQ(w.SPC_CB_din.Text, "");
+    EXPECT_EQ(w.CB_zoznam_DN1.Items, (std::vector<std::string>{"", "160", "200"}));
+
+    write_dated("settings\\DN_BQX.txt", {"180", "250"}, minutes(1));
+    press();
+    EXPECT_EQ(w.SPC_CB_din.Items, (std::vector<std::string>{"180", "250"}));
+
+    // A missing list leaves the diameters of the line as they were, at every press.
+    std::filesystem::remove(to_path(inst.path("settings\\DN_BQX.txt")));
+    press();
+    press();
+    EXPECT_EQ(w.SPC_CB_din.Items, (std::vector<std::string>{"180", "250"}));
+    write_dated("settings\\DN_BQX.txt", {"160", "200"}, minutes(0));
+    press();
+    EXPECT_EQ(w.SPC_CB_din.Items, (std::vector<std::string>{"160", "200"}));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace duno::cli {
+
+// Writes JSON straight into one buffer, byte for byte as nlohmann's dump(1) lays out the
+// same document (one space per level, UTF-8 passed through, control characters escaped), so
+// a large document costs no tree of values. Texts that are not well-formed UTF-8 are written
+// as they come and make valid() false; the caller then takes the library's path, which says
+// what is wrong.
+class JsonText {
+  public:
+    explicit JsonText(std::string& out) : out_(out) {}
+
+    void begin_object() { open('{'); }
+    void end_object() { close('}'); }
+    void begin_array() { open('['); }
+    void end_array() { close(']'); }
+    // The key of the next member of the object being written.
+    void key(std::string_view k);
+
+    void value(std::string_view text);
+    void value(const char* text) { value(std::string_view(text)); }
+    void value(bool b);
+    void value(int n);
+    void value(const std::vector<std::string>& texts);
+
+    bool valid() const { return valid_; }
+
+  private:
+    void open(char bracket);
+    void close(char bracket);
+    void element();  // separator and indent before a value, unless it follows its key
+    void quoted(std::string_view text);
+
+    std::string& out_;
+    std::vector<std::size_t> counts_;  // members written so far, per open container
+    bool afterKey_ = false;
+    bool valid_ = true;
+};
+
+}  // namespace duno::cli
