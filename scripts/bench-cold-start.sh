@@ -44,20 +44,25 @@ cp -r "$here/sample-installation" "$tmp/inst"
 cp "${DUNO:-$bin/duno}" "$tmp/inst/duno"
 
 trivial() { "$bin/cold_start_watch" bench_trivial_qt 30000 "$bin/bench_trivial_qt"; }
+password_box() { "$bin/cold_start_watch" bench_trivial_qt 30000 "$bin/bench_trivial_qt" --password-box; }
 program() {
     rm -f "$XDG_RUNTIME_DIR"/*.marker
     "$bin/cold_start_watch" "Kalkulačný program DUNO" 30000 "$tmp/inst/duno" noup
 }
 trivial >/dev/null
+password_box >/dev/null
 program >/dev/null
 for _ in $(seq "$runs"); do
     trivial >>"$tmp/trivial.txt"
+    password_box >>"$tmp/box.txt"
     program >>"$tmp/program.txt"
 done
 
-python3 - "$tmp/program.txt" "$tmp/trivial.txt" <<'PY'
+python3 - "$tmp/program.txt" "$tmp/trivial.txt" "$tmp/box.txt" <<'PY'
 import statistics, sys
-p, t = (statistics.median(float(x) for x in open(f)) for f in sys.argv[1:3])
+p, t, b = (statistics.median(float(x) for x in open(f)) for f in sys.argv[1:4])
 print(f"Cold start to the password window vs a trivial Qt program (xcb)\t"
       f"× {p / t:.2f} ({p:.0f} ms vs {t:.0f} ms)\t≤ × 1.2")
+print(f"  the same vs a bare Qt program showing the same password box (xcb)\t"
+      f"× {p / b:.2f} ({p:.0f} ms vs {b:.0f} ms)\t-")
 PY
