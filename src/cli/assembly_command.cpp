@@ -419,59 +419,44 @@ void print_window_json_tree(TDUNO_systems& m, const std::vector<std::string>& me
 
 void write_control(JsonText& j, const Control& c) {
     j.begin_object();
-    j.key("Visible");
-    j.value(c.Visible);
-    j.key("Enabled");
-    j.value(c.Enabled);
+    j.member("Visible", c.Visible);
+    j.member("Enabled", c.Enabled);
     switch (c.Kind) {
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
         case ControlKind::MenuItem:
         case ControlKind::GroupBox:
-            j.key("Checked");
-            j.value(c.Checked);
-            j.key("Caption");
-            j.value(c.Caption);
+            j.member("Checked", c.Checked);
+            j.member("Caption", c.Caption);
             break;
         case ControlKind::Edit:
         case ControlKind::DatePicker:
         case ControlKind::Image:  // the picture's path
-            j.key("Text");
-            j.value(c.Text);
+            j.member("Text", c.Text);
             break;
         case ControlKind::ComboBox:
-            j.key("Text");
-            j.value(c.Text);
-            j.key("Items");
-            j.value(c.Items);
-            j.key("ItemIndex");
-            j.value(c.ItemIndex);
+            j.member("Text", c.Text);
+            j.member("Items", c.Items);
+            j.member("ItemIndex", c.ItemIndex);
             break;
         case ControlKind::Other:
             if (!c.Items.empty()) {
-                j.key("Items");
-                j.value(c.Items);
+                j.member("Items", c.Items);
             }
             if (!c.Caption.empty()) {
-                j.key("Caption");
-                j.value(c.Caption);
+                j.member("Caption", c.Caption);
             }
             if (!c.Text.empty()) {
-                j.key("Text");
-                j.value(c.Text);
+                j.member("Text", c.Text);
             }
             break;
         default:
-            j.key("Caption");
-            j.value(c.Caption);
+            j.member("Caption", c.Caption);
             break;
     }
-    j.key("Hint");
-    j.value(c.Hint);
-    j.key("Top");
-    j.value(c.Top);
-    j.key("Height");
-    j.value(c.Height);
+    j.member("Hint", c.Hint);
+    j.member("Top", c.Top);
+    j.member("Height", c.Height);
     j.end_object();
 }
 

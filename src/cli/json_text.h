@@ -28,6 +28,12 @@ class JsonText {
     void value(bool b);
     void value(int n);
     void value(const std::vector<std::string>& texts);
+    // One member: its key, then its value.
+    template <class T>
+    void member(std::string_view k, const T& v) {
+        key(k);
+        value(v);
+    }
 
     bool valid() const { return valid_; }
 
