@@ -211,43 +211,47 @@ ordered_json grid_rows(const StringGrid& g) {
     return rows;
 }
 
-ordered_json control_json(const Control& c) {
-    ordered_json j;
-    j["Visible"] = c.Visible;
-    j["Enabled"] = c.Enabled;
+// The members of one control in the document, in their order, to `field(key, value)`: the
+// same for the buffer writer and for the library's tree.
+template <class Field>
+void control_fields(const Control& c, Field&& field) {
+    field("Visible", c.Visible);
+    field("Enabled", c.Enabled);
     switch (c.Kind) {
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
         case ControlKind::MenuItem:
-            j["Checked"] = c.Checked;
-            j["Caption"] = c.Caption;
-            break;
         case ControlKind::GroupBox:
-            j["Checked"] = c.Checked;
-            j["Caption"] = c.Caption;
+            field("Checked", c.Checked);
+            field("Caption", c.Caption);
             break;
         case ControlKind::Edit:
         case ControlKind::DatePicker:
         case ControlKind::Image:  // the picture's path
-            j["Text"] = c.Text;
+            field("Text", c.Text);
             break;
         case ControlKind::ComboBox:
-            j["Text"] = c.Text;
-            j["Items"] = c.Items;
-            j["ItemIndex"] = c.ItemIndex;
+            field("Text", c.Text);
+            field("Items", c.Items);
+            field("ItemIndex", c.ItemIndex);
             break;
         case ControlKind::Other:
-            if (!c.Items.empty()) j["Items"] = c.Items;
-            if (!c.Caption.empty()) j["Caption"] = c.Caption;
-            if (!c.Text.empty()) j["Text"] = c.Text;
+            if (!c.Items.empty()) field("Items", c.Items);
+            if (!c.Caption.empty()) field("Caption", c.Caption);
+            if (!c.Text.empty()) field("Text", c.Text);
             break;
         default:
-            j["Caption"] = c.Caption;
+            field("Caption", c.Caption);
             break;
     }
-    j["Hint"] = c.Hint;
-    j["Top"] = c.Top;
-    j["Height"] = c.Height;
+    field("Hint", c.Hint);
+    field("Top", c.Top);
+    field("Height", c.Height);
+}
+
+ordered_json control_json(const Control& c) {
+    ordered_json j;
+    control_fields(c, [&j](const char* key, const auto& value) { j[key] = value; });
     return j;
 }
 
@@ -419,44 +423,7 @@ void print_window_json_tree(TDUNO_systems& m, const std::vector<std::string>& me
 
 void write_control(JsonText& j, const Control& c) {
     j.begin_object();
-    j.member("Visible", c.Visible);
-    j.member("Enabled", c.Enabled);
-    switch (c.Kind) {
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
-        case ControlKind::MenuItem:
-        case ControlKind::GroupBox:
-            j.member("Checked", c.Checked);
-            j.member("Caption", c.Caption);
-            break;
-        case ControlKind::Edit:
-        case ControlKind::DatePicker:
-        case ControlKind::Image:  // the picture's path
-            j.member("Text", c.Text);
-            break;
-        case ControlKind::ComboBox:
-            j.member("Text", c.Text);
-            j.member("Items", c.Items);
-            j.member("ItemIndex", c.ItemIndex);
-            break;
-        case ControlKind::Other:
-            if (!c.Items.empty()) {
-                j.member("Items", c.Items);
-            }
-            if (!c.Caption.empty()) {
-                j.member("Caption", c.Caption);
-            }
-            if (!c.Text.empty()) {
-                j.member("Text", c.Text);
-            }
-            break;
-        default:
-            j.member("Caption", c.Caption);
-            break;
-    }
-    j.member("Hint", c.Hint);
-    j.member("Top", c.Top);
-    j.member("Height", c.Height);
+    control_fields(c, [&j](const char* key, const auto& value) { j.member(key, value); });
     j.end_object();
 }
 

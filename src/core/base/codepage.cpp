@@ -46,14 +46,10 @@ UConverter* utf16(bool bigEndian) {
     return bigEndian ? be.get() : le.get();
 }
 
-// UTF-16 to UTF-8; a unit cut short at the end is dropped, broken surrogates become U+FFFD.
-std::string utf16_to_utf8(std::string_view in, bool bigEndian) {
-    in = in.substr(0, in.size() & ~std::size_t{1});
-    if (in.empty()) return {};
-    UConverter* from = utf16(bigEndian);
-    UConverter* to = utf8();
-    // Each 2-byte unit becomes at most 3 bytes; a 4-byte pair at most 4.
-    std::string out(in.size() / 2 * 3 + 4, '\0');
+// One whole conversion of `in` into at most `capacity` bytes; false when ICU fails.
+bool run(UConverter* to, UConverter* from, std::string_view in, std::size_t capacity,
+         std::string& out) {
+    out.assign(capacity, '\0');
     ucnv_reset(to);
     ucnv_reset(from);
     char* target = out.data();
@@ -61,9 +57,20 @@ std::string utf16_to_utf8(std::string_view in, bool bigEndian) {
     UErrorCode status = U_ZERO_ERROR;
     ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, in.data() + in.size(),
                    nullptr, nullptr, nullptr, nullptr, true, true, &status);
-    if (U_FAILURE(status)) return {};
+    if (U_FAILURE(status)) return false;
     out.resize(static_cast<size_t>(target - out.data()));
-    return out;
+    return true;
+}
+
+// UTF-16 to UTF-8; a unit cut short at the end is dropped, broken surrogates become U+FFFD.
+std::string utf16_to_utf8(std::string_view in, bool bigEndian) {
+    in = in.substr(0, in.size() & ~std::size_t{1});
+    if (in.empty()) return {};
+    UConverter* from = utf16(bigEndian);
+    UConverter* to = utf8();
+    // Each 2-byte unit becomes at most 3 bytes; a 4-byte pair at most 4.
+    std::string out;
+    return run(to, from, in, in.size() / 2 * 3 + 4, out) ? out : std::string();
 }
 
 std::string convert(UConverter* to, UConverter* from, std::string_view in) {
@@ -76,17 +83,8 @@ std::string convert(UConverter* to, UConverter* from, std::string_view in) {
         }
     }
     if (ascii) return std::string(in);  // both code pages agree on ASCII
-    std::string out(in.size() * 3 + 4, '\0');
-    ucnv_reset(to);
-    ucnv_reset(from);
-    char* target = out.data();
-    const char* source = in.data();
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, in.data() + in.size(),
-                   nullptr, nullptr, nullptr, nullptr, true, true, &status);
-    if (U_FAILURE(status)) return std::string(in);
-    out.resize(static_cast<size_t>(target - out.data()));
-    return out;
+    std::string out;
+    return run(to, from, in, in.size() * 3 + 4, out) ? out : std::string(in);
 }
 
 // Windows-1250 is one byte per character with no state, so what ICU makes of each byte

@@ -219,15 +219,10 @@ void Binder::applyCombo(Entry& e, QComboBox* combo) {
         // Thousands of items go into boxes nobody sees yet; they are filled as the box is
         // shown, before it is drawn. A box whose size follows its items is filled at once, so
         // that its layout stays as it was.
-        if (!e.watched) {
+        if (fillOnShow_.emplace(combo, static_cast<std::size_t>(&e - entries_.data())).second)
             combo->installEventFilter(this);
-            pending_.emplace(combo, static_cast<std::size_t>(&e - entries_.data()));
-            e.watched = true;
-        }
-        e.itemsPending = true;
         return;
     }
-    e.itemsPending = false;
     if (stale) {
         QStringList want = items(c);
         QStringList have;
@@ -249,8 +244,8 @@ void Binder::applyCombo(Entry& e, QComboBox* combo) {
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
-        const auto it = pending_.find(watched);
-        if (it != pending_.end() && entries_[it->second].itemsPending) {
+        const auto it = fillOnShow_.find(watched);
+        if (it != fillOnShow_.end()) {
             const bool was = drawing_;
             drawing_ = true;
             QSignalBlocker block(watched);

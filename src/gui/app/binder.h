@@ -71,9 +71,7 @@ class Binder : public QObject {
         // What the last redraw converted and set (see apply).
         Converted caption, hint, text;
         std::vector<std::string> itemsFrom;
-        int itemsShown = -1;        // the box's count after the binder last filled it
-        bool itemsPending = false;  // a hidden box waits for its show to be filled
-        bool watched = false;
+        int itemsShown = -1;  // the box's count after the binder last filled it
         QString elideWhole, elided;
         int elideWidth = -1;
         QFont elideFont;
@@ -87,8 +85,8 @@ class Binder : public QObject {
     std::vector<Entry> entries_;
     // The first binding of each control, as the lookups of every redraw ask for it.
     std::unordered_map<const Control*, QWidget*> widgets_;
-    // Combo boxes watched for their show, with the index of their entry.
-    std::unordered_map<QObject*, std::size_t> pending_;
+    // Combo boxes brought up to date as they are shown, with the index of their entry.
+    std::unordered_map<QObject*, std::size_t> fillOnShow_;
     std::function<void()> afterInput_;
     bool drawing_ = false;
 };
