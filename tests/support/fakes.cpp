@@ -1,6 +1,7 @@
 #include "support/fakes.h"
 
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -29,6 +30,19 @@ TempInstallation::~TempInstallation() {
 void TempInstallation::write(const std::string& relative,
                              const std::vector<std::string>& lines) const {
     write_text_lines(path(relative), lines);
+}
+
+void TempInstallation::write_bmp(const std::string& relative, int width, int height) const {
+    std::string b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(width));
+    put32(22, static_cast<uint32_t>(height));
+    std::ofstream(to_path(path(relative)), std::ios::binary) << b;
 }
 
 std::string TempInstallation::bytes(const std::string& relative) const {

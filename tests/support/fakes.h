@@ -154,6 +154,9 @@ class TempInstallation {
     std::string path(const std::string& relative) const { return folder + relative; }
     // Writes the lines in the data files' code page and line ends.
     void write(const std::string& relative, const std::vector<std::string>& lines) const;
+    // A BMP header of the given size, all the program reads of a picture (whatever the name's
+    // extension says).
+    void write_bmp(const std::string& relative, int width, int height) const;
     // The raw bytes of a file, empty when missing.
     std::string bytes(const std::string& relative) const;
     bool exists(const std::string& relative) const;

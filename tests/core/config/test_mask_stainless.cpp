@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <fstream>
 
 #include "config_fixture.h"
 
@@ -391,20 +390,6 @@ TEST_F(StainlessTest, OptionsArePlacedOneUnderAnotherAndGroupHeightsFollow) {
     EXPECT_EQ(w.LA_zalozeni_t1.Top, w.d_miska_2.Top + 12);
 }
 
-// A BMP header is enough for the picture's size.
-void write_bmp(const std::string& path, int width, int height) {
-    std::string b(54, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(width));
-    put32(22, static_cast<uint32_t>(height));
-    std::ofstream(to_path(path), std::ios::binary) << b;
-}
-
 TEST_F(StainlessTest, ReductionSelectorsAreSetUpUnderTheReductions) {
     ModuleFile m;
     m.options(kStainlessRows, {14, 15});
@@ -418,8 +403,8 @@ TEST_F(StainlessTest, ReductionSelectorsAreSetUpUnderTheReductions) {
     inst.write("settings\\bqx red dn3.txt", {"130/180", "150/200"});
     inst.write("settings\\rvq red dn3 .txt", {"bez"});
     inst.write("settings\\rvq red dn3 R.txt", {"R130"});
-    write_bmp(inst.path("obr\\BQX red 1.jpg"), 120, 80);
-    write_bmp(inst.path("obr\\RVQ red 2.jpg"), 100, 60);
+    inst.write_bmp("obr\\BQX red 1.jpg", 120, 80);
+    inst.write_bmp("obr\\RVQ red 2.jpg", 100, 60);
 
     open(w.TL_bqx, "160");
     activate();

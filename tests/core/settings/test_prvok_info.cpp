@@ -1,6 +1,5 @@
 // The element information window: what pointing at mask options and line buttons shows.
 #include <cstdint>
-#include <fstream>
 #include <gtest/gtest.h>
 
 #include "app/program.h"
@@ -10,20 +9,6 @@
 namespace duno::testing {
 namespace {
 
-// The header of a BMP of the given size: all that the window reads of it.
-void write_bmp(const std::string& path, int width, int height) {
-    std::string b(54, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(width));
-    put32(22, static_cast<uint32_t>(height));
-    std::ofstream(to_path(path), std::ios::binary) << b;
-}
-
 class ElementInfoTest : public ::testing::Test {
   protected:
     ElementInfoTest() {
@@ -32,10 +17,10 @@ class ElementInfoTest : public ::testing::Test {
                     element("KON", "Konzola BQX", "41,5", "nerez 1.4301", "konzola.jpg"),
                     element("MIS", "Miska BQX", "12", "nerez 1.4404", "miska.bmp"),
                     element("BEZ", "Bez obrázka", "5", "", "chyba.jpg")});
-        write_bmp(inst.path("obr\\konzola.jpg"), 180, 120);
-        write_bmp(inst.path("obr\\miska.bmp"), 90, 60);
-        write_bmp(inst.path("obr\\rozt_BQX.jpg"), 300, 220);
-        write_bmp(inst.path("obr\\rozt_RVQ.jpg"), 120, 80);
+        inst.write_bmp("obr\\konzola.jpg", 180, 120);
+        inst.write_bmp("obr\\miska.bmp", 90, 60);
+        inst.write_bmp("obr\\rozt_BQX.jpg", 300, 220);
+        inst.write_bmp("obr\\rozt_RVQ.jpg", 120, 80);
         w.FormCreate(inst.folder, {}, "");
         program.Databaza1.TL_nacitaj_databazuClick();
         w.d_konzola.Hint = "KON";
