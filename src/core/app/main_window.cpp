@@ -15,10 +15,12 @@ constexpr const char* kInstanceMarker = "DUNO_SYSTEMS";
 TDUNO_systems::TDUNO_systems(Program& program)
     : ShellPart(registry),
       LineChoicePart(registry, Panel_volba_systemu),
+      RegistryMark<0>(registry),
       BaseSettingsPart(registry, Panel_zakladne_nastavenia),
       AssemblyHeaderPart(registry, Panel_hlavicka, Panel_specifikacia),
       MaskPart(registry, Panel_specifikacia),
       RunningMetresPart(registry),
+      RegistryMark<1>(registry),
       QuotationHeaderPart(registry, Panel_hlavicka, Panel_sumar),
       SpecPart(registry),
       SummaryPart(registry),
@@ -44,6 +46,8 @@ TDUNO_systems::TDUNO_systems(Program& program)
     Button10.OnClick = [this](Control&) { Prepocet_bezne_metre(); };
     Button5.OnClick = [this](Control&) { MASKA_TL_vygenerovat_zostavuClick(); };
     Button3.OnClick = [this](Control&) { spc_MaskaToSPEC(); };
+    SPC_meno_specifikacie.OnChange = [this](Control& c) { meno_od_pouzivatela = c.Text; };
+    wrap_user_steps();
 }
 
 void TDUNO_systems::wire_events() {
@@ -215,16 +219,25 @@ void TDUNO_systems::inicializacia_DUNO() {
         oTypUzivatel.Caption = "Zmazať heslo predajcu";
 }
 
+std::vector<Control*> TDUNO_systems::configuration_controls() const {
+    const std::vector<Control*>& all = registry.all();
+    return {all.begin() + static_cast<std::ptrdiff_t>(RegistryMark<0>::mark),
+            all.begin() + static_cast<std::ptrdiff_t>(RegistryMark<1>::mark)};
+}
+
 void TDUNO_systems::FormResize() {
     Panel_zakladne_nastavenia.Left = Self.Width / 2 - Panel_zakladne_nastavenia.Width / 2;
     // The start panel stays centred too, so a maximized or resized window keeps it in view.
     Panel_obsluha.Left = Self.Width / 2 - Panel_obsluha.Width / 2;
 }
 
-void TDUNO_systems::FormClose() {
+bool TDUNO_systems::FormClose() {
+    // A changed quotation is saved or given up by the user's answer; cancelled, the program
+    // goes on as if never closed. A waiting installer ends the program without asking.
+    if (StiahnutInstalovat.Tag != 1 && !spytaj_ulozenie()) return false;
     Platform& p = program_.platform;
     if (p.marker.exists(kInstanceMarker)) p.marker.remove(kInstanceMarker);
-    if (StiahnutInstalovat.Tag != 1 && !nazov_cenovej_ponuky.empty()) CP_ulozit();
+    return true;
 }
 
 void TDUNO_systems::TL_m_ukoncit_programClick() { program_.platform.windows.closeMainWindow(); }

@@ -19,6 +19,7 @@
 #include "document/quotation_header_part.h"
 #include "document/quotation_storage.h"
 #include "print/print_entry_part.h"
+#include "spec/manual_edits.h"
 #include "spec/spec_part.h"
 #include "spec/summary_part.h"
 #include "update/update_part.h"
@@ -38,11 +39,13 @@ struct MainWindowRegistry {
 class TDUNO_systems : public MainWindowRegistry,
                       public ShellPart,
                       public LineChoicePart,
+                      public RegistryMark<0>,
                       public BaseSettingsPart,
                       public AssemblyHeaderPart,
                       public LineState,
                       public MaskPart,
                       public RunningMetresPart,
+                      public RegistryMark<1>,
                       public QuotationHeaderPart,
                       public SpecPart,
                       public SummaryPart,
@@ -75,7 +78,8 @@ class TDUNO_systems : public MainWindowRegistry,
     bool FormShow();
     void inicializacia_DUNO();
     void FormResize();
-    void FormClose();
+    // False when the user keeps the program open (a changed quotation's save cancelled).
+    bool FormClose();
 
     // Menu handlers.
     void TL_m_ukoncit_programClick();
@@ -103,9 +107,16 @@ class TDUNO_systems : public MainWindowRegistry,
     void CP_vynulovat();
     void CP_vytvorit();
     void CP_otvorit();
-    void CP_ulozit();
+    bool CP_ulozit();  // true when the quotation was written
     void CP_zavriet();
     bool ponuka_ulozena = false;
+    // The file the quotation lives in since it was saved under a chosen name; empty before.
+    std::string subor_ponuky;
+    // The open quotation differs from what was created, opened or last saved.
+    bool ponuka_zmenena();
+    // A changed quotation asks to be saved; false when it must stay open.
+    bool spytaj_ulozenie();
+    void TL_ulozit_zavrietClick();
     void TL_CP_vytvoritClick();
     void TL_CP_otvoritClick();
     void TL_m_vytvoritClick();
@@ -117,6 +128,8 @@ class TDUNO_systems : public MainWindowRegistry,
     // back after a file was read.
     void CP_data_nacitaj();
     void CP_data_vycitaj();
+    // Empty when the read storage table's bill of materials fits the grid; else why not.
+    std::string CP_data_rozmer_chyba() const;
     // Print entry (print/print_entry.cpp): menu item and summary button.
     void TL_m_vytlacitClick();
 
@@ -207,7 +220,46 @@ class TDUNO_systems : public MainWindowRegistry,
     void SKONTO_ED_vyskaDblClick();
     static void ZA_ED_KeyPress(char32_t& Key);  // Key 0: discarded
 
+    // One user action, from the event that starts it to the last recalculation it causes:
+    // before it the grid is compared with the program's last result (what differs is the
+    // user's own), after it a rebuild from the mask gets the user's changes back. Every
+    // control event is one; nested calls count once.
+    template <typename F>
+    void user_step(F&& f) {
+        begin_user_step();
+        try {
+            f();
+        } catch (...) {
+            --step_depth_;
+            throw;
+        }
+        end_user_step();
+    }
+    // The dealer's changes to the generated list (spec/manual_edits.h).
+    ManualEdits rucne_zmeny;
+    // The assembly name as the user typed it; empty while the rebuilds name the assembly.
+    std::string meno_od_pouzivatela;
+
+    // The controls of one assembly's configuration: base settings, assembly header, mask and
+    // pipe slots, in registry order.
+    std::vector<Control*> configuration_controls() const;
+
   private:
+    void begin_user_step();
+    void end_user_step();
+    void finish_user_step();
+    void wrap_user_steps();
+    int step_depth_ = 0;
+    bool generated_in_step_ = false;
+    bool rebuilt_in_step_ = false;
+    // The configuration as the program started, before any quotation: what a quotation that
+    // is opened or created finds, so nothing of the one closed before it can reach it.
+    void forget_configuration();
+    ControlSnapshot pristine_configuration_;
+    void forget_customer_amounts();
+    std::vector<std::string> start_texts_;
+    void zapamataj_ulozeny_stav();
+    StringGrid ulozeny_stav_;  // the packed quotation as created, opened or last saved
     void wire_quotation_events();
     void vytvor_ponuku();
     void otvor_subor(const std::string& path);

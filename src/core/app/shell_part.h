@@ -21,6 +21,14 @@ struct ShellPart {
     Control Panel_skonto;
     Control duno_panel;
     Control StatusBar1;  // Items hold the texts of its six panels
+    // A passing note for the status bar (what was saved, what a rebuild replaced); the
+    // window shows it for a while whenever its number moves on.
+    std::string stavova_sprava;
+    unsigned stavova_sprava_poradie = 0;
+    void oznam_v_stavovom_riadku(const std::string& text) {
+        stavova_sprava = text;
+        ++stavova_sprava_poradie;
+    }
     Control cbxVclStyles;
 
     // "Cenová ponuka - DUNO Systems"

@@ -80,4 +80,36 @@ class ControlRegistry {
     std::unordered_map<std::string, Control*> byName_;
 };
 
+// The state of a control without its identity and its events: what a snapshot keeps.
+struct ControlState {
+    bool Visible, Enabled, Checked, ReadOnly;
+    std::string Caption, Text, Hint;
+    std::vector<std::string> Items;
+    int ItemIndex, Left, Top, Width, Height, Tag, Color;
+
+    static ControlState of(const Control& c);
+    void restore(Control& c) const;
+};
+
+// The states of a run of controls, to put them back as they were.
+class ControlSnapshot {
+  public:
+    ControlSnapshot() = default;
+    explicit ControlSnapshot(std::vector<Control*> controls);
+    void restore() const;
+    bool empty() const { return controls_.empty(); }
+
+  private:
+    std::vector<Control*> controls_;
+    std::vector<ControlState> states_;
+};
+
+// Where the registry stood when this base was built: two marks around a window's parts name
+// the controls those parts registered. N only tells the marks apart.
+template <int N>
+struct RegistryMark {
+    explicit RegistryMark(const ControlRegistry& r) : mark(r.all().size()) {}
+    size_t mark;
+};
+
 }  // namespace duno

@@ -223,9 +223,11 @@ void TDUNO_systems::TL_spat_zakladne_nastaveniaClick(Control& Sender) {
     Panel_volba_systemu.Visible = true;
 }
 
+// A new quotation nobody touched goes without a word; a changed one asks first, and stays
+// with its line choice when the user keeps it.
 void TDUNO_systems::btSpatClick(Control&) {
-    ponuka_ulozena = true;
     CP_zavriet();
+    if (!nazov_cenovej_ponuky.empty()) return;
     Panel_volba_systemu.Visible = false;
     Panel_obsluha.Visible = true;
 }

@@ -13,6 +13,7 @@ void TDUNO_systems::Pridaj_volbu_do_specifikacie(const Control& option, const st
 
 void TDUNO_systems::MASKA_TL_vygenerovat_zostavuClick() {
     if (SPC_CB_din.Text.empty() || SPC_CB_vyska.Text.empty()) return;
+    generated_in_step_ = true;  // a new list: nothing of the user's carries over
     zobr_celu_tabulku = false;
     Stlpce_zobraz_skry();
     zapis_udalost("vygenerovanie kominovej zostavy");
@@ -46,6 +47,7 @@ void TDUNO_systems::activate_for_generation() {
 }
 
 void TDUNO_systems::spc_MaskaToSPEC() {
+    rebuilt_in_step_ = true;
     StringGrid& g = Tabulka_specifikacie;
     const std::string& line = otvoreny_system;
     const bool bqx = line_series(line) == "BQX";

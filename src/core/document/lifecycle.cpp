@@ -1,5 +1,6 @@
 #include <chrono>
 #include <exception>
+#include <iterator>
 
 #include "app/main_window.h"
 #include "app/program.h"
@@ -46,7 +47,7 @@ void TDUNO_systems::wire_quotation_events() {
     TL_m_ulozit.OnClick = [this](Control&) { CP_ulozit(); };
     TL_m_ulozit_ako.OnClick = [this](Control&) { CP_ulozit(); };
     TL_m_zavriet.OnClick = [this](Control&) { CP_zavriet(); };
-    TL_ulozit_zavriet.OnClick = [this](Control&) { CP_zavriet(); };
+    TL_ulozit_zavriet.OnClick = [this](Control&) { TL_ulozit_zavrietClick(); };
     TL_nova_ponuka.OnClick = [this](Control&) { TL_nova_ponukaClick(); };
 }
 
@@ -63,8 +64,8 @@ void TDUNO_systems::TL_CP_otvoritClick() {
 }
 
 void TDUNO_systems::TL_m_vytvoritClick() {
-    if (!nazov_cenovej_ponuky.empty()) CP_ulozit();
     CP_zavriet();
+    if (!nazov_cenovej_ponuky.empty()) return;  // the user kept it open
     CP_vytvorit();
     keep_start_panel_for_no_quotation();
 }
@@ -74,9 +75,17 @@ void TDUNO_systems::TL_m_OtvoritClick() {
     keep_start_panel_for_no_quotation();
 }
 
+// A quotation that stays open (its save cancelled) is not overwritten by a new one.
 void TDUNO_systems::TL_nova_ponukaClick() {
     CP_zavriet();
-    TL_CP_vytvoritClick();
+    if (nazov_cenovej_ponuky.empty()) TL_CP_vytvoritClick();
+}
+
+// "Uložiť a zavrieť": saved unless nothing changed since its last save, then closed.
+void TDUNO_systems::TL_ulozit_zavrietClick() {
+    if (nazov_cenovej_ponuky.empty()) return;
+    if ((!ponuka_ulozena || ponuka_zmenena()) && !CP_ulozit()) return;
+    CP_vynulovat();
 }
 
 // The start panel's buttons act on no quotation, so they are in view exactly when none is
@@ -93,6 +102,8 @@ void TDUNO_systems::CP_vytvorit() {
         program_.platform.dialogs.message(kCreateFailed);
     }
     ponuka_ulozena = false;
+    subor_ponuky.clear();
+    zapamataj_ulozeny_stav();
 }
 
 void TDUNO_systems::vytvor_ponuku() {
@@ -160,6 +171,72 @@ void TDUNO_systems::CP_vynulovat() {
         c->Text.clear();
     nazov_cenovej_ponuky.clear();
     nazov_cenovej_ponuky_vygenerovany.clear();
+    subor_ponuky.clear();
+    ulozeny_stav_ = StringGrid();
+    rucne_zmeny.stop();
+    meno_od_pouzivatela.clear();
+    forget_customer_amounts();
+    forget_configuration();
+}
+
+// The extra item, its price, the second discount and express delivery belong to one customer's
+// quotation; the next one starts with the texts the program started with. The VAT rate stays.
+void TDUNO_systems::forget_customer_amounts() {
+    Control* fields[] = {&SU_ED1_ine, &SU_ED2_ine, &ZA_ED_zlava2, &SU_ED2_expressDPH};
+    if (start_texts_.empty()) {
+        for (Control* c : fields) start_texts_.push_back(c->Text);
+        return;
+    }
+    for (size_t i = 0; i < std::size(fields); ++i) fields[i]->Text = start_texts_[i];
+    CB_ex_dor.Checked = false;
+}
+
+void TDUNO_systems::zapamataj_ulozeny_stav() {
+    if (nazov_cenovej_ponuky.empty()) {
+        ulozeny_stav_ = StringGrid();
+        return;
+    }
+    CP_data_nacitaj();
+    ulozeny_stav_ = CP_data_tabulka;
+}
+
+// Changed since created, opened or saved: what a save would write now differs from what it
+// wrote then (or from the quotation as it was opened or created).
+bool TDUNO_systems::ponuka_zmenena() {
+    if (nazov_cenovej_ponuky.empty()) return false;
+    CP_data_nacitaj();
+    const StringGrid& a = CP_data_tabulka;
+    const StringGrid& b = ulozeny_stav_;
+    if (a.RowCount() != b.RowCount() || a.ColCount() != b.ColCount()) return true;
+    for (int r = 0; r < a.RowCount(); ++r)
+        for (int c = 0; c < a.ColCount(); ++c)
+            if (a.Cell(c, r) != b.Cell(c, r)) return true;
+    return false;
+}
+
+// Before the open quotation is left: a changed one asks whether to save it. False when it must
+// stay open (the user cancelled, or its save did not succeed).
+bool TDUNO_systems::spytaj_ulozenie() {
+    if (nazov_cenovej_ponuky.empty() || !ponuka_zmenena()) return true;
+    const DialogResult r = program_.platform.dialogs.confirm(
+        "Cenová ponuka „" + nazov_cenovej_ponuky + "“ bola zmenená. Uložiť zmeny?",
+        DialogButtons::YesNoCancel);
+    if (r == DialogResult::Yes) return CP_ulozit();
+    return r == DialogResult::No;
+}
+
+// The file of an opened quotation carries no mask and no base settings, yet its recalculations
+// read them (the clamp rule reads the mask's clamp code, the running metres the height): they
+// must be those of no quotation, not those of the one closed before. A new quotation starts
+// from them as well, so no count box or tick of the last one is carried into it.
+void TDUNO_systems::forget_configuration() {
+    if (pristine_configuration_.empty()) {
+        pristine_configuration_ = ControlSnapshot(configuration_controls());
+        return;
+    }
+    pristine_configuration_.restore();
+    static_cast<LineState&>(*this) = LineState{};
+    FormResize();
 }
 
 void TDUNO_systems::CP_otvorit() {
@@ -192,15 +269,30 @@ void TDUNO_systems::CP_otvorit() {
 }
 
 void TDUNO_systems::otvor_subor(const std::string& path) {
+    // A mistyped name opens nothing: an empty quotation under it would only ask to be saved.
+    if (!subor_existuje(path)) {
+        program_.platform.dialogs.message("Súbor neexistuje: " + native_path(path));
+        return;
+    }
     // 4.1 The file's name stays out of the log.
     zapis_udalost("Otvorenie existujec ponuky ");
-    // 4.2
-    if (nacitaj_tabulku_zo_suboru(CP_data_tabulka, path) == QuotationReadResult::Failed) {
-        // What a bad file left in the table must not reach the next file opened.
+    // 4.2 What a bad file left in the table must not reach the next file opened.
+    auto forget_table = [this] {
         StringGrid& t = CP_data_tabulka;
         for (int r = t.FixedRows(); r < t.RowCount(); ++r)
             for (int c = t.FixedCols(); c < t.ColCount(); ++c) t.SetCell(c, r, "");
+    };
+    if (nacitaj_tabulku_zo_suboru(CP_data_tabulka, path) == QuotationReadResult::Failed) {
+        forget_table();
         zapis_chybu(kOpenFailed);
+        return;
+    }
+    // A list larger than the window can hold is refused whole, never shown cut.
+    if (const std::string why = CP_data_rozmer_chyba(); !why.empty()) {
+        forget_table();
+        zapis_chybu(kOpenFailed);
+        program_.platform.dialogs.message("Cenovú ponuku nie je možné otvoriť: " +
+                                          native_path(path) + "\n" + why);
         return;
     }
     CP_data_vycitaj();
@@ -232,47 +324,62 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     MASKA_ScrollBox1.Width = Self.Width - 10;
     // 4.7 The sign's colour follows the mark.
     VlastnaCena = ZA_ED_cena_material.Text != SPC_LA_cena_bez_DPH_v.Caption;
+    zapamataj_ulozeny_stav();
 }
 
-void TDUNO_systems::CP_ulozit() {
-    if (nazov_cenovej_ponuky.empty()) return;
+bool TDUNO_systems::CP_ulozit() {
+    if (nazov_cenovej_ponuky.empty()) return false;
     Dialogs& dialogs = program_.platform.dialogs;
-    // 1.
-    const std::string path = cesta_ponuky + nazov_cenovej_ponuky + ".dcx";
+    // 1. The file the quotation lives in since its last "Uložiť ako", else its own name in the
+    // quotation folder.
+    const std::string path =
+        subor_ponuky.empty() ? cesta_ponuky + nazov_cenovej_ponuky + ".dcx" : subor_ponuky;
+    auto written = [&](const std::string& file) {
+        if (!zapis_tabulku_do_suboru(CP_data_tabulka, file)) {
+            dialogs.message(kSaveFailed);
+            return false;
+        }
+        ponuka_ulozena = true;
+        ulozeny_stav_ = CP_data_tabulka;
+        return true;
+    };
     try {
         // 2. Its own generated file is saved over without asking.
         if (nazov_cenovej_ponuky == nazov_cenovej_ponuky_vygenerovany && subor_existuje(path)) {
             CP_Spocitaj();
             CP_data_nacitaj();
-            if (zapis_tabulku_do_suboru(CP_data_tabulka, path))
-                ponuka_ulozena = true;
-            else
-                dialogs.message(kSaveFailed);
-            return;
+            return written(path);
         }
-        // 3. The chosen name does not rename the quotation.
+        // 3. The chosen file is where the quotation lives from now on: its name, the title
+        // and every later proposal follow it.
         std::string chosen;
         const bool confirmed = dialogs.saveFile(
             {"Uložiť -  DUNO cenovú ponuku", kFilter, kExtension, cesta_ponuky, path}, chosen);
+        if (!confirmed || chosen.empty()) {
+            CP_data_nacitaj();
+            return false;
+        }
+        const std::string before = nazov_cenovej_ponuky;
+        nazov_cenovej_ponuky = quotation_name(chosen);
         CP_data_nacitaj();
-        if (!confirmed || chosen.empty()) return;
-        if (zapis_tabulku_do_suboru(CP_data_tabulka, chosen))
-            ponuka_ulozena = true;
-        else
-            dialogs.message(kSaveFailed);
+        if (!written(chosen)) {
+            nazov_cenovej_ponuky = before;
+            return false;
+        }
+        subor_ponuky = chosen;
+        StatusBar1.Items[5] = native_path(chosen);
+        return true;
     } catch (const std::exception&) {
         dialogs.message(kSaveFailed);
+        return false;
     }
 }
 
-// Closing the open quotation: an unsaved quotation is saved first, and one that still is not
-// saved stays open.
+// Closing the open quotation: a changed one asks to be saved first, and one whose save is
+// cancelled or fails stays open.
 void TDUNO_systems::CP_zavriet() {
     if (nazov_cenovej_ponuky.empty()) return;
-    if (!ponuka_ulozena) {
-        CP_ulozit();
-        if (!ponuka_ulozena) return;
-    }
+    if (!spytaj_ulozenie()) return;
     CP_vynulovat();
 }
 

@@ -1,10 +1,12 @@
 // Packing the open quotation into the storage table and unpacking it again.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "document/quotation_file.h"
 
 namespace duno {
 namespace {
@@ -28,7 +30,8 @@ constexpr int kPackRows = 1000;
 constexpr int kUnpackRows = 2000;
 // The bill of materials sits from column 2 up to the table's last column.
 constexpr int kMaxSpecColumns = QuotationStoragePart::kColumns - 2;
-constexpr int kMaxSpecRows = kUnpackRows - kFirstSpecRow;
+// Every row the file reader takes fits: the table grows to hold a longer list.
+constexpr int kMaxSpecRows = QuotationFileLimits::kMaxRows - kFirstSpecRow;
 // Unpacking reads the value list from these rows.
 constexpr int kFirstReadRow = 2;
 constexpr int kLastReadRow = 92;
@@ -175,11 +178,22 @@ void TDUNO_systems::CP_data_nacitaj() {
     t.SetRowCount(R + 120);
 }
 
+std::string TDUNO_systems::CP_data_rozmer_chyba() const {
+    const StringGrid& t = CP_data_tabulka;
+    const int R = Text_na_cele_cislo(t.Cell(3, kSizeRow));
+    const int C = Text_na_cele_cislo(t.Cell(4, kSizeRow));
+    if (R <= kMaxSpecRows && C <= kMaxSpecColumns) return {};
+    return "zoznam prvkov má " + t.Cell(3, kSizeRow) + " riadkov a " + t.Cell(4, kSizeRow) +
+           " stĺpcov, program otvorí najviac " + std::to_string(kMaxSpecRows) + " riadkov a " +
+           std::to_string(kMaxSpecColumns) + " stĺpcov.";
+}
+
 void TDUNO_systems::CP_data_vycitaj() {
     StringGrid& t = CP_data_tabulka;
     ValueList& h = CP_Hodnoty;
-    // 1.
-    t.SetRowCount(kUnpackRows);
+    // 1. Never fewer rows than the list the file says it holds.
+    const int listed = std::clamp(Text_na_cele_cislo(t.Cell(3, kSizeRow)), 0, kMaxSpecRows);
+    t.SetRowCount(std::max(kUnpackRows, kFirstSpecRow + listed));
     t.SetColCount(kColumns);
 
     // 2. Every key of the file, the title row's "Key" included.

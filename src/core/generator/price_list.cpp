@@ -5,62 +5,25 @@
 
 namespace duno {
 
-namespace {
-
-struct ControlState {
-    bool Visible, Enabled, Checked, ReadOnly;
-    std::string Caption, Text, Hint;
-    std::vector<std::string> Items;
-    int ItemIndex, Left, Top, Width, Height, Tag, Color;
-};
-
-ControlState state_of(const Control& c) {
-    return {c.Visible,   c.Enabled, c.Checked, c.ReadOnly, c.Caption, c.Text, c.Hint, c.Items,
-            c.ItemIndex, c.Left,    c.Top,     c.Width,    c.Height,  c.Tag,  c.Color};
-}
-
-void restore_control(Control& c, const ControlState& s) {
-    c.Visible = s.Visible;
-    c.Enabled = s.Enabled;
-    c.Checked = s.Checked;
-    c.ReadOnly = s.ReadOnly;
-    c.Caption = s.Caption;
-    c.Text = s.Text;
-    c.Hint = s.Hint;
-    c.Items = s.Items;
-    c.ItemIndex = s.ItemIndex;
-    c.Left = s.Left;
-    c.Top = s.Top;
-    c.Width = s.Width;
-    c.Height = s.Height;
-    c.Tag = s.Tag;
-    c.Color = s.Color;
-}
-
-}  // namespace
-
 // The window's state right after a line button press: every control, the line fields and
 // the BOM grid. A build changes nothing else (the module table and the catalogue are only
 // read).
 struct PriceList::Snapshot {
-    std::vector<ControlState> controls;
+    ControlSnapshot controls;
     LineState line;
     BomGrid grid;
     bool VlastnaCena = false;
 };
 
 void PriceList::take(Snapshot& s) const {
-    s.controls.clear();
-    for (const Control* c : m_.registry.all()) s.controls.push_back(state_of(*c));
+    s.controls = ControlSnapshot(m_.registry.all());
     s.line = static_cast<const LineState&>(m_);
     s.grid = m_.Tabulka_specifikacie;
     s.VlastnaCena = m_.VlastnaCena;
 }
 
 void PriceList::restore(const Snapshot& s) {
-    const std::vector<Control*>& all = m_.registry.all();
-    for (size_t i = 0; i < all.size() && i < s.controls.size(); ++i)
-        restore_control(*all[i], s.controls[i]);
+    s.controls.restore();
     static_cast<LineState&>(m_) = s.line;
     m_.Tabulka_specifikacie = s.grid;
     m_.VlastnaCena = s.VlastnaCena;

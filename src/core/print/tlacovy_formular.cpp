@@ -35,6 +35,7 @@ Ttlacovy_formular::Ttlacovy_formular(Program& program)
     Button3.Caption = "Tlačiť zostavu rozšírenú";
     TL_tlac_bez_cien.Caption = "Tlačiť zostavu bez jednotkových cien";
     TL_ulozit_pdf.Caption = "Uložiť do PDF ...";
+    LA_pdf_ulozene.Visible = false;
     chb_obrazky.Caption = "Tlačiť obrázky";
     obr_velkost.Text = "13";
     chb_prvok_podrobnost.Caption = "Tlačiť podrobnosti k prvkom";
@@ -193,6 +194,10 @@ bool Ttlacovy_formular::uloz_pdf(const std::string& path) {
         return false;
     }
     zapis_udalost("Cenová ponuka uložená do PDF: " + path);
+    const std::string done = "PDF bol uložený: " + native_path(path);
+    LA_pdf_ulozene.Caption = done;
+    LA_pdf_ulozene.Visible = true;
+    program_.DUNO_systems.oznam_v_stavovom_riadku(done);
     return true;
 }
 

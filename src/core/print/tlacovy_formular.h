@@ -26,6 +26,8 @@ struct Ttlacovy_formular : WindowModel {
     Control Button3{registry, "Button3", ControlKind::Button, &TabSheet1};
     Control TL_tlac_bez_cien{registry, "TL_tlac_bez_cien", ControlKind::Button, &TabSheet1};
     Control TL_ulozit_pdf{registry, "TL_ulozit_pdf", ControlKind::Button, &TabSheet1};
+    // Where the last "Uložiť do PDF" wrote its file; hidden until then.
+    Control LA_pdf_ulozene{registry, "LA_pdf_ulozene", ControlKind::Label, &TabSheet1};
     Control chb_obrazky{registry, "chb_obrazky", ControlKind::CheckBox, &TabSheet1};
     Control obr_velkost{registry, "obr_velkost", ControlKind::Edit, &TabSheet1};
     Control chb_prvok_podrobnost{registry, "chb_prvok_podrobnost", ControlKind::CheckBox,

@@ -163,10 +163,12 @@ void TDUNO_systems::Stlpce_zobraz_skry() {
 }
 
 void TDUNO_systems::TL_prepocitajClick() {
-    run_running_metres();
-    SPC_prepocitaj_tabulku();
-    Utriedit_tabulku_specifikacie();
-    CP_Spocitaj();
+    user_step([this] {
+        run_running_metres();
+        SPC_prepocitaj_tabulku();
+        Utriedit_tabulku_specifikacie();
+        CP_Spocitaj();
+    });
 }
 
 void TDUNO_systems::Editovatabuku1Click() {
@@ -242,9 +244,11 @@ void TDUNO_systems::LA_maloobchodChange() {
 }
 
 void TDUNO_systems::Tabulka_specifikacieDblClick() {
-    BomGrid& g = Tabulka_specifikacie;
-    Doplnit_riadok_z_databazy(g, g.Cell(bom::kKod, g.Row), "0", TDatabaza::kCodeColumn);
-    SPC_prepocitaj_tabulku();
+    user_step([this] {
+        BomGrid& g = Tabulka_specifikacie;
+        Doplnit_riadok_z_databazy(g, g.Cell(bom::kKod, g.Row), "0", TDatabaza::kCodeColumn);
+        SPC_prepocitaj_tabulku();
+    });
 }
 
 void TDUNO_systems::Tabulka_specifikacieFixedCellClick(int column) {

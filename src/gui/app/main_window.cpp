@@ -275,6 +275,10 @@ void MainWindow::refreshOnce() {
     }
     if (windowTitle() != title) setWindowTitle(title);
     binder_.refresh();
+    if (m.stavova_sprava_poradie != shownNote_) {
+        shownNote_ = m.stavova_sprava_poradie;
+        showStatusHint(q(m.stavova_sprava));
+    }
     // A hint keeps the bar up until it times out; then the bar is as the model says.
     if (!statusBar()->currentMessage().isEmpty()) statusBar()->show();
     for (size_t i = 0; i < statusLabels_.size() && i < m.StatusBar1.Items.size(); ++i)
@@ -302,8 +306,13 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     if (!closing_) {
+        // A changed quotation whose save the user cancels keeps the program open.
+        if (!program_.DUNO_systems.FormClose()) {
+            e->ignore();
+            refresh();
+            return;
+        }
         closing_ = true;
-        program_.DUNO_systems.FormClose();
     }
     e->accept();
 }

@@ -67,6 +67,7 @@ class MainWindow : public QMainWindow {
     bool refreshing_ = false;
     bool resizedWhileRefreshing_ = false;
     bool built_ = false;
+    unsigned shownNote_ = 0;  // the model's last status-bar note shown
 };
 
 }  // namespace duno::gui

@@ -43,8 +43,15 @@ QString message_text(const std::string& text) {
 }
 }  // namespace
 
+QWidget* QtDialogs::owner() const {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && parent_ && (active == parent_ || active->parentWidget() == parent_))
+        return active;
+    return parent_;
+}
+
 void QtDialogs::message(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, kTitle, message_text(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Information, kTitle, message_text(text), QMessageBox::Ok, owner());
     box.setObjectName("DUNO_message");
     box.exec();
 }
@@ -68,7 +75,7 @@ DialogResult QtDialogs::confirm(const std::string& text, DialogButtons buttons) 
             b = QMessageBox::Abort | QMessageBox::Ignore;
             break;
     }
-    QMessageBox box(QMessageBox::Question, kTitle, message_text(text), b, parent_);
+    QMessageBox box(QMessageBox::Question, kTitle, message_text(text), b, owner());
     box.setObjectName("DUNO_confirm");
     if (auto* yes = box.button(QMessageBox::Yes)) yes->setText("Áno");
     if (auto* no = box.button(QMessageBox::No)) no->setText("Nie");
@@ -93,7 +100,7 @@ DialogResult QtDialogs::confirm(const std::string& text, DialogButtons buttons) 
 
 bool QtDialogs::input(const std::string& title, const std::string& prompt, std::string& value,
                       bool password) {
-    QInputDialog dlg(parent_);
+    QInputDialog dlg(owner());
     dlg.setObjectName("DUNO_input");
     dlg.setWindowTitle(q(title));
     dlg.setLabelText(q(prompt));
@@ -117,7 +124,7 @@ bool QtDialogs::saveFile(const FileDialogOptions& options, std::string& path) {
 }
 
 bool QtDialogs::fileDialog(const FileDialogOptions& o, bool save, std::string& path) {
-    QFileDialog dlg(parent_, q(o.title));
+    QFileDialog dlg(owner(), q(o.title));
     dlg.setObjectName(save ? "DUNO_save" : "DUNO_open");
     // "Description|*.ext" in Qt's form "Description (*.ext)".
     QStringList filters;

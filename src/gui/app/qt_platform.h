@@ -28,6 +28,9 @@ class QtDialogs : public Dialogs {
 
   private:
     bool fileDialog(const FileDialogOptions& options, bool save, std::string& path);
+    // The window the user works in owns the box (a save from the print window belongs to the
+    // print window, which then stays in front of the main window); else the main window.
+    QWidget* owner() const;
     QWidget* parent_ = nullptr;
 };
 

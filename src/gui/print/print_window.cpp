@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
 #include "print/tlacovy_formular.h"
 
@@ -29,7 +30,13 @@ PrintWindow::PrintWindow(Ttlacovy_formular& model, QWidget* parent,
     setObjectName(q(model.Self.Name));
     setWindowTitle(q(model.Self.Caption));
     model_.zariadenia = devices_.get();
-    binder_.setAfterInput([this] { refresh(); });
+    binder_.setAfterInput([this] {
+        refresh();
+        // What the print did shows in the main window's status bar too; a dialog it closed
+        // leaves this window in front of the main window.
+        if (auto* main = dynamic_cast<MainWindow*>(parentWidget())) main->refresh();
+        if (isVisible()) raise();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -77,6 +84,12 @@ QWidget* PrintWindow::buildSettingsTab() {
         binder_.bind(*c, b);
         v->addWidget(b);
     }
+    auto* saved = new QLabel;
+    saved->setWordWrap(true);
+    saved->setStyleSheet("color: #1d6b2f;");
+    saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    binder_.bind(model_.LA_pdf_ulozene, saved);
+    v->addWidget(saved);
     // The options lie below the buttons, out of the first view of the small window.
     v->addSpacing(24);
     auto* options = new QFrame;

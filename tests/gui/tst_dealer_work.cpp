@@ -1,0 +1,252 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/program.h"
+#include "base/funkcie.h"
+#include "spec/bom_rows.h"
+#include "support/gui_harness.h"
+
+using namespace duno;
+
+// What a dealer does in the real window is never lost or mixed up: quotations opened after
+// others, file names, unsaved changes, manual rows through a rebuild.
+class DealerWorkTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::GuiProgram> s;
+
+    // Code and count of every data row the grid draws.
+    QStringList drawnRows() {
+        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
+        QStringList rows;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0) && !grid->item(r, 0)->text().isEmpty())
+                rows << grid->item(r, 0)->text() + " " + grid->item(r, 2)->text();
+        return rows;
+    }
+    QStringList modelRows() {
+        const StringGrid& g = s->m.Tabulka_specifikacie;
+        QStringList rows;
+        for (int r = 1; r < g.RowCount(); ++r)
+            if (!g.Cell(1, r).empty())
+                rows << QString::fromStdString(g.Cell(1, r) + " " + g.Cell(3, r));
+        return rows;
+    }
+    std::string file(const std::string& name) const {
+        return to_path(s->inst.path("ponuky\\" + name)).string();
+    }
+    // New quotation, line, diameter, height, "Vytvoriť komínovú zostavu", all by the widgets.
+    void build(const char* line, const char* dn, const char* height) {
+        QVERIFY(s->click("TL_CP_vytvorit") || (s->find<QAction>("TL_m_vytvorit")->trigger(), true));
+        QVERIFY(s->click(line));
+        QVERIFY(s->choose("SPC_CB_din", dn));
+        QVERIFY(s->type("SPC_CB_vyska", height));
+        QVERIFY(s->click("MASKA_TL_vygenerovat_zostavu"));
+    }
+    // The focus goes into the grid and out again, as a user's click there and away does.
+    void touchGrid() {
+        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
+        grid->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        s->find<QWidget>("SPC_meno_specifikacie")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+
+  private slots:
+    void init() {
+        s = std::make_unique<testing::GuiProgram>(testing::GuiProgram::Installation::Sample);
+        s->startAs("0", QSize(1400, 900));
+    }
+    void cleanup() { s.reset(); }
+
+    // A quotation opened after another one shows the file's rows and nothing of the other.
+    void anOpenedQuotationShowsOnlyItsOwnRows() {
+        build("TL_bqx", "160", "8");
+        const QStringList saved = modelRows();
+        s->fake.dialogs.confirmAnswers = {DialogResult::Yes};
+        s->fake.dialogs.saveAnswers = {file("BQX 160.dcx")};
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+
+        build("TL_bqx", "200", "8");
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};  // given up unsaved
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+
+        s->fake.dialogs.openAnswers = {file("BQX 160.dcx")};
+        QVERIFY(s->click("TL_CP_otvorit"));
+        QCOMPARE(s->m.nazov_cenovej_ponuky, std::string("BQX 160"));
+        touchGrid();
+        QCOMPARE(modelRows(), saved);
+        QCOMPARE(drawnRows(), saved);
+    }
+
+    // After "Uložiť ako" the quotation lives in the chosen file: the title and the next
+    // save's proposal follow it.
+    void savingUnderANewNameMovesTheTitleAndTheProposal() {
+        build("TL_rvq", "150", "8");
+        s->fake.dialogs.saveAnswers = {file("Novák RD.dcx")};
+        s->find<QAction>("TL_m_ulozit")->trigger();
+        QVERIFY(s->inst.exists("ponuky\\Novák RD.dcx"));
+        QVERIFY2(s->window->windowTitle().startsWith("Novák RD.dcx – "),
+                 qPrintable(s->window->windowTitle()));
+        s->find<QAction>("TL_m_ulozit")->trigger();  // cancelled: only the proposal is looked at
+        QCOMPARE(s->fake.dialogs.fileDialogs.back().fileName, file("Novák RD.dcx"));
+    }
+
+    // Only a changed quotation asks before it is closed; the answer decides.
+    void closingAsksExactlyWhenTheQuotationChanged() {
+        build("TL_rvq", "150", "8");
+        s->fake.dialogs.saveAnswers = {file("RD.dcx")};
+        s->find<QAction>("TL_m_ulozit")->trigger();
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+
+        // Opened and left as it was: closed without a word.
+        s->fake.dialogs.shown.clear();
+        s->fake.dialogs.fileDialogs.clear();
+        s->fake.dialogs.openAnswers = {file("RD.dcx")};
+        QVERIFY(s->click("TL_CP_otvorit"));
+        touchGrid();
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+        QVERIFY(s->fake.dialogs.shown.empty());
+        QCOMPARE(s->fake.dialogs.fileDialogs.size(), size_t(1));  // the open dialog only
+
+        // A changed transport: asked; "Zrušiť" keeps it open, "Nie" closes it unsaved.
+        s->fake.dialogs.openAnswers = {file("RD.dcx")};
+        s->find<QAction>("TL_m_Otvorit")->trigger();
+        QVERIFY(s->type("SU_doprava", "45"));
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QCOMPARE(s->fake.dialogs.shown.back(),
+                 std::string("Cenová ponuka „RD“ bola zmenená. Uložiť zmeny?"));
+        QCOMPARE(s->m.nazov_cenovej_ponuky, std::string("RD"));
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+
+        // Saved, then changed again: asked again, and "Áno" saves before it closes.
+        s->fake.dialogs.openAnswers = {file("RD.dcx")};
+        s->find<QAction>("TL_m_Otvorit")->trigger();
+        QCOMPARE(s->m.SU_doprava.Text, std::string(""));
+        QVERIFY(s->type("SU_doprava", "45"));
+        s->fake.dialogs.saveAnswers = {file("RD.dcx")};
+        s->find<QAction>("TL_m_ulozit")->trigger();
+        QVERIFY(s->type("SU_montaz", "120"));
+        s->fake.dialogs.confirmAnswers = {DialogResult::Yes};
+        s->fake.dialogs.saveAnswers = {file("RD.dcx")};
+        const size_t asked = s->fake.dialogs.shown.size();
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QCOMPARE(s->fake.dialogs.shown.size(), asked + 1);
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+        s->fake.dialogs.openAnswers = {file("RD.dcx")};
+        s->find<QAction>("TL_m_Otvorit")->trigger();
+        QCOMPARE(s->m.SU_montaz.Text, std::string("120"));
+    }
+
+    // Quitting with a changed quotation and cancelling its save keeps program and quotation.
+    void quittingWithUnsavedChangesCanBeCancelled() {
+        build("TL_rvq", "150", "8");
+        s->fake.dialogs.confirmAnswers = {DialogResult::Yes};  // save: then the dialog is cancelled
+        QVERIFY(!s->window->close());
+        QVERIFY(s->window->isVisible());
+        QCOMPARE(s->m.nazov_cenovej_ponuky, std::string("Nová CP 1"));
+        s->fake.dialogs.confirmAnswers = {DialogResult::Cancel};
+        QVERIFY(!s->window->close());
+        QVERIFY(s->window->isVisible());
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};
+        QVERIFY(s->window->close());
+    }
+
+    // "späť" on the line choice gives up a new quotation silently, but asks for a changed one.
+    void backFromTheLineChoiceAsksForAChangedQuotation() {
+        QVERIFY(s->click("TL_CP_vytvorit"));
+        QVERIFY(s->click("btSpat"));
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+        QVERIFY(s->fake.dialogs.shown.empty());
+
+        QVERIFY(s->click("TL_CP_vytvorit"));
+        s->m.ZA_kontakt.Text = "Novák";  // typed into the header before the line was chosen
+        QVERIFY(s->click("btSpat"));
+        QCOMPARE(s->fake.dialogs.shown.back(),
+                 std::string("Cenová ponuka „Nová CP 1“ bola zmenená. Uložiť zmeny?"));
+        QCOMPARE(s->m.nazov_cenovej_ponuky, std::string("Nová CP 1"));
+        QVERIFY(s->find<QWidget>("Panel_volba_systemu")->isVisible());
+    }
+
+    // A new quotation carries none of the last customer's amounts or texts; the VAT stays.
+    void aNewQuotationStartsWithoutTheLastCustomersItems() {
+        build("TL_rvq", "150", "8");
+        const std::string startName = s->m.SU_ED1_ine.Text;
+        QVERIFY(s->type("SU_ED1_ine", "Demontaz stareho komina"));
+        QVERIFY(s->type("SU_ED2_ine", "80"));
+        const std::string startDiscount = s->m.ZA_ED_zlava2.Text;
+        s->m.ZA_ED_zlava2.Text = "5";
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};
+        QVERIFY(s->click("TL_nova_ponuka"));
+        QCOMPARE(s->m.nazov_cenovej_ponuky, std::string("Nová CP 1"));
+        QCOMPARE(s->m.SU_ED1_ine.Text, startName);
+        QCOMPARE(s->m.SU_ED2_ine.Text, std::string(""));
+        QCOMPARE(s->m.ZA_ED_zlava2.Text, startDiscount);
+        QCOMPARE(s->m.ZA_ED_DPH.Text, std::string("20"));
+        QCOMPARE(s->text("SU_ED2_ine"), QString(""));
+    }
+
+    // A name that does not exist opens nothing and says so.
+    void aMistypedNameOpensNothing() {
+        s->fake.dialogs.openAnswers = {file("Novak.dcx")};
+        QVERIFY(s->click("TL_CP_otvorit"));
+        QCOMPARE(s->fake.dialogs.shown.back(),
+                 "Súbor neexistuje: " + (s->inst.root / "ponuky" / "Novak.dcx").string());
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+        QVERIFY(s->find<QWidget>("Panel_obsluha")->isVisible());
+        QVERIFY(s->find<QAction>("TL_m_Otvorit")->isEnabled());
+    }
+
+    // Every row a file can carry opens; a list beyond the reader's caps is refused whole.
+    void longListsOpenWholeOrNotAtAll() {
+        build("TL_rvq", "150", "8");
+        BomGrid& g = s->m.Tabulka_specifikacie;
+        const int first = g.RowCount();
+        g.SetRowCount(2500);
+        for (int r = first; r < g.RowCount(); ++r) {
+            g.SetCell(bom::kKod, r, "X-" + std::to_string(r));
+            g.SetCell(bom::kPocet, r, "1");
+        }
+        s->fake.dialogs.saveAnswers = {file("dlhá.dcx")};
+        s->find<QAction>("TL_m_ulozit")->trigger();
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+        s->fake.dialogs.openAnswers = {file("dlhá.dcx")};
+        QVERIFY(s->click("TL_CP_otvorit"));
+        QCOMPARE(s->m.Tabulka_specifikacie.RowCount(), 2500);
+        QCOMPARE(s->m.Tabulka_specifikacie.Cell(bom::kKod, 2499), std::string("X-2499"));
+        QCOMPARE(s->find<QTableWidget>("Tabulka_specifikacie")->rowCount(), 2499);
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};  // the rows were priced on opening
+        s->find<QAction>("TL_m_zavriet")->trigger();
+
+        // The size cell claims more than the reader takes.
+        const std::string path = s->inst.path("ponuky\\dlhá.dcx");
+        std::vector<std::string> lines;
+        QVERIFY(read_text_lines(path, lines));
+        for (std::string& l : lines)
+            if (l == "3|110|2500") l = "3|110|20000";
+        QVERIFY(write_text_lines(path, lines));
+        s->fake.dialogs.openAnswers = {file("dlhá.dcx")};
+        QVERIFY(s->click("TL_CP_otvorit"));
+        QVERIFY(s->m.nazov_cenovej_ponuky.empty());
+        QVERIFY2(s->fake.dialogs.shown.back().starts_with("Cenovú ponuku nie je možné otvoriť: "),
+                 s->fake.dialogs.shown.back().c_str());
+        QVERIFY(s->find<QWidget>("Panel_obsluha")->isVisible());
+    }
+};
+
+QTEST_MAIN(DealerWorkTest)
+#include "tst_dealer_work.moc"
