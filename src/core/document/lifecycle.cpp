@@ -291,8 +291,8 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     if (const std::string why = CP_data_rozmer_chyba(); !why.empty()) {
         forget_table();
         zapis_chybu(kOpenFailed);
-        program_.platform.dialogs.message("Cenovú ponuku nie je možné otvoriť: " +
-                                          native_path(path) + "\n" + why);
+        program_.platform.dialogs.message(
+            "Cenovú ponuku nie je možné otvoriť: " + native_path(path) + "\n" + why);
         return;
     }
     CP_data_vycitaj();

@@ -93,8 +93,8 @@ ManualEdits::Reapplied ManualEdits::reapply(StringGrid& g) {
         const int now = count_of(generated_, code);
         if (now != c.generated) {
             if (now != c.user)
-                out.replaced.push_back(code + " (ručne " + std::to_string(c.user) +
-                                       " ks, teraz " + std::to_string(now) + " ks)");
+                out.replaced.push_back(code + " (ručne " + std::to_string(c.user) + " ks, teraz " +
+                                       std::to_string(now) + " ks)");
             it = changes_.erase(it);
             continue;
         }

@@ -36,9 +36,9 @@ class ManualEdits {
 
   private:
     struct Change {
-        int generated = 0;              // the count the rebuild gave when the user changed it
-        int user = 0;                   // the count the user left; 0: deleted
-        std::vector<std::string> cells; // the row as the user left it, for a code not generated
+        int generated = 0;               // the count the rebuild gave when the user changed it
+        int user = 0;                    // the count the user left; 0: deleted
+        std::vector<std::string> cells;  // the row as the user left it, for a code not generated
     };
     using Totals = std::map<std::string, int>;
     static Totals totals(const StringGrid& g);

@@ -43,8 +43,7 @@ void TDUNO_systems::finish_user_step() {
         if (r.changed) TL_prepocitajClick();
         if (!r.replaced.empty()) {
             std::string text = "Zoznam prvkov sa zmenil podľa masky, ručné zmeny boli nahradené: ";
-            for (size_t i = 0; i < r.replaced.size(); ++i)
-                text += (i ? ", " : "") + r.replaced[i];
+            for (size_t i = 0; i < r.replaced.size(); ++i) text += (i ? ", " : "") + r.replaced[i];
             oznam_v_stavovom_riadku(text);
         }
     }

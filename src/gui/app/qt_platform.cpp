@@ -45,7 +45,8 @@ QString message_text(const std::string& text) {
 
 QWidget* QtDialogs::owner() const {
     QWidget* active = QApplication::activeWindow();
-    if (active && active->isVisible() && parent_ && (active == parent_ || active->parentWidget() == parent_))
+    if (active && active->isVisible() && parent_ &&
+        (active == parent_ || active->parentWidget() == parent_))
         return active;
     return parent_;
 }
