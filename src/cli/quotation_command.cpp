@@ -43,8 +43,7 @@ int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std:
     }
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::absolute(file, ec);
-    // The window opens a name that does not exist as an empty quotation; asked for a file
-    // by name, the command says it is not there.
+    // Said here before anything starts, on standard error, where a script reads it.
     if (!std::filesystem::exists(path, ec)) {
         err << "Chyba: súbor neexistuje: " << file << "\n";
         return kExitFailure;

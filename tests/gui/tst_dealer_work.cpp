@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -85,6 +86,74 @@ class DealerWorkTest : public QObject {
         touchGrid();
         QCOMPARE(modelRows(), saved);
         QCOMPARE(drawnRows(), saved);
+    }
+
+    // A mask click rebuilds the list but keeps what the dealer did to it: a row added through
+    // the quick search, a count changed with "pripočítať", a deleted row, a typed name. A
+    // change the rebuild must override is replaced and named in the status bar.
+    void manualChangesSurviveAMaskRebuild() {
+        build("TL_rvq", "150", "8");
+        TDUNO_systems& m = s->m;
+        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
+        auto rowOf = [&](const std::string& code) {
+            return Riadok_prvku(m.Tabulka_specifikacie, code);
+        };
+        auto countOf = [&](const std::string& code) {
+            return Pocet_prvku(m.Tabulka_specifikacie, code);
+        };
+        // Two plain rows of the generated list: not a pipe, not a clamp.
+        std::vector<std::string> plain;
+        for (int r = 1; r < m.Tabulka_specifikacie.RowCount(); ++r) {
+            const std::string& code = m.Tabulka_specifikacie.Cell(bom::kKod, r);
+            bool slot = false;
+            for (Control* c : m.pipe_slots()) slot = slot || c->Text == code;
+            if (!slot && m.Tabulka_specifikacie.Cell(bom::kTrieda, r).empty())
+                plain.push_back(code);
+        }
+        QVERIFY(plain.size() >= 2);
+        const std::string raised = plain[0], deleted = plain[1];
+        const int before = countOf(raised);
+
+        grid->setCurrentCell(rowOf(raised) - 1, 1);
+        s->find<QAction>("tl_m_pp")->trigger();
+        grid->setCurrentCell(rowOf(deleted) - 1, 1);
+        s->find<QAction>("TL_zmaz_riadok")->trigger();
+        QCOMPARE(rowOf(deleted), 0);
+
+        s->find<QAction>("doplniprvokzdatabzy1")->trigger();
+        auto* codes = s->find<QComboBox>("CB_zoznam_KOD");
+        std::string added;
+        for (int i = 0; i < codes->count() && added.empty(); ++i)
+            if (!codes->itemText(i).isEmpty() && rowOf(codes->itemText(i).toStdString()) == 0)
+                added = codes->itemText(i).toStdString();
+        QVERIFY(!added.empty());
+        QVERIFY(s->choose("CB_zoznam_KOD", QString::fromStdString(added)));
+        QVERIFY(s->click("TL_vlozit_prvok"));
+        QCOMPARE(countOf(added), 1);
+        QVERIFY(s->type("SPC_meno_specifikacie", "Novak RD"));
+
+        const std::string meidinger = m.d_Meidinger.Hint;
+        QVERIFY(s->click("d_Meidinger"));
+        QCOMPARE(countOf(meidinger), 1);
+        QCOMPARE(countOf(raised), before + 1);
+        QCOMPARE(rowOf(deleted), 0);
+        QCOMPARE(countOf(added), 1);
+        QCOMPARE(m.SPC_meno_specifikacie.Text, std::string("Novak RD"));
+        QCOMPARE(s->text("SPC_meno_specifikacie"), QString("Novak RD"));
+        QCOMPARE(drawnRows(), modelRows());
+
+        // The Meidinger head raised by hand, then its option unticked: the rebuild wins.
+        grid->setCurrentCell(rowOf(meidinger) - 1, 1);
+        s->find<QAction>("tl_m_pp")->trigger();
+        QCOMPARE(countOf(meidinger), 2);
+        QVERIFY(s->click("d_Meidinger"));
+        QCOMPARE(rowOf(meidinger), 0);
+        QCOMPARE(countOf(raised), before + 1);
+        QCOMPARE(s->window->statusBar()->currentMessage(),
+                 QString::fromStdString("Zoznam prvkov sa zmenil podľa masky, ručné zmeny boli "
+                                        "nahradené: " +
+                                        meidinger + " (ručne 2 ks, teraz 0 ks)"));
+        QCOMPARE(drawnRows(), modelRows());
     }
 
     // After "Uložiť ako" the quotation lives in the chosen file: the title and the next

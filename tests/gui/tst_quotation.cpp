@@ -92,12 +92,15 @@ class QuotationTest : public QObject {
     void newQuotationButtonStartsAnother() {
         Started s;
         TDUNO_systems& m = s.program.DUNO_systems;
-        s.fake.dialogs.openAnswers = {to_path(s.file("prázdna.dcx")).string()};
-        QTest::mouseClick(s.find<QPushButton>("TL_CP_otvorit"), Qt::LeftButton);
-        QCOMPARE(m.nazov_cenovej_ponuky, std::string("prázdna"));
-        s.fake.dialogs.saveAnswers = {to_path(s.file("prázdna.dcx")).string()};
+        QTest::mouseClick(s.find<QPushButton>("TL_CP_vytvorit"), Qt::LeftButton);
+        m.ZA_kontakt.Text = "Novák";
+        s.find<QAction>("Zobrazovasumr1")->trigger();  // the band with the button
+        QVERIFY(s.find<QPushButton>("TL_nova_ponuka")->isVisible());
+        s.fake.dialogs.confirmAnswers = {DialogResult::Yes};
+        s.fake.dialogs.saveAnswers = {to_path(s.file("Nová CP 1.dcx")).string()};
         QTest::mouseClick(s.find<QPushButton>("TL_nova_ponuka"), Qt::LeftButton);
-        QCOMPARE(m.nazov_cenovej_ponuky, std::string("Nová CP 1"));
+        QVERIFY(s.inst.exists("ponuky\\Nová CP 1.dcx"));
+        QCOMPARE(m.nazov_cenovej_ponuky, std::string("Nová CP 2"));
         QVERIFY(s.find<QWidget>("Panel_volba_systemu")->isVisible());
     }
 

@@ -131,6 +131,7 @@ void TDUNO_systems::TL_vlozit_prvokClick() {
     Doplniprzdyriadokdozoznamu1Click();
     Doplnit_riadok_z_databazy(Tabulka_specifikacie, CB_zoznam_KOD.Text, "1",
                               TDatabaza::kCodeColumn);
+    rucne_zmeny.note(Tabulka_specifikacie);  // the dealer's row, before anything recounts
     SPC_prepocitaj_tabulku();
     CP_Spocitaj();
     show_quick_search(false);

@@ -211,6 +211,7 @@ bool step_count(BomGrid& g, Dialogs& dialogs, int step) {
 
 void TDUNO_systems::tl_m_ppClick() {
     step_count(Tabulka_specifikacie, program_.platform.dialogs, +1);
+    rucne_zmeny.note(Tabulka_specifikacie);
     run_running_metres();
     SPC_prepocitaj_tabulku();
     CP_Spocitaj();
@@ -218,6 +219,7 @@ void TDUNO_systems::tl_m_ppClick() {
 
 void TDUNO_systems::tl_m_poClick() {
     step_count(Tabulka_specifikacie, program_.platform.dialogs, -1);
+    rucne_zmeny.note(Tabulka_specifikacie);
     run_running_metres();
     SPC_prepocitaj_tabulku();
     CP_Spocitaj();
@@ -230,6 +232,7 @@ void TDUNO_systems::TL_zmaz_riadokClick() {
     } else {
         delete_row(g, g.Row);
         g.clamp_current();
+        rucne_zmeny.note(g);
     }
     run_running_metres();
     SPC_prepocitaj_tabulku();
@@ -247,6 +250,7 @@ void TDUNO_systems::Tabulka_specifikacieDblClick() {
     user_step([this] {
         BomGrid& g = Tabulka_specifikacie;
         Doplnit_riadok_z_databazy(g, g.Cell(bom::kKod, g.Row), "0", TDatabaza::kCodeColumn);
+        rucne_zmeny.note(g);
         SPC_prepocitaj_tabulku();
     });
 }

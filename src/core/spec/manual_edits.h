@@ -20,7 +20,9 @@ class ManualEdits {
     void stop();
     bool active() const { return active_; }
 
-    // Whatever the grid holds beyond the program's last result is the user's: recorded.
+    // Whatever the grid holds beyond the program's last result is the user's: recorded. Called
+    // before a step and by the handlers that change the list for the user (a count step, a
+    // deletion, an insertion), before their recalculation.
     void note(const StringGrid& g);
     // The program finished a step: its result is the new base. A change the program's own
     // rules have set otherwise since (the running metres recount a pipe) is theirs again.

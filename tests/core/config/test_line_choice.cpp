@@ -367,12 +367,9 @@ TEST_F(LineChoiceTest, BackButtons) {
     EXPECT_TRUE(w.Panel_volba_systemu.Visible);
     EXPECT_EQ(w.otvoreny_system, "BQX");
 
-    // "späť" of the line choice discards the new quotation without offering to save it.
-    w.nazov_cenovej_ponuky = "Nová CP 1";
-    w.ponuka_ulozena = false;
-    w.Panel_obsluha.Visible = false;
+    // "späť" of the line choice discards the new quotation nobody changed without a word.
+    user_click(w.TL_CP_vytvorit);
     w.btSpatClick(w.btSpat);
-    EXPECT_TRUE(w.ponuka_ulozena);
     EXPECT_EQ(w.nazov_cenovej_ponuky, "");
     EXPECT_FALSE(w.Panel_volba_systemu.Visible);
     EXPECT_TRUE(w.Panel_obsluha.Visible);

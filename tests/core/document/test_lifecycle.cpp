@@ -194,7 +194,8 @@ TEST_F(LifecycleTest, OwnGeneratedFileIsSavedSilentlyAnyOtherNameAsksEveryTime) 
     EXPECT_TRUE(w.ponuka_ulozena);
     EXPECT_EQ(w.CP_Hodnoty.Value("cena_koncova_bez_DPH"), "140");
 
-    // Saved under another name: the dialog comes back each time, proposing the generated one.
+    // Saved under another name: the dialog comes back each time, proposing the file the
+    // quotation now lives in, whose name it takes.
     Program other{fp.platform};
     TDUNO_systems& o = other.DUNO_systems;
     o.FormCreate(inst.folder, {}, "");
@@ -206,14 +207,23 @@ TEST_F(LifecycleTest, OwnGeneratedFileIsSavedSilentlyAnyOtherNameAsksEveryTime) 
     o.CP_ulozit();
     o.CP_ulozit();
     ASSERT_EQ(fp.dialogs.fileDialogs.size(), 2u);
-    EXPECT_EQ(fp.dialogs.fileDialogs[1].fileName, inst.folder + "ponuky\\Nová CP 2.dcx");
-    EXPECT_EQ(o.nazov_cenovej_ponuky, "Nová CP 2") << "the chosen name renames nothing";
+    EXPECT_EQ(fp.dialogs.fileDialogs[1].fileName, quotation("Novák.dcx"));
+    EXPECT_EQ(o.nazov_cenovej_ponuky, "Novák");
+    EXPECT_EQ(o.StatusBar1.Items[5], native_path(quotation("Novák.dcx")));
     EXPECT_TRUE(inst.exists("ponuky\\Novák.dcx"));
     EXPECT_FALSE(inst.exists("ponuky\\Nová CP 2.dcx"));
 }
 
 TEST_F(LifecycleTest, CancelledSaveWritesNothingAndKeepsTheQuotationOpen) {
     new_quotation();
+    // "Zrušiť" in the question keeps it open without a dialog.
+    w.TL_m_zavriet.OnClick(w.TL_m_zavriet);
+    EXPECT_EQ(fp.dialogs.shown,
+              std::vector<std::string>{"Cenová ponuka „Nová CP 1“ bola zmenená. Uložiť zmeny?"});
+    EXPECT_TRUE(fp.dialogs.fileDialogs.empty());
+    EXPECT_EQ(w.nazov_cenovej_ponuky, "Nová CP 1");
+    // "Áno", then the save dialog cancelled: still open, nothing written.
+    fp.dialogs.confirmAnswers = {DialogResult::Yes};
     w.TL_m_zavriet.OnClick(w.TL_m_zavriet);
     EXPECT_EQ(fp.dialogs.fileDialogs.size(), 1u);
     EXPECT_FALSE(w.ponuka_ulozena);
@@ -279,6 +289,7 @@ TEST_F(LifecycleTest, OpenedQuotationShowsWhatWasSavedAndAlwaysProposesItsOwnNam
 TEST_F(LifecycleTest, OpeningWithAQuotationOpenSavesAndClosesItAndOpensNothing) {
     new_quotation();
     w.ponuka_ulozena = true;
+    fp.dialogs.confirmAnswers = {DialogResult::Yes};
     fp.dialogs.saveAnswers = {quotation("Nová CP 1.dcx")};
     fp.dialogs.openAnswers = {quotation("x.dcx")};
     w.CP_otvorit();
@@ -288,13 +299,14 @@ TEST_F(LifecycleTest, OpeningWithAQuotationOpenSavesAndClosesItAndOpensNothing) 
     EXPECT_TRUE(inst.exists("ponuky\\Nová CP 1.dcx"));
 }
 
-TEST_F(LifecycleTest, AMissingFileOpensAnEmptyQuotationUnderItsName) {
+TEST_F(LifecycleTest, AMissingFileOpensNothingAndSaysSo) {
     fp.dialogs.openAnswers = {quotation("Neexistuje.dcx")};
     w.TL_m_Otvorit.OnClick(w.TL_m_Otvorit);
-    EXPECT_EQ(w.nazov_cenovej_ponuky, "Neexistuje");
-    EXPECT_EQ(w.Tabulka_specifikacie.RowCount(), 1);
-    EXPECT_EQ(w.Tabulka_specifikacie.ColCount(), 1);
-    EXPECT_FALSE(w.Panel_obsluha.Visible);
+    EXPECT_EQ(fp.dialogs.shown, std::vector<std::string>{"Súbor neexistuje: " +
+                                                         native_path(quotation("Neexistuje.dcx"))});
+    EXPECT_TRUE(w.nazov_cenovej_ponuky.empty());
+    EXPECT_TRUE(w.Panel_obsluha.Visible);
+    EXPECT_TRUE(w.TL_m_Otvorit.Enabled);
     EXPECT_EQ(error_log(), "");
 }
 
@@ -364,6 +376,7 @@ TEST_F(LifecycleTest, AnInterruptedSaveLeavesThePreviousQuotationAndItsBackup) {
     // save, which fails, so the close stops and the quotation stays open.
     w.ponuka_ulozena = false;
     w.ZA_kontakt.Text = "nová verzia";
+    fp.dialogs.confirmAnswers = {DialogResult::Yes};
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -374,7 +387,7 @@ TEST_F(LifecycleTest, AnInterruptedSaveLeavesThePreviousQuotationAndItsBackup) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(fp.dialogs.shown, std::vector<std::string>{"Počas ukladania nastala chyba."});
+    EXPECT_EQ(fp.dialogs.shown.back(), "Počas ukladania nastala chyba.");
     EXPECT_FALSE(w.ponuka_ulozena);
     EXPECT_EQ(inst.bytes("ponuky\\Nová CP 1.dcx"), current);
     EXPECT_EQ(inst.bytes("ponuky\\Nová CP 1.bak"), backup);
@@ -394,32 +407,56 @@ TEST_F(LifecycleTest, ASaveIntoAMissingFolderFailsWithTheMessage) {
     EXPECT_FALSE(w.ponuka_ulozena);
 }
 
-TEST_F(LifecycleTest, BackDiscardsTheNewQuotationWithoutAsking) {
-    new_quotation();
+TEST_F(LifecycleTest, BackDiscardsAnUntouchedNewQuotationAndAsksForAChangedOne) {
+    w.TL_CP_vytvorit.OnClick(w.TL_CP_vytvorit);
     w.btSpat.OnClick(w.btSpat);
+    EXPECT_TRUE(fp.dialogs.shown.empty());
     EXPECT_TRUE(fp.dialogs.fileDialogs.empty());
     EXPECT_TRUE(w.nazov_cenovej_ponuky.empty());
     EXPECT_TRUE(w.Panel_obsluha.Visible);
     EXPECT_FALSE(w.Panel_volba_systemu.Visible);
     EXPECT_FALSE(inst.exists("ponuky\\Nová CP 1.dcx"));
+
+    new_quotation();
+    w.btSpat.OnClick(w.btSpat);  // "Zrušiť"
+    EXPECT_EQ(fp.dialogs.shown.size(), 1u);
+    EXPECT_EQ(w.nazov_cenovej_ponuky, "Nová CP 1");
+    EXPECT_TRUE(w.Panel_volba_systemu.Visible);
+    fp.dialogs.confirmAnswers = {DialogResult::No};
+    w.btSpat.OnClick(w.btSpat);
+    EXPECT_TRUE(w.nazov_cenovej_ponuky.empty());
+    EXPECT_TRUE(w.Panel_obsluha.Visible);
+    EXPECT_FALSE(inst.exists("ponuky\\Nová CP 1.dcx"));
 }
 
-TEST_F(LifecycleTest, NewQuotationButtonCreatesOneEvenWhenTheSaveWasCancelled) {
+TEST_F(LifecycleTest, NewQuotationButtonKeepsAQuotationWhoseSaveWasCancelled) {
     new_quotation(4);
     w.SU_ED2_ine.Text = "15";
+    w.ZA_ED_zlava2.Text = "3";
+    w.ZA_ED_DPH.Text = "10";
+    fp.dialogs.confirmAnswers = {DialogResult::Yes};
     w.TL_nova_ponuka.OnClick(w.TL_nova_ponuka);
     EXPECT_EQ(fp.dialogs.fileDialogs.size(), 1u) << "the save was offered";
-    EXPECT_EQ(w.nazov_cenovej_ponuky, "Nová CP 1") << "nothing was saved, so the same number";
-    EXPECT_TRUE(w.Panel_volba_systemu.Visible);
-    EXPECT_FALSE(w.Panel_obsluha.Visible);
-    EXPECT_EQ(w.Tabulka_specifikacie.Cell(1, 3), "K3") << "the bill of materials stays";
+    EXPECT_EQ(w.nazov_cenovej_ponuky, "Nová CP 1");
+    EXPECT_EQ(w.Tabulka_specifikacie.Cell(1, 3), "K3") << "the same quotation, as it was";
     EXPECT_EQ(w.SU_ED2_ine.Text, "15");
-    EXPECT_EQ(w.ZA_memo_odberatel.Text, "Ján Hruška\nPrešov");
     EXPECT_FALSE(w.ponuka_ulozena);
+
+    // Given up, the next one starts without the last customer's amounts; the VAT stays.
+    fp.dialogs.confirmAnswers = {DialogResult::No};
+    w.TL_nova_ponuka.OnClick(w.TL_nova_ponuka);
+    EXPECT_EQ(w.nazov_cenovej_ponuky, "Nová CP 1");
+    EXPECT_TRUE(w.Panel_volba_systemu.Visible);
+    EXPECT_EQ(w.SU_ED2_ine.Text, "");
+    EXPECT_EQ(w.SU_ED1_ine.Text, "[ edit - vlastná ]");
+    EXPECT_EQ(w.ZA_ED_zlava2.Text, "0");
+    EXPECT_EQ(w.ZA_ED_DPH.Text, "10");
+    EXPECT_EQ(w.ZA_memo_odberatel.Text, "");
 }
 
 TEST_F(LifecycleTest, MenuNewSavesTheOpenQuotationThenStartsAnother) {
     new_quotation();
+    fp.dialogs.confirmAnswers = {DialogResult::Yes};
     fp.dialogs.saveAnswers = {quotation("Nová CP 1.dcx")};
     w.TL_m_vytvorit.OnClick(w.TL_m_vytvorit);
     EXPECT_TRUE(inst.exists("ponuky\\Nová CP 1.dcx"));
@@ -428,16 +465,26 @@ TEST_F(LifecycleTest, MenuNewSavesTheOpenQuotationThenStartsAnother) {
     EXPECT_TRUE(w.Panel_volba_systemu.Visible);
 }
 
-TEST_F(LifecycleTest, ClosingTheProgramSavesTheOpenQuotationOnceEvenWhenSaved) {
+TEST_F(LifecycleTest, ClosingTheProgramAsksForAChangedQuotationOnly) {
     new_quotation();
-    w.FormClose();
-    EXPECT_EQ(fp.dialogs.fileDialogs.size(), 1u) << "the save dialog once; cancelled, it closes";
+    fp.marker.create("DUNO_SYSTEMS");
+    fp.dialogs.confirmAnswers = {DialogResult::Yes};
+    EXPECT_FALSE(w.FormClose()) << "the save dialog cancelled: the program stays";
+    EXPECT_EQ(fp.dialogs.fileDialogs.size(), 1u);
+    EXPECT_TRUE(fp.marker.exists("DUNO_SYSTEMS"));
+    EXPECT_EQ(w.nazov_cenovej_ponuky, "Nová CP 1");
 
     fp.dialogs.saveAnswers = {quotation("Nová CP 1.dcx")};
     w.CP_ulozit();
+    const size_t asked = fp.dialogs.shown.size();
+    EXPECT_TRUE(w.FormClose()) << "saved and unchanged: nothing to ask";
+    EXPECT_EQ(fp.dialogs.shown.size(), asked);
+    EXPECT_FALSE(fp.marker.exists("DUNO_SYSTEMS"));
+
     const auto before = std::filesystem::last_write_time(inst.root / "ponuky" / "Nová CP 1.dcx");
     w.ZA_kontakt.Text = "po uložení";
-    w.FormClose();
+    fp.dialogs.confirmAnswers = {DialogResult::Yes};
+    EXPECT_TRUE(w.FormClose());
     EXPECT_EQ(fp.dialogs.fileDialogs.size(), 2u) << "its own file again, silently";
     EXPECT_TRUE(inst.exists("ponuky\\Nová CP 1.bak"));
     EXPECT_GE(std::filesystem::last_write_time(inst.root / "ponuky" / "Nová CP 1.dcx"), before);

@@ -301,6 +301,7 @@ TEST_F(GeneratorTest, AnOpenQuotationThatStaysUnsavedStopsTheRun) {
     Started s(inst.folder);
     ASSERT_TRUE(s.g.nacitaj_tabulku(inst.path("zoznam.csv")));
     user_click(s.m.TL_CP_vytvorit);
+    user_set_text(s.m.ZA_kontakt, "Novák");  // changed, so closing it asks
     const std::string open = s.m.nazov_cenovej_ponuky;
     s.fp.dialogs.shown.clear();
     s.g.generovaťClick();
@@ -311,10 +312,11 @@ TEST_F(GeneratorTest, AnOpenQuotationThatStaysUnsavedStopsTheRun) {
     EXPECT_TRUE(s.g.generovať.Enabled);
 
     // Saved through the dialog, it is closed and the run goes on.
+    s.fp.dialogs.confirmAnswers = {DialogResult::Yes};
     s.fp.dialogs.saveAnswers = {inst.path("ponuky\\moja.dcx")};
     s.fp.dialogs.shown.clear();
     s.g.generovaťClick();
-    EXPECT_EQ(s.fp.dialogs.shown, Row{});
+    EXPECT_EQ(s.fp.dialogs.shown, Row{"Cenová ponuka „" + open + "“ bola zmenená. Uložiť zmeny?"});
     EXPECT_TRUE(inst.exists("ponuky\\moja.dcx"));
     EXPECT_NE(s.g.PubStrGrid1.Cell(TGenerator::kNazovSystemu, 1), "");
     EXPECT_TRUE(s.m.nazov_cenovej_ponuky.empty());
