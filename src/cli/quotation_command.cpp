@@ -58,6 +58,7 @@ int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std:
     hp.dialogs.openAnswer = path.string();
     user_click(m.TL_CP_otvorit);
     if (m.nazov_cenovej_ponuky.empty()) {
+        for (const std::string& message : hp.dialogs.shown) err << message << "\n";
         err << "Chyba pri otvoreni: " << file << "\n";
         return kExitFailure;
     }

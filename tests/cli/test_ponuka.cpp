@@ -141,6 +141,18 @@ TEST_F(PonukaTest, FilesThatCannotBeReadOrWrittenExitWithStatusOne) {
     EXPECT_NE(bad.err.find("Chyba pri otvoreni"), std::string::npos) << bad.err;
     EXPECT_EQ(bad.out, "");
 
+    // A list longer than the window holds is refused, not shown cut.
+    {
+        std::ofstream f(inst.folder + "ponuky/dlhy.dcx", std::ios::binary);
+        f << "|\r\n131|50\r\n21\r\n\r\n\r\nTop\r\nColumn 0 Width: "
+             "21\r\n3|110|20000\r\n4|110|25\r\n";
+    }
+    CliRun longList = cli(inst.folder, "ponuka '" + inst.folder + "ponuky/dlhy.dcx'");
+    EXPECT_EQ(longList.status, 1);
+    EXPECT_NE(longList.err.find("zoznam prvkov má 20000 riadkov"), std::string::npos)
+        << longList.err;
+    EXPECT_EQ(longList.out, "");
+
     CliRun missing = cli(inst.folder, "ponuka '" + inst.folder + "ponuky/nie.dcx'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("neexistuje"), std::string::npos) << missing.err;

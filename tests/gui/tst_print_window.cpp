@@ -101,6 +101,13 @@ class PrintWindowTest : public QObject {
         QVERIFY(bytes.find("DUNO document") != std::string::npos ||
                 bytes.find("/Title") != std::string::npos);
         QVERIFY(o.fake.dialogs.shown.empty());
+        // Said where it went, in the window and in the main window's status bar.
+        const QString done = QString::fromStdString(
+            "PDF bol uložený: " + (o.inst.root / "ponuky" / "ponuka.pdf").string());
+        auto* saved = o.find<QLabel>("LA_pdf_ulozene");
+        QVERIFY(saved && saved->isVisible());
+        QCOMPARE(saved->text(), done);
+        QCOMPARE(QString::fromStdString(o.program.DUNO_systems.stavova_sprava), done);
     }
 };
 
