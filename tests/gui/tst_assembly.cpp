@@ -22,24 +22,8 @@ class AssemblyGuiTest : public QObject {
         if (!w) qWarning("missing %s", name);
         return w;
     }
-    // The grid as drawn (the title row and column 0 are its headers): code and count of every
-    // data row.
-    QStringList drawnRows() {
-        auto* grid = find<QTableWidget>("Tabulka_specifikacie");
-        QStringList rows;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->item(r, 0) && !grid->item(r, 0)->text().isEmpty())
-                rows << grid->item(r, 0)->text() + " " + grid->item(r, 2)->text();
-        return rows;
-    }
-    QStringList modelRows() {
-        const StringGrid& g = s->m.Tabulka_specifikacie;
-        QStringList rows;
-        for (int r = 1; r < g.RowCount(); ++r)
-            if (!g.Cell(1, r).empty())
-                rows << QString::fromStdString(g.Cell(1, r) + " " + g.Cell(3, r));
-        return rows;
-    }
+    QStringList drawnRows() { return s->drawnRows(); }
+    QStringList modelRows() { return s->modelRows(); }
 
   private slots:
     // The sample installation, staff role, window as big as the finished assembly needs.

@@ -22,23 +22,8 @@ class DealerWorkTest : public QObject {
 
     std::unique_ptr<testing::GuiProgram> s;
 
-    // Code and count of every data row the grid draws.
-    QStringList drawnRows() {
-        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
-        QStringList rows;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->item(r, 0) && !grid->item(r, 0)->text().isEmpty())
-                rows << grid->item(r, 0)->text() + " " + grid->item(r, 2)->text();
-        return rows;
-    }
-    QStringList modelRows() {
-        const StringGrid& g = s->m.Tabulka_specifikacie;
-        QStringList rows;
-        for (int r = 1; r < g.RowCount(); ++r)
-            if (!g.Cell(1, r).empty())
-                rows << QString::fromStdString(g.Cell(1, r) + " " + g.Cell(3, r));
-        return rows;
-    }
+    QStringList drawnRows() { return s->drawnRows(); }
+    QStringList modelRows() { return s->modelRows(); }
     std::string file(const std::string& name) const {
         return to_path(s->inst.path("ponuky\\" + name)).string();
     }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "base/login.h"
@@ -135,6 +136,24 @@ QString GuiProgram::text(const char* name) const {
     if (auto* cb = qobject_cast<QComboBox*>(w)) return cb->currentText();
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
     return {};
+}
+
+QStringList GuiProgram::drawnRows() const {
+    auto* grid = find<QTableWidget>("Tabulka_specifikacie");
+    QStringList rows;
+    for (int r = 0; grid && r < grid->rowCount(); ++r)
+        if (grid->item(r, 0) && !grid->item(r, 0)->text().isEmpty())
+            rows << grid->item(r, 0)->text() + " " + grid->item(r, 2)->text();
+    return rows;
+}
+
+QStringList GuiProgram::modelRows() const {
+    const StringGrid& g = m.Tabulka_specifikacie;
+    QStringList rows;
+    for (int r = 1; r < g.RowCount(); ++r)
+        if (!g.Cell(1, r).empty())
+            rows << QString::fromStdString(g.Cell(1, r) + " " + g.Cell(3, r));
+    return rows;
 }
 
 void GuiProgram::shot(const char* name) const {

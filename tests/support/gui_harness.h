@@ -9,6 +9,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "app/program.h"
@@ -59,6 +60,11 @@ class GuiProgram {
     bool choose(const char* name, const QString& text);
     // What a widget shows: label, button, line edit or combo box text.
     QString text(const char* name) const;
+
+    // Code and count of every data row: as the grid widget draws them, and as the model holds
+    // them.
+    QStringList drawnRows() const;
+    QStringList modelRows() const;
 
     // Grabs the main window into /tmp/<name>.png when DUNO_SHOTS is set.
     void shot(const char* name) const;
