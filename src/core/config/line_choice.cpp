@@ -53,6 +53,7 @@ void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
     // apply to every press.
     auto branch = [&](const LineButton& b) {
         otvoreny_system = b.line;
+        tlacidlo = b.button->Name;
         obr_param = b.obr_param;
         vetracia_sachta = b.shaft;
         const std::string line = b.line;

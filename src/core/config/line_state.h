@@ -7,6 +7,7 @@ namespace duno {
 // Which product line the open configuration is for.
 struct LineState {
     std::string otvoreny_system;  // line identifier; empty before the first choice
+    std::string tlacidlo;         // control name of the line button pressed last
     std::string obr_param;        // "", " IS" or " II": picture-name suffix only
     bool vetracia_sachta = false;
     bool dvojprieduch = false;

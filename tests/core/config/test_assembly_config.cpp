@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "base/user_input.h"
+#include "config/assembly_config.h"
+#include "support/fakes.h"
+#include "support/sample_copy.h"
+
+namespace duno::testing {
+namespace {
+
+// A program on a copy of the sample installation with a new quotation's line choice shown.
+struct Window {
+    SampleInstallation inst;
+    FakePlatform fp;
+    Program program{fp.platform};
+    TDUNO_systems& m = program.DUNO_systems;
+    Window() {
+        m.FormCreate(inst.folder, {}, "");
+        m.TypUzivatela = "0";
+        m.inicializacia_DUNO();
+        user_click(m.TL_CP_vytvorit);
+    }
+    std::vector<std::vector<std::string>> grid() const {
+        std::vector<std::vector<std::string>> rows;
+        const StringGrid& g = m.Tabulka_specifikacie;
+        for (int r = 0; r < g.RowCount(); ++r) {
+            rows.emplace_back();
+            for (int c = 0; c < g.ColCount(); ++c) rows.back().push_back(g.Cell(c, r));
+        }
+        return rows;
+    }
+};
+
+// A user's assembly of the button: a diameter from the middle of its list, 8 m, then a few
+// mask choices off their defaults (the first shown option of two groups flipped, a count
+// box moved on, the number of assemblies).
+void build_by_hand(Window& w, Control& button) {
+    TDUNO_systems& m = w.m;
+    user_click(button);
+    if (&button == &m.TL_KOMBI) {
+        user_set_text(m.SPC_CB_dinZENTA, "160");
+        user_set_text(m.SPC_CB_dinFLAV, "140");
+    } else {
+        user_set_text(m.SPC_CB_din, m.SPC_CB_din.Items[m.SPC_CB_din.Items.size() / 2]);
+    }
+    user_set_text(m.SPC_CB_vyska, "8");
+    user_click(m.MASKA_TL_vygenerovat_zostavu);
+    int flipped = 0;
+    for (const MaskGroup& g : m.mask_groups()) {
+        if (!g.box->Visible || !g.box->Checked || flipped == 2) continue;
+        for (Control* o : g.options)
+            if (o->Visible && o->Kind == ControlKind::CheckBox) {
+                user_click(*o);
+                ++flipped;
+                break;
+            }
+    }
+    for (Control* c : m.count_boxes())
+        if (c->Visible && c->Items.size() > 2 && c->Text != c->Items[2]) {
+            user_set_text(*c, c->Items[2]);
+            break;
+        }
+    user_set_text(m.SPC_CB_mnozstvo, "3");
+}
+
+// For every line the sample offers: what a user chose, applied to a fresh window, is chosen
+// again and gives the same list; its text form reads back as the same value.
+TEST(AssemblyConfigTest, EveryLinesChoicesComeBackInAFreshWindow) {
+    Window first;
+    int lines = 0;
+    for (const LineButton& b : first.m.line_buttons()) {
+        if (!b.button->Visible) continue;
+        SCOPED_TRACE(b.button->Name);
+        ++lines;
+        Window built, again;
+        build_by_hand(built, *built.m.registry.find(b.button->Name));
+        const AssemblyConfig config = capture(built.m);
+        EXPECT_EQ(config.line, b.button->Name);
+
+        ASSERT_TRUE(apply(config, again.m));
+        EXPECT_EQ(capture(again.m), config);
+        EXPECT_EQ(again.grid(), built.grid());
+        EXPECT_EQ(again.m.SPC_LA_cena_s_DPH_v.Caption, built.m.SPC_LA_cena_s_DPH_v.Caption);
+        EXPECT_EQ(again.fp.dialogs.shown, built.fp.dialogs.shown);
+
+        const auto read = AssemblyConfig::from_text(config.text());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, config);
+    }
+    EXPECT_GE(lines, 10);
+}
+
+TEST(AssemblyConfigTest, TextFormKeepsAnyValueAndRefusesWhatItDidNotWrite) {
+    AssemblyConfig c;
+    c.line = "TL_rvq";
+    c.choices = {{"SPC_CB_din", "150"}, {"SPC_meno_specifikacie", "Novák\\RD\nprízemie=2"}};
+    const std::string text = c.text();
+    EXPECT_EQ(text,
+              "DUNO-ZOSTAVA 1\ntlacidlo=TL_rvq\nSPC_CB_din=150\n"
+              "SPC_meno_specifikacie=Novák\\\\RD\\nprízemie=2\n");
+    EXPECT_EQ(AssemblyConfig::from_text(text), c);
+
+    const std::pair<const char*, std::string> bad[] = {
+        {"empty", ""},
+        {"another version", "DUNO-ZOSTAVA 2\ntlacidlo=TL_rvq\n"},
+        {"no line button", "DUNO-ZOSTAVA 1\n"},
+        {"line button not second", "DUNO-ZOSTAVA 1\nSPC_CB_din=150\n"},
+        {"cut inside a line", "DUNO-ZOSTAVA 1\ntlacidlo=TL_rvq\nSPC_CB_din=15"},
+        {"no name", "DUNO-ZOSTAVA 1\ntlacidlo=TL_rvq\n=150\n"},
+        {"no equals sign", "DUNO-ZOSTAVA 1\ntlacidlo=TL_rvq\nSPC_CB_din\n"},
+        {"bad escape", "DUNO-ZOSTAVA 1\ntlacidlo=TL_rvq\nSPC_CB_din=1\\x\n"},
+        {"huge value", "DUNO-ZOSTAVA 1\ntlacidlo=TL_rvq\nX=" + std::string(1 << 16, 'a') + "\n"},
+    };
+    for (const auto& [what, t] : bad) {
+        std::string why;
+        EXPECT_FALSE(AssemblyConfig::from_text(t, &why)) << what;
+        EXPECT_FALSE(why.empty()) << what;
+    }
+    std::string many = "DUNO-ZOSTAVA 1\ntlacidlo=TL_rvq\n";
+    for (size_t i = 0; i <= AssemblyConfig::kMaxChoices; ++i) many += "X=1\n";
+    EXPECT_FALSE(AssemblyConfig::from_text(many));
+
+    Window w;
+    AssemblyConfig unknown;
+    unknown.line = "TL_nieje";
+    EXPECT_FALSE(apply(unknown, w.m));
+    EXPECT_TRUE(w.m.Panel_volba_systemu.Visible) << "nothing done";
+}
+
+}  // namespace
+}  // namespace duno::testing
