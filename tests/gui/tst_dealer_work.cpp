@@ -252,6 +252,24 @@ class DealerWorkTest : public QObject {
         QCOMPARE(s->text("SU_ED2_ine"), QString(""));
     }
 
+    // Closing with the focus in the grid leaves the window as the reset left it: the hidden
+    // grid's focus loss recalculates nothing.
+    void closingFromTheGridLeavesTheResetWindow() {
+        build("TL_rvq", "150", "8");
+        const std::string price = s->m.SPC_LA_cena_bez_DPH.Caption;
+        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
+        grid->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QApplication::processEvents();
+        QTest::keyClick(s->window.get(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(s->m.Tabulka_specifikacie.RowCount(), 1);
+        QCOMPARE(s->m.Tabulka_specifikacie.Cell(1, 0), std::string());
+        QCOMPARE(s->m.SPC_LA_cena_bez_DPH.Caption, price);
+    }
+
     // A name that does not exist opens nothing and says so.
     void aMistypedNameOpensNothing() {
         s->fake.dialogs.openAnswers = {file("Novak.dcx")};

@@ -208,7 +208,9 @@ bool user_focus_reason(Qt::FocusReason reason) {
 }
 
 void BomGridView::fullRefresh() {
-    if (drawing_) return;
+    // A grid hidden with the focus in it (the quotation was closed) recalculates nothing: it
+    // would write titles and zero totals into the reset window.
+    if (drawing_ || !isVisible()) return;
     m_.Tabulka_specifikacieKeyUp();
     emit changed();
 }
