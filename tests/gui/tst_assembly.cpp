@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "app/program.h"
-#include "spec/bom_rows.h"
+#include "bom/bom_rows.h"
 #include "support/gui_harness.h"
 
 using namespace duno;

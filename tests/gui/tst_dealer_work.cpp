@@ -10,7 +10,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
-#include "spec/bom_rows.h"
+#include "bom/bom_rows.h"
 #include "support/gui_harness.h"
 
 using namespace duno;

@@ -11,10 +11,10 @@
 #include <QtTest>
 
 #include "app/program.h"
+#include "bom/bom_rows.h"
 #include "gui/app/main_window.h"
 #include "gui/config/config_panels.h"
 #include "gui/settings/prvok_info_window.h"
-#include "spec/bom_rows.h"
 #include "support/sample_copy.h"
 
 using namespace duno;

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "app/program.h"
-#include "gui/spec/spec_panel.h"
+#include "gui/bom/spec_panel.h"
 #include "support/gui_harness.h"
 
 using namespace duno;

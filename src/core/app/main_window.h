@@ -9,6 +9,9 @@
 #include "base/installation_settings.h"
 #include "base/login.h"
 #include "base/platform.h"
+#include "bom/manual_edits.h"
+#include "bom/spec_part.h"
+#include "bom/summary_part.h"
 #include "catalogue/quick_search_part.h"
 #include "config/assembly_header_part.h"
 #include "config/base_settings_part.h"
@@ -19,9 +22,6 @@
 #include "document/quotation_header_part.h"
 #include "document/quotation_storage.h"
 #include "print/print_entry_part.h"
-#include "spec/manual_edits.h"
-#include "spec/spec_part.h"
-#include "spec/summary_part.h"
 #include "update/update_part.h"
 
 namespace duno {

@@ -2,8 +2,8 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "base/line_families.h"
+#include "bom/bom_rows.h"
 #include "config/piece_counts.h"
-#include "spec/bom_rows.h"
 
 namespace duno {
 void TDUNO_systems::Pridaj_volbu_do_specifikacie(const Control& option, const std::string& count) {

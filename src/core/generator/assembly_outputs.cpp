@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "base/funkcie.h"
 #include "base/user_input.h"
-#include "spec/bom_rows.h"
+#include "bom/bom_rows.h"
 
 namespace duno {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "spec/summary_part.h"
+#include "bom/summary_part.h"
 
 namespace duno {
 

@@ -15,9 +15,9 @@
 #include "base/funkcie.h"
 #include "gui/app/fill_area.h"
 #include "gui/app/qt_platform.h"
+#include "gui/bom/spec_panel.h"
 #include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
-#include "gui/spec/spec_panel.h"
 #include "gui/update/update_bar.h"
 
 namespace duno::gui {

@@ -5,7 +5,7 @@
 
 #include "app/program.h"
 #include "base/user_input.h"
-#include "core/spec/spec_fixture.h"
+#include "core/bom/spec_fixture.h"
 #include "support/fakes.h"
 
 namespace duno::testing {

@@ -4,7 +4,7 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "base/user_input.h"
-#include "spec/bom_rows.h"
+#include "bom/bom_rows.h"
 #include "support/fakes.h"
 
 namespace duno {

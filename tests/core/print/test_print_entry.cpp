@@ -1,4 +1,4 @@
-#include "core/spec/spec_fixture.h"
+#include "core/bom/spec_fixture.h"
 #include "print/formatuj_cislo.h"
 #include "print_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "core/spec/spec_fixture.h"
+#include "core/bom/spec_fixture.h"
 #include "support/fakes.h"
 
 namespace duno::testing {

@@ -1,8 +1,8 @@
-#include "spec/manual_edits.h"
+#include "bom/manual_edits.h"
 
 #include <charconv>
 
-#include "spec/bom_rows.h"
+#include "bom/bom_rows.h"
 
 namespace duno {
 

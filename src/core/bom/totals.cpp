@@ -1,7 +1,7 @@
 // The quotation totals. Every intermediate value is a float so that each stored product and
 // sum is rounded to single precision, as the saved quotations were computed.
 #include "base/funkcie.h"
-#include "spec/summary_part.h"
+#include "bom/summary_part.h"
 
 namespace duno {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/controls.h"
-#include "spec/bom_grid_model.h"
+#include "bom/bom_grid_model.h"
 
 namespace duno {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "spec/bom_rows.h"
+#include "bom/bom_rows.h"
 #include "spec_fixture.h"
 
 namespace duno {

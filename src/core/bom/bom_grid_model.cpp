@@ -1,4 +1,4 @@
-#include "spec/bom_grid_model.h"
+#include "bom/bom_grid_model.h"
 
 namespace duno {
 

@@ -1,4 +1,4 @@
-#include "gui/spec/summary_panel.h"
+#include "gui/bom/summary_panel.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -16,7 +16,7 @@
 #include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
-#include "gui/spec/spec_panel.h"
+#include "gui/bom/spec_panel.h"
 
 namespace duno::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/spec/spec_panel.h"
+#include "gui/bom/spec_panel.h"
 
 #include <algorithm>
 
@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 
 #include "app/program.h"
+#include "bom/bom_rows.h"
 #include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
-#include "gui/spec/summary_panel.h"
-#include "spec/bom_rows.h"
+#include "gui/bom/summary_panel.h"
 
 namespace duno::gui {
 

@@ -1,4 +1,4 @@
-#include "spec/bom_rows.h"
+#include "bom/bom_rows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/funkcie.h"
+#include "bom/bom_grid_model.h"
 #include "catalogue/databaza.h"
-#include "spec/bom_grid_model.h"
 
 namespace duno {
 

@@ -1,4 +1,4 @@
-#include "spec/spec_part.h"
+#include "bom/spec_part.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "spec/summary_part.h"
+#include "bom/summary_part.h"
 
 #include "base/funkcie.h"
 

@@ -7,7 +7,7 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "base/line_families.h"
-#include "spec/bom_rows.h"
+#include "bom/bom_rows.h"
 
 namespace duno {
 
