@@ -1,11 +1,17 @@
 #include "cli/price_list_command.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -25,11 +31,13 @@ const char* kHelp =
     "  --vysky ZOZNAM   výšky v m oddelené čiarkou (5,8,12,5 je 5, 8 a 12,5 m);\n"
     "                   predvolené: každá výška zoznamu SPC_CB_vyska\n"
     "  --csv SÚBOR      cenník ako CSV (Windows-1250, \";\", desatinná čiarka)\n"
-    "  --xlsx SÚBOR     cenník ako zošit XLSX, jeden hárok na produktový rad\n";
+    "  --xlsx SÚBOR     cenník ako zošit XLSX, jeden hárok na produktový rad\n"
+    "  --vlakna N       počet vlákien (predvolené: počet jadier); výsledok je rovnaký\n";
 
 struct Options {
     std::vector<std::string> heights;
     std::string csv, xlsx;
+    unsigned threads = 0;  // 0: one per core
 };
 
 // "5,8,12,5": heights separated by ","; a lone "5" right after a whole number is its half,
@@ -65,7 +73,7 @@ bool parse_heights(const std::string& text, std::vector<std::string>& out, std::
 bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a != "--vysky" && a != "--csv" && a != "--xlsx") {
+        if (a != "--vysky" && a != "--csv" && a != "--xlsx" && a != "--vlakna") {
             err << "Chyba: neznáma voľba príkazu cennik: " << a << "\n";
             return false;
         }
@@ -76,6 +84,14 @@ bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) 
         const std::string& v = args[++i];
         if (a == "--vysky") {
             if (!parse_heights(v, o.heights, err)) return false;
+        } else if (a == "--vlakna") {
+            unsigned n = 0;
+            const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || ptr != v.data() + v.size() || n < 1 || n > 256) {
+                err << "Chyba: --vlakna potrebuje celé číslo od 1 do 256.\n";
+                return false;
+            }
+            o.threads = n;
         } else {
             (a == "--csv" ? o.csv : o.xlsx) = v;
         }
@@ -237,6 +253,75 @@ bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) 
     return ok && write_file_atomic(path, bytes);
 }
 
+// The same item in another window: its line button of the same name.
+PriceListItem in_window(const PriceListItem& item, const TDUNO_systems& m) {
+    PriceListItem i = item;
+    for (const LineButton& b : m.line_buttons())
+        if (b.button->Name == item.line->button->Name) i.line = &b;
+    return i;
+}
+
+// A window of its own for a worker thread, started as the command starts its window.
+struct Worker {
+    HeadlessPlatform hp;
+    Program program{hp.platform};
+    TDUNO_systems& m = program.DUNO_systems;
+    std::unique_ptr<PriceList> list;
+    Worker() {
+        m.FormCreate(cesta(), {}, "");
+        m.TypUzivatela = "0";  // the dealer role: the staff role needs the installation's login
+        m.inicializacia_DUNO();
+        list = std::make_unique<PriceList>(m, [this] {
+            std::vector<std::string> t;
+            t.swap(hp.dialogs.shown);
+            return t;
+        });
+    }
+};
+
+// Builds every item, the first share in the command's own window and each further share in
+// a window of its own on another thread. Shares are consecutive runs of items with about as
+// many items each, so a window presses few line buttons; every assembly starts from its
+// line's freshly pressed window, so no row depends on which window built it.
+std::vector<PriceListRow> build_all(PriceList& own, const TDUNO_systems& ownWindow,
+                                    const std::vector<PriceListItem>& items, unsigned threads,
+                                    const std::function<void(size_t)>& progress) {
+    const size_t n = std::max<size_t>(1, std::min<size_t>(threads, items.size()));
+    std::vector<PriceListRow> rows(items.size());
+    std::atomic<size_t> done{0};
+    auto work = [&](PriceList& list, const TDUNO_systems& m, size_t share) {
+        const size_t begin = items.size() * share / n, end = items.size() * (share + 1) / n;
+        for (size_t i = begin; i < end; ++i) {
+            try {
+                rows[i] = list.build(in_window(items[i], m));
+            } catch (const std::exception& e) {
+                rows[i].hlasenia = {e.what()};
+            }
+            rows[i].item = items[i];
+            ++done;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < n; ++t)
+        pool.emplace_back([&work, t] {
+            Worker w;
+            work(*w.list, w.m, t);
+        });
+    std::thread watch;
+    if (progress)
+        watch = std::thread([&] {
+            size_t shown = 0;
+            while (shown < items.size()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (const size_t d = done; d != shown) progress(shown = d);
+            }
+        });
+    work(own, ownWindow, 0);
+    for (std::thread& t : pool) t.join();
+    if (watch.joinable()) watch.join();
+    return rows;
+}
+
 }  // namespace
 
 int command_cennik(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -264,25 +349,24 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
     });
 
     const std::vector<PriceListItem> items = list.items(o.heights);
-    std::vector<PriceListRow> rows;
-    rows.reserve(items.size());
+    const unsigned threads =
+        o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());
+    std::function<void(size_t)> progress;
+    if (progressOnTerminal)
+        progress = [&err, total = items.size()](size_t done) {
+            err << "\rZostavy: " << done << " / " << total << std::flush;
+        };
+    const std::vector<PriceListRow> rows = build_all(list, m, items, threads, progress);
     bool clean = true;
-    size_t done = 0;
-    for (const PriceListItem& item : items) {
-        rows.push_back(list.build(item));
-        const PriceListRow& r = rows.back();
-        if (!r.hlasenia.empty()) {
-            clean = false;
-            if (progressOnTerminal) err << "\n";
-            err << "Zostava " << item.line->button->Name << " DN " << item.dn1
-                << (item.dn2.empty() ? "" : "/" + item.dn2) << " výška " << item.vyska
-                << " m: " << joined_messages(r) << "\n";
-        }
-        ++done;
-        if (progressOnTerminal && (done % 10 == 0 || done == items.size()))
-            err << "\rZostavy: " << done << " / " << items.size() << std::flush;
+    if (progressOnTerminal && !items.empty()) err << "\n";
+    for (const PriceListRow& r : rows) {
+        if (r.hlasenia.empty()) continue;
+        clean = false;
+        const PriceListItem& item = r.item;
+        err << "Zostava " << item.line->button->Name << " DN " << item.dn1
+            << (item.dn2.empty() ? "" : "/" + item.dn2) << " výška " << item.vyska
+            << " m: " << joined_messages(r) << "\n";
     }
-    if (progressOnTerminal) err << "\n";
 
     if (!o.csv.empty() && !write_csv(o.csv, rows)) {
         err << "Chyba: súbor " << o.csv << " sa nepodarilo zapísať.\n";

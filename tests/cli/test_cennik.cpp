@@ -69,6 +69,33 @@ class CennikTest : public ::testing::Test {
     duno::testing::SampleInstallation inst;
 };
 
+// Built on several threads, each in a window of its own, the price list is the one a single
+// window builds, byte for byte, messages included.
+TEST_F(CennikTest, EveryThreadCountGivesTheSameList) {
+    // A damaged module makes one line's every assembly carry a message.
+    inst.write("settings\\RVQ.csv", {"poškodený"});
+    std::string first, firstErr;
+    for (const char* threads : {"1", "4", "7"}) {
+        const std::string csv = inst.folder + "cennik-" + threads + ".csv";
+        ShellRun r = shell(cli(inst.folder) + "cennik --vlakna " + threads +
+                           " --vysky 5,8 --csv '" + csv + "' 2>&1 </dev/null");
+        const std::string bytes = inst.bytes(std::string("cennik-") + threads + ".csv");
+        ASSERT_FALSE(bytes.empty()) << threads << r.out;
+        if (first.empty()) {
+            first = bytes;
+            firstErr = r.out;
+            EXPECT_EQ(r.status, 1) << "the damaged line's messages";
+            EXPECT_NE(r.out.find("Zostava TL_rvq DN "), std::string::npos) << r.out;
+        }
+        EXPECT_EQ(bytes, first) << threads;
+        EXPECT_EQ(r.out, firstErr) << threads;
+    }
+    for (const char* bad : {"0", "abc", "300", ""}) {
+        ShellRun r = shell(cli(inst.folder) + "cennik --vlakna '" + bad + "' --csv x.csv 2>&1");
+        EXPECT_EQ(r.status, 2) << bad;
+    }
+}
+
 TEST_F(CennikTest, WritesBothFormatsWithEveryLineDiameterAndTheChosenHeights) {
     const std::string csv = inst.folder + "cennik.csv", xlsx = inst.folder + "cennik.xlsx";
     ShellRun r = shell(cli(inst.folder) + "cennik --vysky 8,12,5 --csv '" + csv + "' --xlsx '" +

@@ -25,7 +25,8 @@ ProgramContext& program_context() {
 void nastav_cestu(const std::string& c) {
     std::string s = c;
     if (!s.empty() && s.back() != '/' && s.back() != '\\') s += '/';
-    program_context().cesta = s;
+    // Windows of their own on other threads set the same folder: only a new one is written.
+    if (program_context().cesta != s) program_context().cesta = s;
 }
 
 const std::string& cesta() { return program_context().cesta; }

@@ -129,13 +129,17 @@ void TDUNO_systems::SPC_nacitaj_masku() {
     // A load writes the file's cells over the table and leaves the rest, so loading the file
     // the table last took whole, unchanged since, into the untouched table is skipped.
     const FileStamp now = FileStamp::of(module);  // unknown exactly when there is no such file
+    // A line whose module is missing or damaged gets an empty table, never what the line
+    // pressed before it left there.
     if (!now.known) {
         moduleLoaded_ = {};
+        spec_TABULKA = StringGrid{kModuleColumns, kModuleRows};
         program_.platform.dialogs.message("Chyba: Modul sa nenašiel: " + otvoreny_system);
     } else if (now == moduleLoaded_ && spec_TABULKA.revision() == moduleRevision_) {
         modul_nacitany = now.size > 0;
     } else if (!nacitaj_csv_do_tabulky(spec_TABULKA, module)) {
         moduleLoaded_ = {};
+        spec_TABULKA = StringGrid{kModuleColumns, kModuleRows};
         const std::string msg = "Chyba: Modul sa nepodarilo načítať: " + otvoreny_system;
         zapis_chybu(msg);
         program_.platform.dialogs.message(msg);

@@ -42,7 +42,8 @@ struct MaskPart {
 
   public:
     // Module table of the chosen line (read from "settings\" + line + ".csv").
-    StringGrid spec_TABULKA{30, 180};
+    static constexpr int kModuleColumns = 30, kModuleRows = 180;
+    StringGrid spec_TABULKA{kModuleColumns, kModuleRows};
     // The module file the table last took whole and the table's revision right after: while
     // both still hold, loading that file again would change nothing.
     FileStamp moduleLoaded_;

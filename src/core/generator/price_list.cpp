@@ -12,6 +12,7 @@ struct PriceList::Snapshot {
     ControlSnapshot controls;
     LineState line;
     BomGrid grid;
+    StringGrid module;
     bool VlastnaCena = false;
 };
 
@@ -19,6 +20,7 @@ void PriceList::take(Snapshot& s) const {
     s.controls = ControlSnapshot(m_.registry.all());
     s.line = static_cast<const LineState&>(m_);
     s.grid = m_.Tabulka_specifikacie;
+    s.module = m_.spec_TABULKA;
     s.VlastnaCena = m_.VlastnaCena;
 }
 
@@ -26,6 +28,9 @@ void PriceList::restore(const Snapshot& s) {
     s.controls.restore();
     static_cast<LineState&>(m_) = s.line;
     m_.Tabulka_specifikacie = s.grid;
+    // A module load leaves the cells its file does not reach: each line starts from the
+    // table a fresh window has, whatever line was pressed before it.
+    if (&s == fresh_.get()) m_.spec_TABULKA = s.module;
     m_.VlastnaCena = s.VlastnaCena;
 }
 

@@ -229,13 +229,15 @@ TEST_F(LineChoiceTest, PressCentresTheBaseSettingsLogsAndLoadsPictures) {
     EXPECT_EQ(w.Obr_roztrel.Text, inst.folder + "\\obr\\rozt_ZENTA IS.jpg");
 }
 
-TEST_F(LineChoiceTest, MissingModuleAndDnListKeepThePreviousLine) {
+// A missing module leaves no module: the line before it must not build this line's mask.
+// The diameter list stays the previous one's.
+TEST_F(LineChoiceTest, MissingModuleEmptiesTheTableAndTheDnListKeepsThePreviousLine) {
     w.v_sys_RVQFClick(w.TL_bqx);
     std::filesystem::remove(to_path(inst.path("settings\\RVQ.csv")));
     std::filesystem::remove(to_path(inst.path("settings\\DN_RVQ.txt")));
     w.v_sys_RVQFClick(w.TL_rvq);
     EXPECT_EQ(fp.dialogs.shown, (std::vector<std::string>{"Chyba: Modul sa nenašiel: RVQ"}));
-    EXPECT_EQ(w.spec_TABULKA.Cell(1, 2), "BQX");
+    EXPECT_EQ(w.spec_TABULKA.Cell(1, 2), "");
     EXPECT_EQ(w.SPC_CB_din.Items, (std::vector<std::string>{"dn BQX"}));
     EXPECT_TRUE(w.Panel_zakladne_nastavenia.Visible);
 }
