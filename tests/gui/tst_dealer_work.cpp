@@ -270,6 +270,15 @@ class DealerWorkTest : public QObject {
         QCOMPARE(s->m.SPC_LA_cena_bez_DPH.Caption, price);
     }
 
+    // A typed height is taken as typed: the list's "10" does not complete a typed "1".
+    void aTypedHeightIsNotCompletedFromTheList() {
+        QVERIFY(s->click("TL_CP_vytvorit"));
+        QVERIFY(s->click("TL_rvq"));
+        QVERIFY(s->type("SPC_CB_vyska", "1"));
+        QCOMPARE(s->text("SPC_CB_vyska"), QString("1"));
+        QCOMPARE(s->m.SPC_CB_vyska.Text, std::string("1"));
+    }
+
     // A name that does not exist opens nothing and says so.
     void aMistypedNameOpensNothing() {
         s->fake.dialogs.openAnswers = {file("Novak.dcx")};

@@ -90,17 +90,21 @@ void TDUNO_systems::naplnit_rychle_hladanie() {
     }
 }
 
+// A new line empties the diameter filter and offers that line's diameters; the lists are
+// filled after it, so they always follow the two filters as they stand.
 void TDUNO_systems::CB_zoznam_SYSTEMChange(Control& Sender) {
+    if (&Sender == &CB_zoznam_SYSTEM) {
+        set_sorted_items(CB_zoznam_DN1, {});
+        const std::string& line = CB_zoznam_SYSTEM.Text;
+        // The filter is typed text: it names a line, never a path.
+        if (line.find_first_of("\\/") == std::string::npos) {
+            const std::string list = cesta + "settings\\DN_" + line + ".txt";
+            std::vector<std::string> items;
+            if (subor_existuje(list) && read_list_lines(list, items))
+                set_sorted_items(CB_zoznam_DN1, std::move(items));
+        }
+    }
     naplnit_rychle_hladanie();
-    if (&Sender != &CB_zoznam_SYSTEM) return;
-    set_sorted_items(CB_zoznam_DN1, {});
-    const std::string& line = CB_zoznam_SYSTEM.Text;
-    // The filter is typed text: it names a line, never a path.
-    if (line.find_first_of("\\/") != std::string::npos) return;
-    const std::string list = cesta + "settings\\DN_" + line + ".txt";
-    std::vector<std::string> items;
-    if (subor_existuje(list) && read_list_lines(list, items))
-        set_sorted_items(CB_zoznam_DN1, std::move(items));
 }
 
 namespace {

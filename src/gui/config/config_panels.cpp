@@ -178,6 +178,8 @@ void ConfigPanels::buildBaseSettings() {
     auto combo = [&](Control& c, bool editable) {
         auto* cb = new QComboBox;
         cb->setEditable(editable);
+        // A typed height is the height: no inline completion makes "1" into "10".
+        if (editable) cb->setCompleter(nullptr);
         b.bind(c, cb);
         return cb;
     };
@@ -448,6 +450,8 @@ void ConfigPanels::buildMask() {
                     const auto& boxes = m_.count_boxes();
                     cb->setEditable(std::find(boxes.begin(), boxes.end(), c) != boxes.end() ||
                                     c == &m_.dR_DN1 || c == &m_.dR_DN3);
+                    // A typed count is the count: no inline completion makes "1" into "12".
+                    if (cb->isEditable()) cb->setCompleter(nullptr);
                     w = cb;
                     break;
                 }

@@ -71,6 +71,7 @@ TEST_F(QuickSearchTest, WithoutFiltersEveryCatalogueRowIsListedFromTheTitleLineO
 
 TEST_F(QuickSearchTest, FiltersNarrowTheListsAndTheLineFilterBringsItsDiameters) {
     user_click(w.doplniprvokzdatabzy1);
+    const V all = w.CB_zoznam_KOD.Items;
     filter(w.CB_zoznam_SYSTEM, "RVQ");
     EXPECT_EQ(w.CB_zoznam_KOD.Items, (V{"R150", "R-X", "R200"}));
     EXPECT_EQ(w.CB_zoznam_DN1.Items, (V{"150", "200", "80"})) << "the line's list, sorted";
@@ -79,8 +80,10 @@ TEST_F(QuickSearchTest, FiltersNarrowTheListsAndTheLineFilterBringsItsDiameters)
     EXPECT_EQ(w.CB_zoznam_KOD.Items, (V{"R150"}));
     EXPECT_EQ(w.CB_zoznam_NAZOV.Items, (V{"Rúra RVQ 150"}));
     EXPECT_EQ(w.CB_zoznam_DN1.Items, (V{"150", "200", "80"})) << "the diameter filter keeps it";
+    // A new line empties the diameter filter, and the lists follow both filters as shown:
+    // no line and no diameter offer every element.
     filter(w.CB_zoznam_SYSTEM, "");
-    EXPECT_EQ(w.CB_zoznam_KOD.Items, (V{"B150", "R150"}));
+    EXPECT_EQ(w.CB_zoznam_KOD.Items, all);
     EXPECT_EQ(w.CB_zoznam_DN1.Items, V{}) << "no file for the empty line";
     EXPECT_EQ(w.CB_zoznam_DN1.Text, "");
     // A line without its file, and a typed text that would name another folder.
