@@ -110,6 +110,11 @@ class SpecPanelTest : public QObject {
         QCOMPARE(g->rowCount(), 1);
         QCOMPARE(g->item(0, 0)->text(), QString("SP"));
         QCOMPARE(s.find<QLabel>("SPC_LA_cena_bez_DPH")->text(), QString("3"));
+        // Escape then gives the removed row's old count to no other row.
+        const std::string spCount = s.m.Tabulka_specifikacie.Cell(3, 1);
+        QTest::keyClick(s.cellEditor(), Qt::Key_Escape);
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(3, 1), spCount);
+        QCOMPARE(s.m.Tabulka_specifikacie.Cell(1, 1), std::string("SP"));
 
         // Free text in the name column.
         g->setCurrentCell(0, 1);

@@ -101,6 +101,7 @@ QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     e->setProperty("cellColumn", col);
     e->setProperty("cellRow", row);
     e->setProperty("cellBefore", q(m.Tabulka_specifikacie.Cell(col, row)));
+    e->setProperty("cellCode", q(m.Tabulka_specifikacie.Cell(bom::kKod, row)));
     connect(e, &QLineEdit::textEdited, e, [&m, col, row](const QString& t) {
         if (row < m.Tabulka_specifikacie.RowCount())
             m.Tabulka_specifikacie.SetCell(col, row, t.toStdString());
@@ -124,7 +125,11 @@ bool BomCellDelegate::eventFilter(QObject* watched, QEvent* event) {
             const int col = e->property("cellColumn").toInt();
             const int row = e->property("cellRow").toInt();
             const QString before = e->property("cellBefore").toString();
-            if (row < m_.Tabulka_specifikacie.RowCount())
+            // The row may have left the grid since (a count typed to 0 is tidied away at its
+            // key release): the old text goes back only into the row it came from.
+            const BomGrid& g = m_.Tabulka_specifikacie;
+            if (row < g.RowCount() &&
+                g.Cell(bom::kKod, row) == e->property("cellCode").toString().toStdString())
                 m_.Tabulka_specifikacie.SetCell(col, row, before.toStdString());
             expect_text(e, before);
             e->setText(before);
