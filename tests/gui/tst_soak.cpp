@@ -905,6 +905,7 @@ void Pair::headRun(const Action& a, std::vector<std::vector<Effect>> steps) {
             cell(a.row, kCountColumn);
             const int col = kCountColumn + 1, row = a.row + 1;
             const std::string before = g.Cell(col, row);
+            const std::string code = g.Cell(bom::kKod, row);
             bool first = true;
             bool gone = false;
             for (char ch : a.text) {
@@ -923,7 +924,9 @@ void Pair::headRun(const Action& a, std::vector<std::vector<Effect>> steps) {
             }
             if (gone) break;
             if (a.escape) {
-                if (row < g.RowCount()) g.SetCell(col, row, before);
+                // Back only into the row the edit started in, as the cell editor does.
+                if (row < g.RowCount() && g.Cell(bom::kKod, row) == code)
+                    g.SetCell(col, row, before);
                 m.Tabulka_specifikacieKeyUp();
             }
             m.Tabulka_specifikacieKeyUp();
