@@ -270,6 +270,46 @@ class DealerWorkTest : public QObject {
         QCOMPARE(s->m.SPC_LA_cena_bez_DPH.Caption, price);
     }
 
+    // A count box that had the focus when its quotation was closed runs nothing when the
+    // focus leaves it: Qt's closing "activation" of a hidden box is no user's pick.
+    void aCountBoxLeftByTheFocusAfterClosingRebuildsNothing() {
+        build("TL_bqx", "130", "8");
+        s->find<QAction>("Zobrazovasumr1")->trigger();
+        QVERIFY(s->choose("dCB_pris2", "3"));
+        s->find<QComboBox>("dCB_pris2")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QApplication::processEvents();
+        QVERIFY(s->click("TL_CP_vytvorit"));
+        QApplication::processEvents();
+        QCOMPARE(s->m.Tabulka_specifikacie.RowCount(), 1);
+        QCOMPARE(s->m.Tabulka_specifikacie.Cell(1, 0), std::string());
+    }
+
+    // A count the running metres recount at the key release shows in the open cell editor as
+    // recounted, so the next key goes after what the grid holds.
+    void theCellEditorShowsARecountedCount() {
+        s = std::make_unique<testing::GuiProgram>(testing::GuiProgram::Installation::Sample);
+        s->startAs("1", QSize(1400, 900));
+        build("TL_rvq", "140", "8");
+        s->find<QAction>("Editovatabuku1")->trigger();
+        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
+        const int pipe = Riadok_prvku(s->m.Tabulka_specifikacie, s->m.BM_p1.Text);
+        QVERIFY(pipe > 0);
+        const std::string counted = s->m.Tabulka_specifikacie.Cell(bom::kPocet, pipe);
+        grid->setFocus();
+        grid->setCurrentCell(pipe - 1, bom::kPocet - 1);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "1");
+        QCOMPARE(s->m.Tabulka_specifikacie.Cell(bom::kPocet, pipe), counted);
+        QCOMPARE(editor->text(), QString::fromStdString(counted));
+    }
+
     // A typed height is taken as typed: the list's "10" does not complete a typed "1".
     void aTypedHeightIsNotCompletedFromTheList() {
         QVERIFY(s->click("TL_CP_vytvorit"));

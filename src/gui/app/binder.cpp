@@ -116,6 +116,9 @@ void Binder::connectInput(Entry& e) {
         connect(b, &QAbstractButton::clicked, this, [this, c] { fired(*c, false); });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         connect(combo, &QComboBox::activated, this, [this, c, combo](int index) {
+            // Nobody picks from a hidden box: Qt "activates" the matching item when the box
+            // loses the focus, also when it was hidden with a closed quotation.
+            if (!combo->isVisible()) return;
             c->ItemIndex = index;
             c->Text = s(combo->currentText());
             // A choice fires the click handler of a list that has no change handler.

@@ -92,6 +92,7 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
 QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex& index) const {
     auto* e = new QLineEdit(parent);
+    editor_ = e;
     e->setFrame(false);
     e->installEventFilter(const_cast<BomCellDelegate*>(this));
     const int col = index.column() + 1, row = index.row() + 1;
@@ -113,6 +114,21 @@ void BomCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     auto* e = static_cast<QLineEdit*>(editor);
     const QString t = q(m_.Tabulka_specifikacie.Cell(index.column() + 1, index.row() + 1));
     if (e->text() != t) {  // a redraw must not move the cursor
+        expect_text(e, t);
+        e->setText(t);
+    }
+}
+
+void BomCellDelegate::syncEditor() const {
+    QLineEdit* e = editor_;
+    if (!e || !e->isVisible()) return;
+    const int col = e->property("cellColumn").toInt(), row = e->property("cellRow").toInt();
+    const BomGrid& g = m_.Tabulka_specifikacie;
+    if (row >= g.RowCount() ||
+        g.Cell(bom::kKod, row) != e->property("cellCode").toString().toStdString())
+        return;
+    const QString t = q(g.Cell(col, row));
+    if (e->text() != t) {
         expect_text(e, t);
         e->setText(t);
     }
@@ -279,6 +295,7 @@ void BomGridView::draw() {
     horizontalHeader()->setSectionsClickable(o.TitleClick);
     setTabKeyNavigation(o.Tabs);
 
+    delegate_->syncEditor();
     g.clamp_current();
     if (rows > 0 && (currentRow() != g.Row - 1 || currentColumn() != g.Col - 1)) {
         const int col = std::clamp(g.Col, 1, BomGrid::kColumns - 1) - 1;
