@@ -35,7 +35,7 @@ for seed in "${seeds[@]}"; do
   rc=0
   env DUNO_SOAK_ACTIONS="$actions" DUNO_SOAK_SEED="$seed" \
     ${SOAK_SEGMENT:+DUNO_SOAK_SEGMENT="$SOAK_SEGMENT"} ${SOAK_AVOID:+DUNO_SOAK_AVOID="$SOAK_AVOID"} \
-    QT_QPA_PLATFORM=offscreen \
+    QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 \
     "$bin" >"$log" 2>&1 || rc=$?
   took=$(($(date +%s) - start))
   if [ "$rc" -eq 0 ]; then

@@ -914,7 +914,9 @@ void Pair::headRun(const Action& a, std::vector<std::vector<Effect>> steps) {
                 std::string text = first ? std::string() : g.Cell(col, row);
                 if (key) text += static_cast<char>(key);
                 first = false;
-                if (text != g.Cell(col, row) && row < g.RowCount()) g.SetCell(col, row, text);
+                if (text != g.Cell(col, row) && row < g.RowCount() &&
+                    g.Cell(bom::kKod, row) == code)
+                    g.SetCell(col, row, text);
                 m.Tabulka_specifikacieKeyUp();
                 step();
                 if (a.row >= g.DataRows()) {

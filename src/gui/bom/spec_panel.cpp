@@ -103,10 +103,14 @@ QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     e->setProperty("cellRow", row);
     e->setProperty("cellBefore", q(m.Tabulka_specifikacie.Cell(col, row)));
     e->setProperty("cellCode", q(m.Tabulka_specifikacie.Cell(bom::kKod, row)));
-    connect(e, &QLineEdit::textEdited, e, [&m, col, row](const QString& t) {
-        if (row < m.Tabulka_specifikacie.RowCount())
-            m.Tabulka_specifikacie.SetCell(col, row, t.toStdString());
-    });
+    // Typing goes into the row the edit started in; once the tidy-up has removed that row
+    // (a count typed to 0, an empty row), the editor writes nowhere.
+    connect(e, &QLineEdit::textEdited, e,
+            [&m, col, row, code = m.Tabulka_specifikacie.Cell(bom::kKod, row)](const QString& t) {
+                BomGrid& g = m.Tabulka_specifikacie;
+                if (row < g.RowCount() && g.Cell(bom::kKod, row) == code)
+                    g.SetCell(col, row, t.toStdString());
+            });
     return e;
 }
 
