@@ -304,7 +304,7 @@ std::vector<PriceListRow> build_all(PriceList& own, const TDUNO_systems& ownWind
     std::vector<std::thread> pool;
     for (size_t t = 1; t < n; ++t)
         pool.emplace_back([&work, t] {
-            Worker w;
+            Worker w;  // a window of its own
             work(*w.list, w.m, t);
         });
     std::thread watch;
@@ -336,17 +336,10 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitUsage;
     }
 
-    HeadlessPlatform hp;
-    Program program(hp.platform);
-    TDUNO_systems& m = program.DUNO_systems;
-    m.FormCreate(cesta(), {}, "");
-    m.TypUzivatela = "0";  // the dealer role: the staff role needs the installation's login
-    m.inicializacia_DUNO();
-    PriceList list(m, [&hp] {
-        std::vector<std::string> t;
-        t.swap(hp.dialogs.shown);
-        return t;
-    });
+    // The command's own window lists the items and builds the first share.
+    Worker own;
+    PriceList& list = *own.list;
+    const TDUNO_systems& m = own.m;
 
     const std::vector<PriceListItem> items = list.items(o.heights);
     const unsigned threads =

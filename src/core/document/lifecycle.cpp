@@ -161,9 +161,7 @@ void TDUNO_systems::CP_vynulovat() {
     g.SetRowCount(1);
     g.SetFixedRows(0);
     Tabulka_specifikacie.clamp_current();
-    StringGrid& t = CP_data_tabulka;
-    for (int r = t.FixedRows(); r < t.RowCount(); ++r)
-        for (int c = t.FixedCols(); c < t.ColCount(); ++c) t.SetCell(c, r, "");
+    vycisti_tabulku(CP_data_tabulka);
     for (Control* c : pipe_slots()) c->Text.clear();
     for (Control* c : slot_lengths()) c->Text.clear();
     for (Control* c : {&ZA_ED_zlava, &SKONTO_ED_vyska, &SU_doprava, &SU_montaz, &ZA_Memo1,
@@ -277,19 +275,14 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     // 4.1 The file's name stays out of the log.
     zapis_udalost("Otvorenie existujec ponuky ");
     // 4.2 What a bad file left in the table must not reach the next file opened.
-    auto forget_table = [this] {
-        StringGrid& t = CP_data_tabulka;
-        for (int r = t.FixedRows(); r < t.RowCount(); ++r)
-            for (int c = t.FixedCols(); c < t.ColCount(); ++c) t.SetCell(c, r, "");
-    };
     if (nacitaj_tabulku_zo_suboru(CP_data_tabulka, path) == QuotationReadResult::Failed) {
-        forget_table();
+        vycisti_tabulku(CP_data_tabulka);
         zapis_chybu(kOpenFailed);
         return;
     }
     // A list larger than the window can hold is refused whole, never shown cut.
     if (const std::string why = CP_data_rozmer_chyba(); !why.empty()) {
-        forget_table();
+        vycisti_tabulku(CP_data_tabulka);
         zapis_chybu(kOpenFailed);
         program_.platform.dialogs.message(
             "Cenovú ponuku nie je možné otvoriť: " + native_path(path) + "\n" + why);

@@ -36,6 +36,12 @@ QFont grid_font(const BomGrid& g) {
     return f;
 }
 
+// The edited row is still in its place: the tidy-up at a key release removes rows (a count
+// typed to 0, an empty row), and the editor's row number then names another row.
+bool still_the_row(const BomGrid& g, int row, const std::string& code) {
+    return row < g.RowCount() && g.Cell(bom::kKod, row) == code;
+}
+
 }  // namespace
 
 BomCellDelegate::BomCellDelegate(TDUNO_systems& model, QObject* parent)
@@ -108,8 +114,7 @@ QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     connect(e, &QLineEdit::textEdited, e,
             [&m, col, row, code = m.Tabulka_specifikacie.Cell(bom::kKod, row)](const QString& t) {
                 BomGrid& g = m.Tabulka_specifikacie;
-                if (row < g.RowCount() && g.Cell(bom::kKod, row) == code)
-                    g.SetCell(col, row, t.toStdString());
+                if (still_the_row(g, row, code)) g.SetCell(col, row, t.toStdString());
             });
     return e;
 }
@@ -128,9 +133,7 @@ void BomCellDelegate::syncEditor() const {
     if (!e || !e->isVisible()) return;
     const int col = e->property("cellColumn").toInt(), row = e->property("cellRow").toInt();
     const BomGrid& g = m_.Tabulka_specifikacie;
-    if (row >= g.RowCount() ||
-        g.Cell(bom::kKod, row) != e->property("cellCode").toString().toStdString())
-        return;
+    if (!still_the_row(g, row, e->property("cellCode").toString().toStdString())) return;
     const QString t = q(g.Cell(col, row));
     if (e->text() != t) {
         expect_text(e, t);
@@ -147,9 +150,8 @@ bool BomCellDelegate::eventFilter(QObject* watched, QEvent* event) {
             const QString before = e->property("cellBefore").toString();
             // The row may have left the grid since (a count typed to 0 is tidied away at its
             // key release): the old text goes back only into the row it came from.
-            const BomGrid& g = m_.Tabulka_specifikacie;
-            if (row < g.RowCount() &&
-                g.Cell(bom::kKod, row) == e->property("cellCode").toString().toStdString())
+            if (still_the_row(m_.Tabulka_specifikacie, row,
+                              e->property("cellCode").toString().toStdString()))
                 m_.Tabulka_specifikacie.SetCell(col, row, before.toStdString());
             expect_text(e, before);
             e->setText(before);
