@@ -5,6 +5,8 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "config/assembly_config.h"
+#include "document/quotation_config.h"
 #include "document/quotation_file.h"
 
 namespace duno {
@@ -288,7 +290,28 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
             "Cenovú ponuku nie je možné otvoriť: " + native_path(path) + "\n" + why);
         return;
     }
+    // A file that carries its configuration is built again as a user built it, then shows
+    // what was saved; whatever the saved list holds beyond the build is the dealer's own,
+    // kept through later rebuilds. A file without one (or one this program cannot build)
+    // opens as a list only.
+    const std::optional<AssemblyConfig> config = precitaj_konfiguraciu(CP_data_tabulka);
+    bool rebuilt = false;
+    if (config) {
+        const StringGrid saved = CP_data_tabulka;
+        rebuilt = apply(*config, *this);
+        // Opening is one step of the user's, so the build inside it has not been taken as
+        // the list the tracking starts from yet.
+        if (rebuilt) rucne_zmeny.start(Tabulka_specifikacie);
+        CP_data_tabulka = saved;
+    }
     CP_data_vycitaj();
+    if (rebuilt) {
+        rucne_zmeny.note(Tabulka_specifikacie);
+        // The build above is no step of the user's: the opening step must neither start the
+        // tracking over nor rebuild the saved list when it ends.
+        generated_in_step_ = false;
+        rebuilt_in_step_ = false;
+    }
     // 4.3
     nazov_cenovej_ponuky = quotation_name(path);
     StatusBar1.Items[5] = native_path(path);

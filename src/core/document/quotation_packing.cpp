@@ -6,6 +6,8 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "config/assembly_config.h"
+#include "document/quotation_config.h"
 #include "document/quotation_file.h"
 
 namespace duno {
@@ -159,6 +161,9 @@ void TDUNO_systems::CP_data_nacitaj() {
     t.SetCell(3, kAssemblyRow, SPC_CB_mnozstvo.Text);
     t.SetCell(4, kAssemblyRow, SPC_meno_specifikacie.Text);
     t.SetCell(5, kAssemblyRow, SPC_la_charakteristika.Caption);
+    // The rows the cell map leaves empty: the assembly's configuration, once one is built,
+    // so the quotation can be rebuilt when it is opened again.
+    if (rucne_zmeny.active() && !tlacidlo.empty()) zapis_konfiguraciu(t, capture(*this));
 
     // 5. The bill of materials, title row included; columns past the table's width are dropped.
     const StringGrid& g = Tabulka_specifikacie;

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "base/codepage.h"
+#include "base/user_input.h"
+#include "bom/bom_rows.h"
+#include "config/assembly_config.h"
+#include "document/quotation_config.h"
+#include "document/quotation_file.h"
+#include "support/fakes.h"
+#include "support/sample_copy.h"
+
+namespace duno::testing {
+namespace {
+
+using L = QuotationExtrasLayout;
+
+StringGrid packed_table() { return StringGrid(QuotationStoragePart::kColumns, 131, 1, 1); }
+
+// The table as a file's text and back, as saving and opening see it.
+StringGrid through_file(const StringGrid& t) {
+    std::string text;
+    for (const std::string& line : quotation_file_lines(t)) text += line + "\r\n";
+    StringGrid back(QuotationStoragePart::kColumns, 1, 1, 1);
+    EXPECT_EQ(nacitaj_tabulku_z_textu(back, utf8_to_cp1250(text)), QuotationReadResult::Read);
+    return back;
+}
+
+TEST(QuotationConfigTest, TheConfigurationComesBackThroughTheFileWhateverItsValues) {
+    AssemblyConfig c;
+    c.line = "TL_rvq";
+    c.choices = {{"SPC_CB_din", "150"},
+                 {"SPC_meno_specifikacie", "Novák\\RD|prízemie\nšachta ✓ €"},
+                 {"SPC_CB_vyska", "8,5"}};
+    // Enough choices for several parts of the row.
+    for (int i = 0; i < 600; ++i) c.choices.emplace_back("d_volba" + std::to_string(i), "1");
+    StringGrid t = packed_table();
+    zapis_konfiguraciu(t, c);
+    EXPECT_EQ(t.Cell(2, L::kHeaderRow), "zostava");
+    EXPECT_GT(std::stoi(t.Cell(3, L::kHeaderRow)), 1);
+    for (int col = 2; col < t.ColCount(); ++col)
+        EXPECT_LE(t.Cell(col, L::kPartsRow).size(), L::kMaxPartBytes);
+    const StringGrid back = through_file(t);
+    std::string why;
+    const auto read = precitaj_konfiguraciu(back, &why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(*read, c);
+
+    EXPECT_EQ(precitaj_verziu(back), 1) << "no revision named";
+    zapis_verziu(t, 3);
+    EXPECT_EQ(precitaj_verziu(through_file(t)), 3);
+}
+
+TEST(QuotationConfigTest, ABadOrMissingBlockIsNoConfiguration) {
+    AssemblyConfig c;
+    c.line = "TL_rvq";
+    c.choices = {{"SPC_CB_din", "150"}};
+    StringGrid good = packed_table();
+    zapis_konfiguraciu(good, c);
+    ASSERT_TRUE(precitaj_konfiguraciu(good));
+
+    struct Case {
+        const char* what;
+        int col, row;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no mark", 2, L::kHeaderRow, ""},
+        {"another mark", 2, L::kHeaderRow, "zostavy"},
+        {"no parts", 3, L::kHeaderRow, "0"},
+        {"more parts than the row holds", 3, L::kHeaderRow, "49"},
+        {"a count that is no number", 3, L::kHeaderRow, "1a"},
+        {"a bad escape", 2, L::kPartsRow, "DUNO-ZOSTAVA 1\\ntlacidlo=TL_rvq\\x"},
+        {"a cut escape", 2, L::kPartsRow, "DUNO-ZOSTAVA 1\\ntlacidlo=TL_rvq\\"},
+        {"a bad character escape", 2, L::kPartsRow, "DUNO-ZOSTAVA 1\\ntlacidlo=\\u{zz}\\n"},
+        {"a surrogate", 2, L::kPartsRow, "DUNO-ZOSTAVA 1\\ntlacidlo=\\u{d800}\\n"},
+        {"an overlong part", 2, L::kPartsRow, std::string(L::kMaxPartBytes + 100, 'a')},
+        {"no text form", 2, L::kPartsRow, "tlacidlo=TL_rvq\\n"},
+    };
+    for (const Case& k : cases) {
+        StringGrid t = good;
+        t.SetCell(k.col, k.row, k.text);
+        std::string why;
+        EXPECT_FALSE(precitaj_konfiguraciu(t, &why)) << k.what;
+        EXPECT_FALSE(why.empty()) << k.what;
+    }
+    EXPECT_FALSE(precitaj_konfiguraciu(StringGrid(2, 2, 1, 1))) << "a small table";
+
+    StringGrid t = good;
+    for (const char* bad : {"0", "x", "-2", "99999"}) {
+        zapis_verziu(t, 2);
+        t.SetCell(6, L::kHeaderRow, bad);
+        EXPECT_EQ(precitaj_verziu(t), 1) << bad;
+    }
+}
+
+// A program on a copy of the sample installation; several of them share one installation,
+// as the program run after run does.
+struct Session {
+    FakePlatform fp;
+    Program program{fp.platform};
+    TDUNO_systems& m = program.DUNO_systems;
+    explicit Session(const SampleInstallation& inst) {
+        m.FormCreate(inst.folder, {}, "");
+        m.TypUzivatela = "0";
+        m.inicializacia_DUNO();
+    }
+    std::vector<std::vector<std::string>> grid() const {
+        std::vector<std::vector<std::string>> rows;
+        const StringGrid& g = m.Tabulka_specifikacie;
+        for (int r = 0; r < g.RowCount(); ++r) {
+            rows.emplace_back();
+            for (int c = 0; c < g.ColCount(); ++c) rows.back().push_back(g.Cell(c, r));
+        }
+        return rows;
+    }
+    void open(const std::string& path) {
+        fp.dialogs.openAnswers = {path};
+        user_click(m.TL_CP_otvorit);
+    }
+};
+
+// A user's assembly of the button: a diameter from the middle of its list, 8 m, then one
+// mask option flipped.
+void build_by_hand(TDUNO_systems& m, Control& button) {
+    user_click(m.TL_CP_vytvorit);
+    user_click(button);
+    if (&button == &m.TL_KOMBI) {
+        user_set_text(m.SPC_CB_dinZENTA, "160");
+        user_set_text(m.SPC_CB_dinFLAV, "140");
+    } else {
+        user_set_text(m.SPC_CB_din, m.SPC_CB_din.Items[m.SPC_CB_din.Items.size() / 2]);
+    }
+    user_set_text(m.SPC_CB_vyska, "8");
+    user_click(m.MASKA_TL_vygenerovat_zostavu);
+    user_set_text(m.SPC_CB_mnozstvo, "2");
+}
+
+// A shown option of a ticked group, the nth one found (0 for the first).
+Control* shown_option(TDUNO_systems& m, int nth) {
+    for (const MaskGroup& g : m.mask_groups()) {
+        if (!g.box->Visible || !g.box->Checked) continue;
+        for (Control* o : g.options)
+            if (o->Visible && o->Kind == ControlKind::CheckBox && nth-- == 0) return o;
+    }
+    return nullptr;
+}
+
+// What a dealer does with a quotation reopened: a new height, the running metres recounted,
+// one option flipped.
+void change(TDUNO_systems& m) {
+    user_set_text(m.SPC_CB_vyska, "10");
+    user_click(m.Button10);
+    if (Control* o = shown_option(m, 1)) user_click(*o);
+}
+
+// Every line: built, saved, the program quit; a new run opens the file and goes on, and its
+// list is the one a fresh assembly with the same choices gives.
+TEST(QuotationConfigTest, EveryLineReopenedGoesOnAsAFreshAssembly) {
+    SampleInstallation inst;
+    Session probe(inst);
+    int lines = 0;
+    for (const LineButton& b : probe.m.line_buttons()) {
+        if (!b.button->Visible) continue;
+        SCOPED_TRACE(b.button->Name);
+        ++lines;
+        const std::string path = probe.m.cesta_ponuky + b.button->Name + ".dcx";
+        AssemblyConfig config;
+        {
+            Session saved(inst);
+            build_by_hand(saved.m, *saved.m.registry.find(b.button->Name));
+            config = capture(saved.m);
+            saved.fp.dialogs.saveAnswers = {path};
+            ASSERT_TRUE(saved.m.CP_ulozit());
+        }
+        Session reopened(inst);
+        reopened.open(path);
+        ASSERT_EQ(reopened.m.nazov_cenovej_ponuky, b.button->Name);
+        EXPECT_EQ(reopened.m.tlacidlo, b.button->Name);
+        EXPECT_EQ(capture(reopened.m).line, config.line);
+        EXPECT_FALSE(reopened.m.ponuka_zmenena()) << "opening changes nothing";
+
+        Session fresh(inst);
+        user_click(fresh.m.TL_CP_vytvorit);
+        ASSERT_TRUE(apply(config, fresh.m));
+        EXPECT_EQ(reopened.grid(), fresh.grid());
+        EXPECT_EQ(capture(reopened.m), capture(fresh.m)) << "line, base settings and mask";
+        change(reopened.m);
+        change(fresh.m);
+        EXPECT_EQ(reopened.grid(), fresh.grid());
+        EXPECT_EQ(reopened.m.SPC_LA_cena_s_DPH_v.Caption, fresh.m.SPC_LA_cena_s_DPH_v.Caption);
+    }
+    EXPECT_GE(lines, 10);
+}
+
+// The dealer's own count, saved in the list, outlives a rebuild after reopening as it does in
+// the run it was typed in.
+TEST(QuotationConfigTest, AManualCountSurvivesARebuildAfterReopening) {
+    SampleInstallation inst;
+    Session saved(inst), same_run(inst);
+    std::string code;
+    int typed = 0;
+    for (Session* s : {&saved, &same_run}) {
+        build_by_hand(s->m, s->m.TL_rvq);
+        // A plain row: no running-metre pipe, no clamp, whose count the rules recount.
+        BomGrid& g = s->m.Tabulka_specifikacie;
+        int row = 0;
+        for (int r = 1; r < g.RowCount() && !row; ++r) {
+            bool slot = false;
+            for (Control* c : s->m.pipe_slots()) slot = slot || c->Text == g.Cell(bom::kKod, r);
+            if (!slot && g.Cell(bom::kTrieda, r).empty() && !g.Cell(bom::kKod, r).empty()) row = r;
+        }
+        ASSERT_GT(row, 0);
+        code = g.Cell(bom::kKod, row);
+        typed = std::stoi(g.Cell(bom::kPocet, row)) + 5;
+        g.SetCell(bom::kPocet, row, std::to_string(typed));
+    }
+    const std::string path = saved.m.cesta_ponuky + "rucne.dcx";
+    saved.fp.dialogs.saveAnswers = {path};
+    ASSERT_TRUE(saved.m.CP_ulozit());
+
+    Session reopened(inst);
+    reopened.open(path);
+    for (Session* s : {&reopened, &same_run}) {
+        user_click(s->m.d_Meidinger);
+    }
+    EXPECT_EQ(Pocet_prvku(same_run.m.Tabulka_specifikacie, code), typed);
+    EXPECT_EQ(Pocet_prvku(reopened.m.Tabulka_specifikacie, code), typed);
+    EXPECT_EQ(reopened.grid(), same_run.grid());
+}
+
+// The other direction: a file with the block opens in a program that reads only the cell map
+// as one without it does, and that program's save leaves a file without it.
+TEST(QuotationConfigTest, AReaderOfTheCellMapOnlyPassesTheBlockOver) {
+    SampleInstallation inst;
+    Session saved(inst);
+    build_by_hand(saved.m, saved.m.TL_bqx);
+    saved.m.CP_data_nacitaj();
+    const StringGrid with = saved.m.CP_data_tabulka;
+    ASSERT_TRUE(precitaj_konfiguraciu(with));
+    StringGrid without = with;
+    for (int c = 0; c < without.ColCount(); ++c) {
+        without.SetCell(c, L::kHeaderRow, c < 2 ? without.Cell(c, L::kHeaderRow) : "");
+        without.SetCell(c, L::kPartsRow, c < 2 ? without.Cell(c, L::kPartsRow) : "");
+    }
+    auto unpacked = [&](const StringGrid& table) {
+        Session old(inst);
+        old.m.CP_data_tabulka = through_file(table);
+        old.m.CP_data_vycitaj();
+        old.m.CP_data_nacitaj();
+        return old.m.CP_data_tabulka;
+    };
+    const StringGrid a = unpacked(with), b = unpacked(without);
+    ASSERT_EQ(a.RowCount(), b.RowCount());
+    for (int r = 0; r < a.RowCount(); ++r)
+        for (int c = 0; c < a.ColCount(); ++c)
+            EXPECT_EQ(a.Cell(c, r), b.Cell(c, r)) << c << "," << r;
+    EXPECT_FALSE(precitaj_konfiguraciu(a)) << "dropped by the next save";
+}
+
+}  // namespace
+}  // namespace duno::testing
