@@ -108,6 +108,12 @@ class TDUNO_systems : public MainWindowRegistry,
     void CP_vytvorit();
     void CP_otvorit();
     bool CP_ulozit();  // true when the quotation was written
+    // "Uložiť ako novú verziu": the next revision beside the newest one; true when written.
+    bool CP_ulozit_novu_verziu();
+    int verzia_ponuky = 1;  // the open quotation's revision
+    void nastav_verziu(int revision);
+    // The file last opened or saved in this run: "Otvoriť" proposes its newest revision.
+    std::string posledna_ponuka;
     void CP_zavriet();
     bool ponuka_ulozena = false;
     // The file the quotation lives in since it was saved under a chosen name; empty before.
@@ -263,6 +269,9 @@ class TDUNO_systems : public MainWindowRegistry,
     void wire_quotation_events();
     void vytvor_ponuku();
     void otvor_subor(const std::string& path);
+    FileDialogOptions open_proposal() const;
+    static std::string cislo_v_tabulke(const StringGrid& t);
+    bool prepisuje_starsiu_verziu(const std::string& file);
     void keep_start_panel_for_no_quotation();
     bool role_login();
     void remember(const RoleVerifiers& v, const std::string& role, const std::string& password);

@@ -26,6 +26,9 @@ ShellPart::ShellPart(ControlRegistry& r)
       TL_m_Otvorit(r, "TL_m_Otvorit", K::MenuItem, &MenuCenovaPonuka),
       TL_m_ulozit(r, "TL_m_ulozit", K::MenuItem, &MenuCenovaPonuka),
       TL_m_ulozit_ako(r, "TL_m_ulozit_ako", K::MenuItem, &MenuCenovaPonuka),
+      TL_m_ulozit_verziu(r, "TL_m_ulozit_verziu", K::MenuItem, &MenuCenovaPonuka),
+      TL_m_prepocitat(r, "TL_m_prepocitat", K::MenuItem, &MenuCenovaPonuka),
+      TL_m_porovnat(r, "TL_m_porovnat", K::MenuItem, &MenuCenovaPonuka),
       TL_m_zavriet(r, "TL_m_zavriet", K::MenuItem, &MenuCenovaPonuka),
       TL_m_vytlacit(r, "TL_m_vytlacit", K::MenuItem, &MenuCenovaPonuka),
       TL_m_ukoncit_program(r, "TL_m_ukoncit_program", K::MenuItem, &MenuCenovaPonuka),
@@ -60,6 +63,10 @@ ShellPart::ShellPart(ControlRegistry& r)
     TL_m_ulozit.Caption = "Uložiť";
     TL_m_ulozit_ako.Caption = "Uložiť ako ...";
     TL_m_ulozit_ako.Visible = false;
+    TL_m_ulozit_verziu.Caption = "Uložiť ako novú verziu";
+    TL_m_prepocitat.Caption = "Prepočítať podľa aktuálneho cenníka";
+    TL_m_porovnat.Caption = "Porovnať s …";
+    for (Control* c : {&TL_m_ulozit_verziu, &TL_m_prepocitat, &TL_m_porovnat}) c->Enabled = false;
     TL_m_zavriet.Caption = "Zavrieť";
     TL_m_vytlacit.Caption = "Vytlačiť ...";
     TL_m_ukoncit_program.Caption = "Ukončiť prácu v programe";

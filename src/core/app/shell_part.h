@@ -37,6 +37,9 @@ struct ShellPart {
     Control TL_m_Otvorit;
     Control TL_m_ulozit;
     Control TL_m_ulozit_ako;
+    Control TL_m_ulozit_verziu;  // "Uložiť ako novú verziu"
+    Control TL_m_prepocitat;     // "Prepočítať podľa aktuálneho cenníka"
+    Control TL_m_porovnat;       // "Porovnať s …"
     Control TL_m_zavriet;
     Control TL_m_vytlacit;
     Control TL_m_ukoncit_program;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <iterator>
+#include <stdexcept>
 
 #include "app/main_window.h"
 #include "app/program.h"
@@ -8,6 +10,7 @@
 #include "config/assembly_config.h"
 #include "document/quotation_config.h"
 #include "document/quotation_file.h"
+#include "document/quotation_revisions.h"
 
 namespace duno {
 namespace {
@@ -48,6 +51,7 @@ void TDUNO_systems::wire_quotation_events() {
     TL_m_Otvorit.OnClick = [this](Control&) { TL_m_OtvoritClick(); };
     TL_m_ulozit.OnClick = [this](Control&) { CP_ulozit(); };
     TL_m_ulozit_ako.OnClick = [this](Control&) { CP_ulozit(); };
+    TL_m_ulozit_verziu.OnClick = [this](Control&) { CP_ulozit_novu_verziu(); };
     TL_m_zavriet.OnClick = [this](Control&) { CP_zavriet(); };
     TL_ulozit_zavriet.OnClick = [this](Control&) { TL_ulozit_zavrietClick(); };
     TL_nova_ponuka.OnClick = [this](Control&) { TL_nova_ponukaClick(); };
@@ -138,6 +142,8 @@ void TDUNO_systems::vytvor_ponuku() {
     TL_m_ulozit_ako.Enabled = true;
     TL_m_zavriet.Enabled = true;
     TL_m_vytlacit.Enabled = true;
+    for (Control* c : {&TL_m_ulozit_verziu, &TL_m_prepocitat, &TL_m_porovnat}) c->Enabled = true;
+    nastav_verziu(1);
 }
 
 void TDUNO_systems::CP_vynulovat() {
@@ -156,6 +162,8 @@ void TDUNO_systems::CP_vynulovat() {
     TL_m_ulozit_ako.Enabled = false;
     TL_m_zavriet.Enabled = false;
     TL_m_vytlacit.Enabled = false;
+    for (Control* c : {&TL_m_ulozit_verziu, &TL_m_prepocitat, &TL_m_porovnat}) c->Enabled = false;
+    nastav_verziu(1);
     // The grid loses its titles too and keeps one row; the next tidy-up writes them again.
     StringGrid& g = Tabulka_specifikacie;
     for (int r = 0; r < g.RowCount(); ++r)
@@ -247,9 +255,7 @@ void TDUNO_systems::CP_otvorit() {
     // 2. With a quotation open this command closes it and opens nothing.
     if (!nazov_cenovej_ponuky.empty()) {
         CP_zavriet();
-    } else if (program_.platform.dialogs.openFile(
-                   {"Otvoriť  - DUNO Cenovú ponuku", kFilter, kExtension, "", ""}, path) &&
-               !path.empty()) {
+    } else if (program_.platform.dialogs.openFile(open_proposal(), path) && !path.empty()) {
         // 3. and 4.
         try {
             otvor_subor(path);
@@ -266,6 +272,83 @@ void TDUNO_systems::CP_otvorit() {
     } else {
         Paneldn.Visible = false;
     }
+}
+
+// The open dialog proposes the newest revision of the quotation last opened or saved in this
+// run, in its folder; before any, it starts where the system puts it.
+FileDialogOptions TDUNO_systems::open_proposal() const {
+    FileDialogOptions o{"Otvoriť  - DUNO Cenovú ponuku", kFilter, kExtension, "", ""};
+    if (posledna_ponuka.empty()) return o;
+    const std::string folder = priecinok_cesty(posledna_ponuka);
+    const std::string base = zaklad_nazvu(quotation_name(posledna_ponuka));
+    const int newest = najnovsia_verzia(folder, base);
+    if (newest == 0) return o;
+    o.initialFolder = folder;
+    o.fileName = folder + nazov_verzie(base, newest) + ".dcx";
+    return o;
+}
+
+void TDUNO_systems::nastav_verziu(int revision) {
+    verzia_ponuky = revision;
+    verzia_ponuky_label.Caption = revision > 1 ? "/ v" + std::to_string(revision) : "";
+}
+
+// The number the packed quotation in the table names, read as unpacking reads it.
+std::string TDUNO_systems::cislo_v_tabulke(const StringGrid& t) {
+    for (int r = 2; r <= 92 && r < t.RowCount(); ++r)
+        if (t.Cell(2, r) == "cislo_ponuky") return t.Cell(3, r);
+    return {};
+}
+
+// A file holding an earlier revision of this quotation is kept: a later one never replaces it.
+bool TDUNO_systems::prepisuje_starsiu_verziu(const std::string& file) {
+    if (verzia_ponuky <= 1 || !subor_existuje(file)) return false;
+    StringGrid there(QuotationStoragePart::kColumns, 1, 1, 1);
+    if (nacitaj_tabulku_zo_suboru(there, file) != QuotationReadResult::Read) return false;
+    const int theirs = precitaj_verziu(there);
+    if (theirs >= verzia_ponuky || cislo_v_tabulke(there) != cislo_ponuky_label.Text) return false;
+    program_.platform.dialogs.message("Súbor „" + native_path(file) + "“ je staršia verzia (v" +
+                                      std::to_string(theirs) + ") tejto cenovej ponuky, verzia v" +
+                                      std::to_string(verzia_ponuky) + " ho neprepíše.");
+    return true;
+}
+
+bool TDUNO_systems::CP_ulozit_novu_verziu() {
+    if (nazov_cenovej_ponuky.empty()) return false;
+    const std::string current =
+        subor_ponuky.empty() ? cesta_ponuky + nazov_cenovej_ponuky + ".dcx" : subor_ponuky;
+    const std::string folder = priecinok_cesty(current);
+    const std::string base = zaklad_nazvu(nazov_cenovej_ponuky);
+    // A quotation never saved becomes revision 1 under its own name.
+    const int newest = najnovsia_verzia(folder, base);
+    const int next = newest == 0 ? 1 : std::max(verzia_ponuky, newest) + 1;
+    Dialogs& dialogs = program_.platform.dialogs;
+    if (next > QuotationExtrasLayout::kMaxRevision) {
+        dialogs.message(kSaveFailed);
+        return false;
+    }
+    const std::string path = folder + nazov_verzie(base, next) + ".dcx";
+    const int beforeRevision = verzia_ponuky;
+    const std::string beforeName = nazov_cenovej_ponuky;
+    nastav_verziu(next);
+    nazov_cenovej_ponuky = nazov_verzie(base, next);
+    try {
+        CP_Spocitaj();
+        CP_data_nacitaj();
+        if (subor_existuje(path) || !zapis_tabulku_do_suboru(CP_data_tabulka, path))
+            throw std::runtime_error("not written");
+    } catch (const std::exception&) {
+        nastav_verziu(beforeRevision);
+        nazov_cenovej_ponuky = beforeName;
+        dialogs.message(kSaveFailed);
+        return false;
+    }
+    ponuka_ulozena = true;
+    ulozeny_stav_ = CP_data_tabulka;
+    subor_ponuky = path;
+    posledna_ponuka = path;
+    StatusBar1.Items[5] = native_path(path);
+    return true;
 }
 
 void TDUNO_systems::otvor_subor(const std::string& path) {
@@ -295,6 +378,7 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     // kept through later rebuilds. A file without one (or one this program cannot build)
     // opens as a list only.
     const std::optional<AssemblyConfig> config = precitaj_konfiguraciu(CP_data_tabulka);
+    const int revision = precitaj_verziu(CP_data_tabulka);
     bool rebuilt = false;
     if (config) {
         const StringGrid saved = CP_data_tabulka;
@@ -314,6 +398,8 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     }
     // 4.3
     nazov_cenovej_ponuky = quotation_name(path);
+    nastav_verziu(revision);
+    posledna_ponuka = path;
     StatusBar1.Items[5] = native_path(path);
     // 4.4
     for (Control* c : {&Panel_maska_specifikacie, &Panel_hlavicka, &Panel_sumar,
@@ -336,6 +422,7 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     TL_m_ulozit_ako.Enabled = true;
     TL_m_zavriet.Enabled = true;
     TL_m_vytlacit.Enabled = true;
+    for (Control* c : {&TL_m_ulozit_verziu, &TL_m_prepocitat, &TL_m_porovnat}) c->Enabled = true;
     // 4.6
     MASKA_ScrollBox1.Width = Self.Width - 10;
     // 4.7 The sign's colour follows the mark.
@@ -351,12 +438,14 @@ bool TDUNO_systems::CP_ulozit() {
     const std::string path =
         subor_ponuky.empty() ? cesta_ponuky + nazov_cenovej_ponuky + ".dcx" : subor_ponuky;
     auto written = [&](const std::string& file) {
+        if (prepisuje_starsiu_verziu(file)) return false;
         if (!zapis_tabulku_do_suboru(CP_data_tabulka, file)) {
             dialogs.message(kSaveFailed);
             return false;
         }
         ponuka_ulozena = true;
         ulozeny_stav_ = CP_data_tabulka;
+        posledna_ponuka = file;
         return true;
     };
     try {

@@ -7,6 +7,7 @@ using K = ControlKind;
 
 QuotationHeaderPart::QuotationHeaderPart(ControlRegistry& r, Control& header, Control& summary)
     : cislo_ponuky_label(r, "cislo_ponuky_label", K::Edit, &header),
+      verzia_ponuky_label(r, "verzia_ponuky_label", K::Label, &header),
       ZA_Memo1(r, "ZA_Memo1", K::Edit, &header),
       ZA_memo_odberatel(r, "ZA_memo_odberatel", K::Edit, &header),
       ZA_kontakt(r, "ZA_kontakt", K::Edit, &header),

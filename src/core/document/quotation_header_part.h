@@ -10,8 +10,9 @@ struct QuotationHeaderPart {
     QuotationHeaderPart(ControlRegistry& r, Control& header, Control& summary);
 
     Control cislo_ponuky_label;
-    Control ZA_Memo1;           // prepared by: three lines
-    Control ZA_memo_odberatel;  // customer
+    Control verzia_ponuky_label;  // "/ v2" beside the number from the second revision on
+    Control ZA_Memo1;             // prepared by: three lines
+    Control ZA_memo_odberatel;    // customer
     Control ZA_kontakt;
     Control ZA_email;
     Control SU_ME_text1;  // free text

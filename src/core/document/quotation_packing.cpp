@@ -164,6 +164,7 @@ void TDUNO_systems::CP_data_nacitaj() {
     // The rows the cell map leaves empty: the assembly's configuration, once one is built,
     // so the quotation can be rebuilt when it is opened again.
     if (rucne_zmeny.active() && !tlacidlo.empty()) zapis_konfiguraciu(t, capture(*this));
+    if (verzia_ponuky > 1) zapis_verziu(t, verzia_ponuky);
 
     // 5. The bill of materials, title row included; columns past the table's width are dropped.
     const StringGrid& g = Tabulka_specifikacie;

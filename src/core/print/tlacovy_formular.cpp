@@ -210,6 +210,7 @@ PageTexts Ttlacovy_formular::citaj_texty() const {
     t.LOGO_IMAGE = logo.empty() ? std::string() : m.cesta + logo;
     t.LA_maloobchod = m.LA_maloobchod.Text;
     t.cislo_ponuky_label = m.cislo_ponuky_label.Text;
+    if (m.verzia_ponuky > 1) t.cislo_ponuky_label += " / v" + std::to_string(m.verzia_ponuky);
     t.HL_LA_Orientacna_ponuka = m.HL_LA_Orientacna_ponuka.Caption;
     t.I_logo_systemu2 = m.I_logo_systemu2.Text;
     t.VlastnaCena = m.VlastnaCena;

@@ -85,6 +85,11 @@ void MainWindow::buildMenus() {
     item(cp, m.TL_m_Otvorit);
     item(cp, m.TL_m_ulozit);
     item(cp, m.TL_m_ulozit_ako);
+    item(cp, m.TL_m_ulozit_verziu);
+    cp->addSeparator();
+    item(cp, m.TL_m_prepocitat);
+    item(cp, m.TL_m_porovnat);
+    cp->addSeparator();
     item(cp, m.TL_m_zavriet);
     item(cp, m.TL_m_vytlacit);
     cp->addSeparator();

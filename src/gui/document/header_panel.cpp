@@ -75,7 +75,11 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
     top->addLayout(titles, 1);
     auto* numbers = new QGridLayout;
     numbers->addWidget(caption("Číslo ponuky:"), 0, 0);
-    numbers->addWidget(edit(m.cislo_ponuky_label, 90), 0, 1);
+    auto* number = new QHBoxLayout;
+    number->setSpacing(4);
+    number->addWidget(edit(m.cislo_ponuky_label, 90));
+    number->addWidget(label(m.verzia_ponuky_label, "font-weight: 600; color: #17324d;"));
+    numbers->addLayout(number, 0, 1);
     numbers->addWidget(caption("Dátum vyhotovenia:"), 1, 0);
     numbers->addWidget(edit(m.Datum_vyhotovenia, 90), 1, 1);
     top->addLayout(numbers);

@@ -254,7 +254,9 @@ TEST_F(LifecycleTest, OpenedQuotationShowsWhatWasSavedAndAlwaysProposesItsOwnNam
     EXPECT_EQ(d.title, "Otvoriť  - DUNO Cenovú ponuku");
     EXPECT_EQ(d.filter, "Cenová ponuka|*.dcx");
     EXPECT_EQ(d.defaultExtension, "dcx");
-    EXPECT_EQ(d.initialFolder, "");
+    // The quotation saved last in this run is proposed (its newest revision), in its folder.
+    EXPECT_EQ(d.initialFolder, (inst.root / "").string());
+    EXPECT_EQ(d.fileName, elsewhere);
     EXPECT_EQ(w.nazov_cenovej_ponuky, "Novák");
     EXPECT_EQ(w.nazov_cenovej_ponuky_vygenerovany, "");
     EXPECT_EQ(w.StatusBar1.Items[5], elsewhere);

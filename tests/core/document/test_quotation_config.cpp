@@ -2,11 +2,13 @@
 
 #include "app/program.h"
 #include "base/codepage.h"
+#include "base/funkcie.h"
 #include "base/user_input.h"
 #include "bom/bom_rows.h"
 #include "config/assembly_config.h"
 #include "document/quotation_config.h"
 #include "document/quotation_file.h"
+#include "document/quotation_revisions.h"
 #include "support/fakes.h"
 #include "support/sample_copy.h"
 
@@ -256,6 +258,93 @@ TEST(QuotationConfigTest, AReaderOfTheCellMapOnlyPassesTheBlockOver) {
         for (int c = 0; c < a.ColCount(); ++c)
             EXPECT_EQ(a.Cell(c, r), b.Cell(c, r)) << c << "," << r;
     EXPECT_FALSE(precitaj_konfiguraciu(a)) << "dropped by the next save";
+}
+
+}  // namespace
+}  // namespace duno::testing
+
+namespace duno::testing {
+namespace {
+
+std::string file_bytes(const std::string& path) {
+    std::string b;
+    read_file_bytes(path, b);
+    return b;
+}
+
+// v1, v2, v3 beside each other, each file as it was written; the header and the page name the
+// revision; a later revision never replaces an earlier one; "Otvoriť" proposes the newest.
+TEST(QuotationRevisionTest, EachRevisionIsItsOwnFileAndTheNewestIsProposed) {
+    SampleInstallation inst;
+    Session s(inst);
+    TDUNO_systems& m = s.m;
+    build_by_hand(m, m.TL_rvq);
+    const std::string number = m.cislo_ponuky_label.Text;
+    const std::string base = m.cesta_ponuky + "Nová CP " + number;
+    const std::string v1 = base + ".dcx", v2 = base + " v2.dcx", v3 = base + " v3.dcx";
+
+    ASSERT_TRUE(m.CP_ulozit_novu_verziu()) << "never saved: the first revision, as today";
+    EXPECT_TRUE(subor_existuje(v1));
+    EXPECT_EQ(m.verzia_ponuky, 1);
+    EXPECT_EQ(m.verzia_ponuky_label.Caption, "");
+    const std::string bytes1 = file_bytes(v1);
+
+    user_set_text(m.SPC_CB_mnozstvo, "4");
+    user_click(m.TL_m_ulozit_verziu);
+    ASSERT_TRUE(subor_existuje(v2));
+    EXPECT_EQ(m.nazov_cenovej_ponuky, "Nová CP " + number + " v2");
+    EXPECT_EQ(m.verzia_ponuky_label.Caption, "/ v2");
+    EXPECT_EQ(file_bytes(v1), bytes1);
+    const std::string bytes2 = file_bytes(v2);
+
+    user_click(m.d_Meidinger);
+    ASSERT_TRUE(m.CP_ulozit_novu_verziu());
+    EXPECT_TRUE(subor_existuje(v3));
+    EXPECT_EQ(file_bytes(v1), bytes1);
+    EXPECT_EQ(file_bytes(v2), bytes2);
+    EXPECT_EQ(s.program.Tlacovy_formular1.citaj_texty().cislo_ponuky_label, number + " / v3");
+
+    // Saved over v1 by hand: refused, v1 stays.
+    s.fp.dialogs.saveAnswers = {v1};
+    EXPECT_FALSE(m.CP_ulozit());
+    EXPECT_EQ(file_bytes(v1), bytes1);
+    EXPECT_NE(s.fp.dialogs.shown.back().find("staršia verzia (v1)"), std::string::npos)
+        << s.fp.dialogs.shown.back();
+    // Its own file again is fine.
+    s.fp.dialogs.saveAnswers = {v3};
+    EXPECT_TRUE(m.CP_ulozit());
+
+    user_click(m.TL_m_zavriet);
+    ASSERT_TRUE(m.nazov_cenovej_ponuky.empty());
+    s.fp.dialogs.fileDialogs.clear();
+    s.open(v2);
+    ASSERT_FALSE(s.fp.dialogs.fileDialogs.empty());
+    EXPECT_EQ(s.fp.dialogs.fileDialogs.back().fileName, v3) << "the newest revision proposed";
+    EXPECT_EQ(m.verzia_ponuky, 2) << "the chosen one opened";
+    EXPECT_EQ(m.verzia_ponuky_label.Caption, "/ v2");
+    ASSERT_TRUE(m.CP_ulozit_novu_verziu());
+    EXPECT_TRUE(subor_existuje(base + " v4.dcx")) << "next after the newest, not after v2";
+    EXPECT_EQ(file_bytes(v2), bytes2);
+}
+
+TEST(QuotationRevisionTest, NamesCarryTheirRevision) {
+    struct Case {
+        const char* name;
+        const char* base;
+        int revision;
+    };
+    const Case cases[] = {
+        {"Nová CP 12", "Nová CP 12", 1},         {"Nová CP 12 v2", "Nová CP 12", 2},
+        {"Nová CP 12 v13", "Nová CP 12", 13},    {"Nová CP 12 v1", "Nová CP 12 v1", 1},
+        {"Nová CP 12 v02", "Nová CP 12 v02", 1}, {"Novák v", "Novák v", 1},
+        {"Novák v2a", "Novák v2a", 1},           {"Novák v99999", "Novák v99999", 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zaklad_nazvu(c.name), c.base) << c.name;
+        EXPECT_EQ(verzia_z_nazvu(c.name), c.revision) << c.name;
+    }
+    EXPECT_EQ(nazov_verzie("Nová CP 12", 1), "Nová CP 12");
+    EXPECT_EQ(nazov_verzie("Nová CP 12", 3), "Nová CP 12 v3");
 }
 
 }  // namespace
