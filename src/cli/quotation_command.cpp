@@ -1,5 +1,8 @@
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 
 #include "app/program.h"
 #include "base/funkcie.h"
@@ -15,12 +18,28 @@ const char* kHelp =
     "Použitie: duno-cli [--cesta PRIEČINOK] ponuka [--rola 0|1] SÚBOR\n"
     "  otvorí uloženú cenovú ponuku (ako \"Otvoriť existujúcu cenovú ponuku\") a vypíše ju\n"
     "  ako JSON ako príkaz zostava\n"
-    "  --rola 0|1            rola používateľa (0 predajca, 1 DUNO)\n";
+    "  --rola 0|1            rola používateľa (0 predajca, 1 DUNO)\n"
+    "  --prepocitat          prepočíta ponuku podľa aktuálneho cenníka; JSON má navyše\n"
+    "                        \"prepocet\": zmenené položky a kódy, ktoré už nie sú v cenníku\n"
+    "  --ulozit SÚBOR        napokon uloží cenovú ponuku do súboru (ako Uložiť)\n";
+
+// The changes of a repricing as JSON.
+nlohmann::ordered_json reprice_json(const Reprice& p) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const Reprice::Row& r : p.zmenene)
+        rows.push_back({{"kod", r.kod},
+                        {"nazov", r.nazov},
+                        {"stara_cena", r.stara_cena},
+                        {"nova_cena", r.nova_cena},
+                        {"rozdiel", r.rozdiel}});
+    return {{"zmenene", rows}, {"chybajuce", p.chybajuce}};
+}
 
 }  // namespace
 
 int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string file, rola = "0";
+    std::string file, rola = "0", ulozit;
+    bool prepocitat = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
             out << kHelp;
@@ -28,6 +47,10 @@ int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std:
         }
         if (args[i] == "--rola" && i + 1 < args.size()) {
             rola = args[++i];
+        } else if (args[i] == "--prepocitat") {
+            prepocitat = true;
+        } else if (args[i] == "--ulozit" && i + 1 < args.size()) {
+            ulozit = args[++i];
         } else if (file.empty() && !args[i].starts_with("--")) {
             file = args[i];
         } else {
@@ -62,7 +85,25 @@ int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std:
         err << "Chyba pri otvoreni: " << file << "\n";
         return kExitFailure;
     }
-    print_window_json(m, hp.dialogs.shown, out);
+    std::optional<Reprice> reprice;
+    if (prepocitat) reprice = m.prepocitaj_podla_cennika(false);
+    if (!ulozit.empty()) {
+        hp.dialogs.saveAnswer = std::filesystem::absolute(ulozit, ec).string();
+        if (!m.CP_ulozit()) {
+            for (const std::string& message : hp.dialogs.shown) err << message << "\n";
+            err << "Chyba: cenovú ponuku sa nepodarilo uložiť do " << ulozit << ".\n";
+            return kExitFailure;
+        }
+    }
+    if (!reprice) {
+        print_window_json(m, hp.dialogs.shown, out);
+        return kExitOk;
+    }
+    std::ostringstream window;
+    print_window_json(m, hp.dialogs.shown, window);
+    nlohmann::ordered_json result = nlohmann::ordered_json::parse(window.str());
+    result["prepocet"] = reprice_json(*reprice);
+    out << result.dump(1) << "\n";
     return kExitOk;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/catalogue_edit.h"
 #include "support/sample_copy.h"
 #include "support/shell_run.h"
 
@@ -167,3 +168,46 @@ TEST_F(PonukaTest, FilesThatCannotBeReadOrWrittenExitWithStatusOne) {
 }
 
 }  // namespace
+
+// "--prepocitat": three new prices and one code gone give exactly those four entries in
+// "prepocet"; "--ulozit" writes the repriced quotation, which opens as it was printed.
+TEST_F(PonukaTest, RepricingListsTheChangesAndSavesTheRepricedQuotation) {
+    const std::string file = inst.folder + "ponuky/rvq.dcx";
+    CliRun saved =
+        cli(inst.folder, "zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" + file + "'");
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    std::vector<std::string> codes, old;
+    const auto rows = saved.json()["specifikacia"];
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::string code = rows[r][1], price = rows[r][4];
+        if (code.empty() || price.empty() || price == "0") continue;
+        codes.push_back(code);
+        old.push_back(price);
+        if (codes.size() == 4) break;
+    }
+    ASSERT_EQ(codes.size(), 4u);
+    duno::testing::change_catalogue(inst, {{codes[0], "999,5"}, {codes[1], "1"}, {codes[2], "7"}},
+                                    codes[3]);
+
+    const std::string out = inst.folder + "ponuky/rvq prepocitana.dcx";
+    CliRun repriced = cli(inst.folder, "ponuka '" + file + "' --prepocitat --ulozit '" + out + "'");
+    ASSERT_EQ(repriced.status, 0) << repriced.err;
+    const auto j = repriced.json();
+    const auto& changes = j["prepocet"]["zmenene"];
+    ASSERT_EQ(changes.size(), 3u) << changes;
+    const char* prices[] = {"999,5", "1", "7"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(changes[i]["kod"], codes[i]);
+        EXPECT_EQ(changes[i]["stara_cena"], old[i]);
+        EXPECT_EQ(changes[i]["nova_cena"], prices[i]);
+    }
+    EXPECT_EQ(j["prepocet"]["chybajuce"], nlohmann::json::array({codes[3]}));
+
+    CliRun reopened = cli(inst.folder, "ponuka '" + out + "'");
+    ASSERT_EQ(reopened.status, 0) << reopened.err;
+    EXPECT_EQ(reopened.json()["specifikacia"], j["specifikacia"]);
+    EXPECT_EQ(reopened.json()["ovladace"]["SPC_LA_cena_bez_DPH_v"],
+              j["ovladace"]["SPC_LA_cena_bez_DPH_v"]);
+    EXPECT_FALSE(cli(inst.folder, "ponuka '" + file + "'").json().contains("prepocet"))
+        << "only asked for";
+}

@@ -21,6 +21,7 @@
 #include "config/running_metres_part.h"
 #include "document/quotation_header_part.h"
 #include "document/quotation_storage.h"
+#include "document/reprice.h"
 #include "print/print_entry_part.h"
 #include "update/update_part.h"
 
@@ -110,6 +111,10 @@ class TDUNO_systems : public MainWindowRegistry,
     bool CP_ulozit();  // true when the quotation was written
     // "Uložiť ako novú verziu": the next revision beside the newest one; true when written.
     bool CP_ulozit_novu_verziu();
+    // "Prepočítať podľa aktuálneho cenníka" (document/reprice_handlers.cpp): the list priced
+    // by today's catalogue, the changes shown first and applied once confirmed (ask false:
+    // applied at once); the totals follow.
+    Reprice prepocitaj_podla_cennika(bool ask);
     int verzia_ponuky = 1;  // the open quotation's revision
     void nastav_verziu(int revision);
     // The file last opened or saved in this run: "Otvoriť" proposes its newest revision.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "app/program.h"
@@ -5,10 +7,12 @@
 #include "base/funkcie.h"
 #include "base/user_input.h"
 #include "bom/bom_rows.h"
+#include "catalogue/databaza.h"
 #include "config/assembly_config.h"
 #include "document/quotation_config.h"
 #include "document/quotation_file.h"
 #include "document/quotation_revisions.h"
+#include "support/catalogue_edit.h"
 #include "support/fakes.h"
 #include "support/sample_copy.h"
 
@@ -345,6 +349,101 @@ TEST(QuotationRevisionTest, NamesCarryTheirRevision) {
     }
     EXPECT_EQ(nazov_verzie("Nová CP 12", 1), "Nová CP 12");
     EXPECT_EQ(nazov_verzie("Nová CP 12", 3), "Nová CP 12 v3");
+}
+
+}  // namespace
+}  // namespace duno::testing
+
+namespace duno::testing {
+namespace {
+
+// The list's rows with a code, but the one, in order.
+std::vector<std::vector<std::string>> rows_without(const StringGrid& g, const std::string& code) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        if (r > 0 && (g.Cell(bom::kKod, r).empty() || g.Cell(bom::kKod, r) == code)) continue;
+        rows.emplace_back();
+        for (int c = 0; c < g.ColCount(); ++c) rows.back().push_back(g.Cell(c, r));
+    }
+    return rows;
+}
+
+// Three new prices and one code gone: exactly those four entries, shown before anything
+// changes; confirmed, the list and its totals are those of a fresh build by that catalogue
+// (the gone row kept as it was); cancelled, nothing changes.
+TEST(QuotationRepriceTest, TodaysCatalogueGivesTheChangesAndTheTotalsOfAFreshBuild) {
+    SampleInstallation inst;
+    Session saved(inst);
+    TDUNO_systems& m = saved.m;
+    build_by_hand(m, m.TL_rvq);
+    const AssemblyConfig config = capture(m);
+    // A row of the dealer's own, from the catalogue, not generated.
+    const TDatabaza& db = saved.program.Databaza1;
+    std::string own;
+    for (int r = 1; r < db.TAB1.RowCount() && own.empty(); ++r) {
+        const std::string& code = db.TAB1.Cell(TDatabaza::kCodeColumn, r);
+        if (!code.empty() && Riadok_prvku(m.Tabulka_specifikacie, code) == 0 &&
+            db.row_of(code) == r && !db.TAB1.Cell(16, r).empty())
+            own = code;
+    }
+    ASSERT_FALSE(own.empty());
+    m.user_step([&] { m.Pridaj_prvok_do_specifikacie(m.Tabulka_specifikacie, own, "2"); });
+    m.TL_prepocitajClick();
+    const BomGrid& g = m.Tabulka_specifikacie;
+    std::vector<std::string> codes;
+    for (int r = 1; r < g.RowCount() && codes.size() < 3; ++r)
+        if (!g.Cell(bom::kKod, r).empty() && g.Cell(bom::kKod, r) != own &&
+            Text_na_cislo(g.Cell(bom::kCena, r)) > 0)
+            codes.push_back(g.Cell(bom::kKod, r));
+    ASSERT_EQ(codes.size(), 3u);
+    std::vector<std::string> old;
+    for (const std::string& c : codes) old.push_back(g.Cell(bom::kCena, Riadok_prvku(g, c)));
+    const std::string path = m.cesta_ponuky + "cennik.dcx";
+    saved.fp.dialogs.saveAnswers = {path};
+    ASSERT_TRUE(m.CP_ulozit());
+    const std::string ownLine = g.Cell(bom::kSuma, Riadok_prvku(g, own));
+
+    change_catalogue(inst, {{codes[0], "999,5"}, {codes[1], "1"}, {codes[2], "123,25"}}, own);
+
+    Session kept(inst);
+    kept.open(path);
+    const auto before = kept.grid();
+    kept.fp.dialogs.confirmAnswers = {DialogResult::Cancel};
+    const Reprice cancelled = kept.m.prepocitaj_podla_cennika(true);
+    EXPECT_FALSE(cancelled.uplatnene);
+    EXPECT_EQ(kept.grid(), before) << "cancelled: nothing changes";
+
+    Session repriced(inst);
+    repriced.open(path);
+    repriced.fp.dialogs.confirmAnswers = {DialogResult::Ok};
+    const Reprice p = repriced.m.prepocitaj_podla_cennika(true);
+    EXPECT_TRUE(p.uplatnene);
+    ASSERT_EQ(p.zmenene.size(), 3u);
+    const char* prices[] = {"999,5", "1", "123,25"};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto it = std::find_if(p.zmenene.begin(), p.zmenene.end(),
+                                     [&](const Reprice::Row& r) { return r.kod == codes[i]; });
+        ASSERT_NE(it, p.zmenene.end()) << codes[i];
+        EXPECT_EQ(it->stara_cena, old[i]);
+        EXPECT_EQ(it->nova_cena, prices[i]);
+        EXPECT_EQ(it->rozdiel, (Text_na_cislo(prices[i]) > Text_na_cislo(old[i]) ? "+" : "") +
+                                   Cislo_na_text(Text_na_cislo(prices[i]) - Text_na_cislo(old[i])));
+    }
+    EXPECT_EQ(p.chybajuce, std::vector<std::string>{own});
+    const std::string& shown = repriced.fp.dialogs.shown.back();
+    EXPECT_NE(shown.find(codes[0] + ": " + old[0] + " → 999,5 ("), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Už nie sú v cenníku (ostávajú bez zmeny):\n" + own + "\n"),
+              std::string::npos)
+        << shown;
+
+    Session fresh(inst);
+    user_click(fresh.m.TL_CP_vytvorit);
+    ASSERT_TRUE(apply(config, fresh.m));
+    const BomGrid& rg = repriced.m.Tabulka_specifikacie;
+    EXPECT_EQ(rows_without(rg, own), rows_without(fresh.m.Tabulka_specifikacie, own));
+    EXPECT_EQ(rg.Cell(bom::kSuma, Riadok_prvku(rg, own)), ownLine) << "the gone row as it was";
+    EXPECT_NEAR(Text_na_cislo(repriced.m.SPC_LA_cena_bez_DPH.Caption) - Text_na_cislo(ownLine),
+                Text_na_cislo(fresh.m.SPC_LA_cena_bez_DPH.Caption), 0.01);
 }
 
 }  // namespace
