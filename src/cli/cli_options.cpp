@@ -9,6 +9,7 @@
 #include "base/installation_settings.h"
 #include "base/login.h"
 #include "cli/assembly_command.h"
+#include "cli/compare_command.h"
 #ifdef DUNO_WITH_PRINT
 #include "cli/print_command.h"
 #endif
@@ -35,6 +36,7 @@ const char* kUsage =
     "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
     "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
     "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
+    "  porovnaj A B        porovná dve uložené cenové ponuky a vypíše rozdiely ako JSON\n"
     "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";
 
 }  // namespace
@@ -178,6 +180,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
 #endif
     }
     if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
+    if (cmd == "porovnaj") return command_porovnaj(cmdArgs, out, err);
     if (cmd == "cennik")
         return command_cennik(cmdArgs, out, err, &err == &std::cerr && isatty(STDERR_FILENO));
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;

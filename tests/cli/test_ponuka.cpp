@@ -211,3 +211,38 @@ TEST_F(PonukaTest, RepricingListsTheChangesAndSavesTheRepricedQuotation) {
     EXPECT_FALSE(cli(inst.folder, "ponuka '" + file + "'").json().contains("prepocet"))
         << "only asked for";
 }
+
+// "porovnaj": two saved quotations give the rows added, removed and changed and every total's
+// difference; a file that cannot be read exits 1.
+TEST_F(PonukaTest, ComparingTwoFilesPrintsTheirDifferences) {
+    const std::string a = inst.folder + "ponuky/a.dcx", b = inst.folder + "ponuky/b.dcx";
+    ASSERT_EQ(cli(inst.folder, "zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" + a + "'")
+                  .status,
+              0);
+    ASSERT_EQ(cli(inst.folder, "zostava --tlacidlo TL_rvq --dn 150 --vyska 12 --ulozit '" + b + "'")
+                  .status,
+              0);
+    CliRun same = cli(inst.folder, "porovnaj '" + a + "' '" + a + "'");
+    ASSERT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.json()["zmenene"], nlohmann::json::array());
+    EXPECT_EQ(same.json()["pridane"], nlohmann::json::array());
+    EXPECT_FALSE(same.json()["sucty"].empty());
+    for (const auto& t : same.json()["sucty"]) EXPECT_EQ(t["rozdiel"], "0") << t;
+
+    CliRun taller = cli(inst.folder, "porovnaj '" + a + "' '" + b + "'");
+    ASSERT_EQ(taller.status, 0) << taller.err;
+    const auto j = taller.json();
+    EXPECT_FALSE(j["zmenene"].empty()) << "more pipes for 4 m more";
+    for (const auto& r : j["zmenene"]) EXPECT_NE(r["a"], r["b"]) << r;
+    bool priced = false;
+    for (const auto& t : j["sucty"])
+        if (t["nazov"] == "Cena zostavy bez DPH")
+            priced = t["rozdiel"].get<std::string>()[0] == '+';
+    EXPECT_TRUE(priced) << j["sucty"];
+
+    CliRun missing = cli(inst.folder, "porovnaj '" + a + "' '" + inst.folder + "ponuky/nie.dcx'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("Súbor neexistuje"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(cli(inst.folder, "porovnaj '" + a + "'").status, 2);
+}

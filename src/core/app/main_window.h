@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "config/line_state.h"
 #include "config/mask_part.h"
 #include "config/running_metres_part.h"
+#include "document/comparison.h"
 #include "document/quotation_header_part.h"
 #include "document/quotation_storage.h"
 #include "document/reprice.h"
@@ -115,6 +117,9 @@ class TDUNO_systems : public MainWindowRegistry,
     // by today's catalogue, the changes shown first and applied once confirmed (ask false:
     // applied at once); the totals follow.
     Reprice prepocitaj_podla_cennika(bool ask);
+    // "Porovnať s …": the open quotation against another file, by default its previous
+    // revision; the comparison is shown and returned (nothing when no file was compared).
+    std::optional<Comparison> TL_m_porovnatClick();
     int verzia_ponuky = 1;  // the open quotation's revision
     void nastav_verziu(int revision);
     // The file last opened or saved in this run: "Otvoriť" proposes its newest revision.

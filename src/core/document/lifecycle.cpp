@@ -53,6 +53,7 @@ void TDUNO_systems::wire_quotation_events() {
     TL_m_ulozit_ako.OnClick = [this](Control&) { CP_ulozit(); };
     TL_m_ulozit_verziu.OnClick = [this](Control&) { CP_ulozit_novu_verziu(); };
     TL_m_prepocitat.OnClick = [this](Control&) { prepocitaj_podla_cennika(true); };
+    TL_m_porovnat.OnClick = [this](Control&) { TL_m_porovnatClick(); };
     TL_m_zavriet.OnClick = [this](Control&) { CP_zavriet(); };
     TL_ulozit_zavriet.OnClick = [this](Control&) { TL_ulozit_zavrietClick(); };
     TL_nova_ponuka.OnClick = [this](Control&) { TL_nova_ponukaClick(); };

@@ -9,6 +9,7 @@
 #include "bom/bom_rows.h"
 #include "catalogue/databaza.h"
 #include "config/assembly_config.h"
+#include "document/comparison.h"
 #include "document/quotation_config.h"
 #include "document/quotation_file.h"
 #include "document/quotation_revisions.h"
@@ -444,6 +445,101 @@ TEST(QuotationRepriceTest, TodaysCatalogueGivesTheChangesAndTheTotalsOfAFreshBui
     EXPECT_EQ(rg.Cell(bom::kSuma, Riadok_prvku(rg, own)), ownLine) << "the gone row as it was";
     EXPECT_NEAR(Text_na_cislo(repriced.m.SPC_LA_cena_bez_DPH.Caption) - Text_na_cislo(ownLine),
                 Text_na_cislo(fresh.m.SPC_LA_cena_bez_DPH.Caption), 0.01);
+}
+
+}  // namespace
+}  // namespace duno::testing
+
+namespace duno::testing {
+namespace {
+
+std::vector<std::string> codes_of(const std::vector<Comparison::Row>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(r.kod);
+    return out;
+}
+
+// A plain generated row: no running-metre pipe, no clamp.
+int plain_row(TDUNO_systems& m, int skip = 0) {
+    const BomGrid& g = m.Tabulka_specifikacie;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        bool slot = false;
+        for (Control* c : m.pipe_slots()) slot = slot || c->Text == g.Cell(bom::kKod, r);
+        if (!slot && g.Cell(bom::kTrieda, r).empty() && !g.Cell(bom::kKod, r).empty() &&
+            skip-- == 0)
+            return r;
+    }
+    return 0;
+}
+
+// v1 → v2 (a count raised) → v3 (a row added, one deleted): comparing v1 with v3, by the menu
+// (proposing v2, the previous revision) and from the files, lists exactly those changes.
+TEST(QuotationCompareTest, ComparingRevisionsListsExactlyTheChangesMade) {
+    SampleInstallation inst;
+    Session s(inst);
+    TDUNO_systems& m = s.m;
+    build_by_hand(m, m.TL_rvq);
+    BomGrid& g = m.Tabulka_specifikacie;
+    ASSERT_TRUE(m.CP_ulozit_novu_verziu());
+    const std::string base = m.cesta_ponuky + m.nazov_cenovej_ponuky;
+
+    const int raisedRow = plain_row(m);
+    ASSERT_GT(raisedRow, 0);
+    const std::string raised = g.Cell(bom::kKod, raisedRow);
+    const std::string countBefore = g.Cell(bom::kPocet, raisedRow);
+    g.SetCell(bom::kPocet, raisedRow, std::to_string(std::stoi(countBefore) + 5));
+    m.TL_prepocitajClick();
+    ASSERT_TRUE(m.CP_ulozit_novu_verziu());
+
+    const TDatabaza& db = s.program.Databaza1;
+    std::string own;
+    for (int r = 1; r < db.TAB1.RowCount() && own.empty(); ++r) {
+        const std::string& code = db.TAB1.Cell(TDatabaza::kCodeColumn, r);
+        if (!code.empty() && Riadok_prvku(g, code) == 0 && db.row_of(code) == r) own = code;
+    }
+    m.user_step([&] { m.Pridaj_prvok_do_specifikacie(g, own, "2"); });
+    m.TL_prepocitajClick();
+    const int deletedRow = plain_row(m, 1);
+    const std::string deleted = g.Cell(bom::kKod, deletedRow);
+    ASSERT_NE(deleted, raised);
+    g.Row = deletedRow;
+    user_click(m.TL_zmaz_riadok);
+    ASSERT_EQ(Riadok_prvku(g, deleted), 0);
+    ASSERT_TRUE(m.CP_ulozit_novu_verziu());
+    ASSERT_EQ(m.verzia_ponuky, 3);
+
+    // The menu proposes v2; the user picks v1.
+    s.fp.dialogs.fileDialogs.clear();
+    s.fp.dialogs.openAnswers = {base + ".dcx"};
+    const std::optional<Comparison> menu = m.TL_m_porovnatClick();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(s.fp.dialogs.fileDialogs.back().fileName, base + " v2.dcx");
+    EXPECT_EQ(codes_of(menu->pridane), std::vector<std::string>{own});
+    EXPECT_EQ(codes_of(menu->odobrane), std::vector<std::string>{deleted});
+    EXPECT_EQ(codes_of(menu->zmenene), std::vector<std::string>{raised});
+    EXPECT_EQ(menu->zmenene[0].pocet_a, countBefore);
+    EXPECT_EQ(menu->pridane[0].pocet_b, "2");
+    const std::string& shown = s.fp.dialogs.shown.back();
+    EXPECT_NE(shown.find("Pridané položky: 1\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Súčty:\n"), std::string::npos) << shown;
+
+    StringGrid a, b;
+    std::string why;
+    ASSERT_TRUE(nacitaj_ponuku_na_porovnanie(base + ".dcx", a, why));
+    ASSERT_TRUE(nacitaj_ponuku_na_porovnanie(base + " v3.dcx", b, why));
+    const Comparison files = porovnaj_ponuky(a, b);
+    EXPECT_EQ(codes_of(files.pridane), codes_of(menu->pridane));
+    EXPECT_EQ(codes_of(files.odobrane), codes_of(menu->odobrane));
+    EXPECT_EQ(codes_of(files.zmenene), codes_of(menu->zmenene));
+    ASSERT_FALSE(files.sucty.empty());
+    for (const Comparison::Total& t : files.sucty)
+        if (t.nazov == "Cena všetkých zostáv bez DPH")
+            EXPECT_EQ(t.rozdiel, (Text_na_cislo(t.b) > Text_na_cislo(t.a) ? "+" : "") +
+                                     Cislo_na_text(Text_na_cislo(t.b) - Text_na_cislo(t.a)));
+    const Comparison same = porovnaj_ponuky(b, b);
+    EXPECT_TRUE(same.pridane.empty() && same.odobrane.empty() && same.zmenene.empty());
+    EXPECT_FALSE(nacitaj_ponuku_na_porovnanie(base + " v9.dcx", a, why));
+    EXPECT_NE(why.find("Súbor neexistuje"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include "document/comparison.h"
+
+#include <map>
+
+#include "base/funkcie.h"
+#include "bom/bom_rows.h"
+#include "document/quotation_file.h"
+#include "document/quotation_storage.h"
+
+namespace duno {
+namespace {
+
+// Cell map rows of the packed quotation.
+constexpr int kFirstReadRow = 2, kLastReadRow = 92;
+constexpr int kWeightPriceRow = 106, kSizeRow = 110, kFirstSpecRow = 111;
+
+std::string value_of(const StringGrid& t, const std::string& key) {
+    for (int r = kFirstReadRow; r <= kLastReadRow && r < t.RowCount(); ++r)
+        if (t.Cell(2, r) == key) return t.Cell(3, r);
+    return {};
+}
+
+// The list's data rows by code, the first row of a code only, in list order.
+std::vector<std::vector<std::string>> spec_rows(const StringGrid& t) {
+    const int rows = Text_na_cele_cislo(t.Cell(3, kSizeRow));
+    std::vector<std::vector<std::string>> out;
+    for (int r = 1; r < rows && kFirstSpecRow + r < t.RowCount(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c <= bom::kSuma; ++c) row.push_back(t.Cell(2 + c, kFirstSpecRow + r));
+        if (!row[bom::kKod].empty()) out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::string difference(const std::string& a, const std::string& b) {
+    const float d = Text_na_cislo(b) - Text_na_cislo(a);
+    return (d > 0 ? "+" : "") + Cislo_na_text(d);
+}
+
+}  // namespace
+
+Comparison porovnaj_ponuky(const StringGrid& a, const StringGrid& b) {
+    Comparison out;
+    const auto ra = spec_rows(a), rb = spec_rows(b);
+    std::map<std::string, const std::vector<std::string>*> byCodeA, byCodeB;
+    for (const auto& r : ra) byCodeA.emplace(r[bom::kKod], &r);
+    for (const auto& r : rb) byCodeB.emplace(r[bom::kKod], &r);
+    auto row = [](const std::vector<std::string>* x, const std::vector<std::string>* y) {
+        Comparison::Row r;
+        const std::vector<std::string>& any = x ? *x : *y;
+        r.kod = any[bom::kKod];
+        r.nazov = (y ? *y : *x)[bom::kNazov];
+        if (x)
+            r.pocet_a = (*x)[bom::kPocet], r.cena_a = (*x)[bom::kCena], r.suma_a = (*x)[bom::kSuma];
+        if (y)
+            r.pocet_b = (*y)[bom::kPocet], r.cena_b = (*y)[bom::kCena], r.suma_b = (*y)[bom::kSuma];
+        return r;
+    };
+    for (const auto& r : ra) {
+        if (byCodeA[r[bom::kKod]] != &r) continue;
+        const auto it = byCodeB.find(r[bom::kKod]);
+        if (it == byCodeB.end()) {
+            out.odobrane.push_back(row(&r, nullptr));
+            continue;
+        }
+        const Comparison::Row c = row(&r, it->second);
+        if (c.pocet_a != c.pocet_b || c.cena_a != c.cena_b || c.suma_a != c.suma_b)
+            out.zmenene.push_back(c);
+    }
+    for (const auto& r : rb)
+        if (byCodeB[r[bom::kKod]] == &r && !byCodeA.count(r[bom::kKod]))
+            out.pridane.push_back(row(nullptr, &r));
+
+    const std::pair<const char*, int> fixed[] = {
+        {"Hmotnosť zostavy", 3},
+        {"Hmotnosť všetkých zostáv", 4},
+        {"Cena zostavy bez DPH", 5},
+        {"Cena zostavy s DPH", 6},
+        {"Cena všetkých zostáv bez DPH", 7},
+        {"Cena všetkých zostáv s DPH", 8},
+    };
+    for (const auto& [name, col] : fixed) {
+        const std::string x = a.Cell(col, kWeightPriceRow), y = b.Cell(col, kWeightPriceRow);
+        out.sucty.push_back({name, x, y, difference(x, y)});
+    }
+    const std::pair<const char*, const char*> keyed[] = {
+        {"Cena materiálu", "cena_material"},
+        {"Zľava %", "zlava"},
+        {"Zľava 2 %", "zlava2"},
+        {"Cena materiálu po zľave", "cena_zlava"},
+        {"Doprava", "cena_doprava"},
+        {"Montáž", "cena_montaz"},
+        {"Iné 1", "cena_ine1"},
+        {"Iné 2", "cena_ine2"},
+        {"Expresné doručenie", "Expresne"},
+        {"Cena bez DPH", "cena_koncova_bez_DPH"},
+        {"Cena s DPH", "cena_koncova_s_DPH"},
+        {"Skonto", "skonto_suma"},
+        {"Cena po skonte bez DPH", "skonto_bez_DPH"},
+        {"Cena po skonte s DPH", "skonto_s_DPH"},
+    };
+    for (const auto& [name, key] : keyed) {
+        const std::string x = value_of(a, key), y = value_of(b, key);
+        out.sucty.push_back({name, x, y, difference(x, y)});
+    }
+    return out;
+}
+
+std::string Comparison::text() const {
+    std::string t;
+    auto list = [&](const char* title, const std::vector<Row>& rows, bool withA, bool withB) {
+        t += std::string(title) + ": " + std::to_string(rows.size()) + "\n";
+        for (const Row& r : rows) {
+            t += "  " + r.kod + " " + r.nazov + ": ";
+            if (withA) t += r.pocet_a + " ks × " + r.cena_a + " = " + r.suma_a;
+            if (withA && withB) t += " → ";
+            if (withB) t += r.pocet_b + " ks × " + r.cena_b + " = " + r.suma_b;
+            t += "\n";
+        }
+    };
+    list("Pridané položky", pridane, false, true);
+    list("Odobrané položky", odobrane, true, false);
+    list("Zmenené položky", zmenene, true, true);
+    t += "Súčty:\n";
+    for (const Total& s : sucty)
+        t += "  " + s.nazov + ": " + s.a + " → " + s.b + " (" + s.rozdiel + ")\n";
+    return t;
+}
+
+bool nacitaj_ponuku_na_porovnanie(const std::string& path, StringGrid& table, std::string& why) {
+    table = StringGrid(QuotationStoragePart::kColumns, 1, 1, 1);
+    if (!subor_existuje(path)) {
+        why = "Súbor neexistuje: " + native_path(path);
+        return false;
+    }
+    if (nacitaj_tabulku_zo_suboru(table, path) != QuotationReadResult::Read) {
+        why = "Chyba pri otvoreni: " + native_path(path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace duno
