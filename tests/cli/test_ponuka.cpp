@@ -186,8 +186,8 @@ TEST_F(PonukaTest, RepricingListsTheChangesAndSavesTheRepricedQuotation) {
         if (codes.size() == 4) break;
     }
     ASSERT_EQ(codes.size(), 4u);
-    duno::testing::change_catalogue(inst, {{codes[0], "999,5"}, {codes[1], "1"}, {codes[2], "7"}},
-                                    codes[3]);
+    ASSERT_TRUE(duno::testing::change_catalogue(
+        inst, {{codes[0], "999,5"}, {codes[1], "1"}, {codes[2], "7"}}, codes[3]));
 
     const std::string out = inst.folder + "ponuky/rvq prepocitana.dcx";
     CliRun repriced = cli(inst.folder, "ponuka '" + file + "' --prepocitat --ulozit '" + out + "'");

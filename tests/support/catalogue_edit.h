@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,13 +11,14 @@
 
 namespace duno::testing {
 
-// The catalogue of the installation with new unit prices for some codes and some codes gone.
-inline void change_catalogue(const SampleInstallation& inst,
+// The catalogue of the installation with new unit prices for some codes and one code gone;
+// false when it could not be rewritten.
+inline bool change_catalogue(const TempInstallation& inst,
                              const std::vector<std::pair<std::string, std::string>>& prices,
                              const std::string& removed) {
     const std::string path = inst.path("settings\\databaza.csv");
     std::string bytes;
-    ASSERT_TRUE(read_file_bytes(path, bytes));
+    if (!read_file_bytes(path, bytes)) return false;
     std::string out;
     size_t start = 0;
     while (start < bytes.size()) {
@@ -42,7 +42,9 @@ inline void change_catalogue(const SampleInstallation& inst,
             }
         out += line;
     }
-    std::ofstream(to_path(path), std::ios::binary | std::ios::trunc) << out;
+    std::ofstream f(to_path(path), std::ios::binary | std::ios::trunc);
+    f << out;
+    return static_cast<bool>(f);
 }
 
 }  // namespace duno::testing

@@ -381,13 +381,14 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
     // opens as a list only.
     const std::optional<AssemblyConfig> config = precitaj_konfiguraciu(CP_data_tabulka);
     const int revision = precitaj_verziu(CP_data_tabulka);
-    bool rebuilt = false;
+    bool rebuilt = false, partsShown = false;
     if (config) {
         const StringGrid saved = CP_data_tabulka;
         rebuilt = apply(*config, *this);
         // Opening is one step of the user's, so the build inside it has not been taken as
         // the list the tracking starts from yet.
         if (rebuilt) rucne_zmeny.start(Tabulka_specifikacie);
+        partsShown = SPC_SC_sucasti_nerez.Visible;
         CP_data_tabulka = saved;
     }
     CP_data_vycitaj();
@@ -409,7 +410,8 @@ void TDUNO_systems::otvor_subor(const std::string& path) {
         c->Visible = true;
     Hlavika1.Checked = true;
     Zobrazovasumr1.Checked = true;
-    SPC_SC_sucasti_nerez.Visible = false;
+    // A rebuilt quotation shows its mask as the build left it; a list-only one has no mask.
+    SPC_SC_sucasti_nerez.Visible = rebuilt && partsShown;
     // An opened quotation skips the line choice: its base settings would lie over the grid,
     // and the grid shows the columns a built assembly shows.
     Panel_zakladne_nastavenia.Visible = false;

@@ -404,7 +404,8 @@ TEST(QuotationRepriceTest, TodaysCatalogueGivesTheChangesAndTheTotalsOfAFreshBui
     ASSERT_TRUE(m.CP_ulozit());
     const std::string ownLine = g.Cell(bom::kSuma, Riadok_prvku(g, own));
 
-    change_catalogue(inst, {{codes[0], "999,5"}, {codes[1], "1"}, {codes[2], "123,25"}}, own);
+    ASSERT_TRUE(
+        change_catalogue(inst, {{codes[0], "999,5"}, {codes[1], "1"}, {codes[2], "123,25"}}, own));
 
     Session kept(inst);
     kept.open(path);
