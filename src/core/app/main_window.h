@@ -107,6 +107,9 @@ class TDUNO_systems : public MainWindowRegistry,
     void CP_vynulovat();
     void CP_vytvorit();
     void CP_otvorit();
+    // Opens that quotation file (command line, a second start); true when it is open.
+    bool otvor_ponuku(const std::string& path);
+    void ukaz_dn_kamir();
     bool CP_ulozit();  // true when the quotation was written
     void CP_zavriet();
     bool ponuka_ulozena = false;

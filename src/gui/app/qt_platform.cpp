@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
@@ -154,21 +153,6 @@ bool QtDialogs::fileDialog(const FileDialogOptions& o, bool save, std::string& p
     path = dlg.selectedFiles().first().toStdString();
     return true;
 }
-
-QString RuntimeFileMarker::file(const std::string& name) const {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    return dir + "/" + q(name) + ".marker";
-}
-
-bool RuntimeFileMarker::exists(const std::string& name) { return QFile::exists(file(name)); }
-
-void RuntimeFileMarker::create(const std::string& name) {
-    QFile f(file(name));
-    if (f.open(QIODevice::WriteOnly)) f.close();
-}
-
-void RuntimeFileMarker::remove(const std::string& name) { QFile::remove(file(name)); }
 
 void DesktopShell::open(const std::string& target) {
     QString t = q(target);

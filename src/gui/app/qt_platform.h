@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "base/platform.h"
+#include "gui/app/single_instance.h"
 #include "gui/update/qt_network.h"
 
 class QWidget;
@@ -32,18 +33,6 @@ class QtDialogs : public Dialogs {
     // print window, which then stays in front of the main window); else the main window.
     QWidget* owner() const;
     QWidget* parent_ = nullptr;
-};
-
-// The single-instance marker as a file in the user's runtime folder, which lives until the
-// user logs off, like the named system object it stands for.
-class RuntimeFileMarker : public InstanceMarker {
-  public:
-    bool exists(const std::string& name) override;
-    void create(const std::string& name) override;
-    void remove(const std::string& name) override;
-
-  private:
-    QString file(const std::string& name) const;
 };
 
 // The desktop's "open" for documents, web pages and the installer. When the desktop has no
@@ -87,7 +76,7 @@ class QtWindowHost : public WindowHost {
 // The real platform of the desktop program.
 struct QtPlatform {
     QtDialogs dialogs;
-    RuntimeFileMarker marker;
+    InstanceLock marker;
     QtNetwork network;
     DesktopShell shell{dialogs};
     QtWindowHost windows;
