@@ -15,6 +15,10 @@ bash scripts/check-format.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDUNO_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+# The .deb and the portable archive from that build: lintian, the metadata validators and the
+# programs run from the unpacked packages.
+bash scripts/package.sh build
+bash scripts/check-package.sh build
 
 cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUNO_CORE_ONLY=ON -DDUNO_BENCHMARKS=OFF
 cmake --build build-core -j "$jobs"

@@ -36,7 +36,7 @@ const char* kHelp =
     "  noup                pri štarte nehľadá novú verziu programu\n"
     "  --cesta PRIEČINOK   priečinok inštalácie (nastavenia, záznamy, cenové ponuky);\n"
     "                      predvolený: priečinok programu, ak obsahuje inštaláciu, inak\n"
-    "                      nastavenie priecinok_programu v duno.conf, inak priečinok\n"
+    "                      nastavenie priecinok_programu v duno.ini, inak priečinok\n"
     "                      používateľa ~/.local/share/duno\n"
     "  -h, --help          vypíše tento návod a skončí\n"
     "  -v, --version       vypíše verziu programu a skončí\n";

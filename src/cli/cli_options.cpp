@@ -20,7 +20,8 @@ namespace {
 
 const char* kUsage =
     "Použitie: duno-cli [--cesta PRIEČINOK] PRÍKAZ\n"
-    "  --cesta PRIEČINOK   priečinok inštalácie (predvolený: priečinok programu)\n"
+    "  --cesta PRIEČINOK   priečinok inštalácie (predvolený: priečinok programu, inak\n"
+    "                      ~/.local/share/duno, inak nainštalovaná ukážková inštalácia)\n"
     "  --version           verzia programu a dát inštalácie\n"
     "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadky overovača\n"
     "                      a zapamätaného prihlásenia pre settings\\instalacia.txt\n"

@@ -21,7 +21,7 @@ struct ProgramFolderPlaces {
 };
 
 // The usual places: beside the program, the installed sample relative to it, the user's data
-// folder and the setting `priecinok_programu` of duno.conf in the user's or the system's
+// folder and the setting `priecinok_programu` of duno.ini in the user's or the system's
 // configuration folders (~/.config/duno, /etc/xdg/duno).
 ProgramFolderPlaces default_places(const QString& executableFolder);
 
