@@ -34,6 +34,8 @@ run_from() {  # the unpacked bin folder
   grep -q '^DUNO komíny ' <<<"$out"
 }
 run_from "$root/usr/bin"
+# "Manuál v PDF" of every user's folder comes from here.
+test -s "$root/usr/share/duno/instalacia/settings/manual.pdf"
 
 mkdir "$scratch/portable"
 tar -xzf "$tgz" -C "$scratch/portable"

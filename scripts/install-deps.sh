@@ -10,7 +10,7 @@ set -euo pipefail
 run_packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libicu-dev libsodium-dev nlohmann-json3-dev libxlsxwriter-dev
-  qt6-translations-l10n fonts-liberation librsvg2-bin)
+  qt6-translations-l10n fonts-liberation librsvg2-bin python3-markdown weasyprint)
 # Tests, benchmarks and checks: GoogleTest, Google Benchmark, the workbook and PDF readers of
 # the tests, a display server, the source checks, minisign as the reference signer, clang and
 # libFuzzer for the fuzz targets, and the package and metadata checkers.

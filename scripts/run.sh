@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_TESTING=OFF -DDUNO_BENCHMARKS=OFF -DDUNO_FUZZ=OFF
-cmake --build build --target duno duno-cli stage_installation
+cmake --build build --target duno duno-cli stage_installation manual
 exec build/bin/duno noup "$@"

@@ -24,7 +24,8 @@ cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUNO_CORE_ONLY=ON
 cmake --build build-core -j "$jobs"
 ctest --test-dir build-core --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUNO_SANITIZE=ON -DDUNO_BENCHMARKS=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUNO_SANITIZE=ON -DDUNO_BENCHMARKS=OFF \
+  -DDUNO_MANUAL=OFF
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
