@@ -47,6 +47,16 @@ bool needs_a_person(const std::string& c) {
     return std::regex_search(c, skip);
 }
 
+// The core-only build has no printing.
+bool not_built(const std::string& c) {
+#ifdef DUNO_WITH_PRINT
+    (void)c;
+    return false;
+#else
+    return c.find(" tlac ") != std::string::npos;
+#endif
+}
+
 std::string replace_all(std::string s, const std::string& from, const std::string& to) {
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
@@ -69,7 +79,7 @@ TEST(DocsExamples, EveryCommandLineExampleRunsOnTheSampleInstallation) {
 
     int ran = 0;
     for (const Example& e : all) {
-        if (needs_a_person(e.command)) continue;
+        if (needs_a_person(e.command) || not_built(e.command)) continue;
         std::string cmd = replace_all(e.command, "/tmp/", (root / "work").string() + "/");
         cmd = replace_all(cmd, "build/bin", inst.string());
         // Without --cesta the tool would take its own folder, the build's staged copy.
@@ -88,7 +98,9 @@ TEST(DocsExamples, EveryCommandLineExampleRunsOnTheSampleInstallation) {
     // What the round trip and the printout wrote.
     EXPECT_TRUE(fs::exists(root / "work" / "rvq.dcx"));
     EXPECT_TRUE(fs::exists(root / "work" / "opened.json"));
+#ifdef DUNO_WITH_PRINT
     EXPECT_GT(fs::file_size(root / "work" / "ponuka.pdf"), 1000u);
+#endif
     EXPECT_TRUE(fs::exists(root / "work" / "cennik.xlsx"));
     fs::remove_all(root);
 }
