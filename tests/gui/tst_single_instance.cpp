@@ -82,6 +82,22 @@ class SingleInstanceTest : public QObject {
     }
 
   private slots:
+    // Before anything reads settings: Qt fixes the configuration folders at the first use.
+    void theSharedInstallationIsOneSettingOfDunoIni() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        QDir().mkpath(config.path() + "/duno");
+        QFile ini(config.path() + "/duno/duno.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\npriecinok_programu=/srv/duno\n");
+        ini.close();
+        const ProgramFolderPlaces places = gui::default_places("/opt/duno/bin");
+        QCOMPARE(places.sharedSetting, QString("/srv/duno"));
+        QCOMPARE(places.installedSample, QString("/opt/duno/share/duno/instalacia"));
+        QVERIFY(places.userData.endsWith("/duno"));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
     void initTestCase() {
         QVERIFY(sodium_init() >= 0);
         QVERIFY(runtime_.isValid());
