@@ -1,20 +1,22 @@
 #include "gui/app/single_instance.h"
 
+#include <memory>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
-#include <QDataStream>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "base/hand_over.h"
+
 namespace duno::gui {
 namespace {
 
 constexpr int kHandOverTimeoutMs = 5000;
-// A hand-over carries a few paths; anything longer is not from this program.
-constexpr qint64 kMaxMessageBytes = 64 * 1024;
 constexpr char kConfirmation = 'k';
 
 }  // namespace
@@ -78,21 +80,25 @@ void InstanceLock::remove(const std::string&) {
 void InstanceLock::receive() {
     while (QLocalSocket* s = server_ ? server_->nextPendingConnection() : nullptr) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        connect(s, &QLocalSocket::readyRead, this, [this, s] {
-            if (s->bytesAvailable() > kMaxMessageBytes) {
-                s->abort();
-                return;
+        auto buffer = std::make_shared<QByteArray>();
+        connect(s, &QLocalSocket::readyRead, this, [this, s, buffer] {
+            *buffer += s->read(static_cast<qint64>(hand_over::kMaxBytes) + 1 - buffer->size());
+            std::vector<std::string> files;
+            switch (hand_over::decode(
+                std::string_view(buffer->constData(), static_cast<size_t>(buffer->size())),
+                files)) {
+                case hand_over::Result::Incomplete:
+                    return;
+                case hand_over::Result::Invalid:
+                    s->abort();
+                    return;
+                case hand_over::Result::Complete:
+                    break;
             }
-            // One message: a 32-bit length, then the list; wait until it is all in.
-            QDataStream in(s);
-            in.startTransaction();
-            QStringList files;
-            in >> files;
-            if (!in.commitTransaction()) return;
             s->write(&kConfirmation, 1);
             s->flush();
             s->disconnectFromServer();
-            waiting_ += files;
+            for (const std::string& f : files) waiting_ << QString::fromStdString(f);
             if (ready_ && !waiting_.isEmpty()) emit filesArrived();
         });
     }
@@ -102,10 +108,10 @@ bool InstanceLock::handOver(const QStringList& files) const {
     QLocalSocket s;
     s.connectToServer(socketPath());
     if (!s.waitForConnected(kHandOverTimeoutMs)) return false;
-    QByteArray message;
-    QDataStream out(&message, QIODevice::WriteOnly);
-    out << files;
-    s.write(message);
+    std::vector<std::string> paths;
+    for (const QString& f : files) paths.push_back(f.toStdString());
+    const std::string message = hand_over::encode(paths);
+    s.write(message.data(), static_cast<qint64>(message.size()));
     if (!s.waitForBytesWritten(kHandOverTimeoutMs)) return false;
     char answer = 0;
     while (s.bytesAvailable() < 1)
