@@ -247,6 +247,36 @@ void BomGridView::keyReleaseEvent(QKeyEvent* e) {
     if (!e->isAutoRepeat()) fullRefresh();
 }
 
+bool BomGridView::viewportEvent(QEvent* e) {
+    // The view's width changes with the window and with its vertical scroll bar.
+    if (e->type() == QEvent::Resize) {
+        const bool was = drawing_;
+        drawing_ = true;
+        fitColumns();
+        drawing_ = was;
+    }
+    return QTableWidget::viewportEvent(e);
+}
+
+void BomGridView::fitColumns() {
+    // The model's widths, except that the name column takes whatever the view has beyond
+    // the other columns: a wide window shows long names instead of an empty band. A column
+    // the user drags keeps the width the model then holds.
+    const BomGrid& g = m_.Tabulka_specifikacie;
+    int others = 0;
+    for (int c = 1; c < BomGrid::kColumns; ++c) {
+        const int w = g.ColWidths[static_cast<size_t>(c)];
+        if (w >= 0 && c != bom::kNazov) others += w;
+    }
+    for (int c = 1; c < BomGrid::kColumns; ++c) {
+        int w = g.ColWidths[static_cast<size_t>(c)];
+        const bool hidden = w < 0;
+        if (c == bom::kNazov && !hidden) w = std::max(w, viewport()->width() - others);
+        if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
+        if (!hidden && columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
+    }
+}
+
 void BomGridView::draw() {
     drawing_ = true;
     BomGrid& g = m_.Tabulka_specifikacie;
@@ -277,12 +307,7 @@ void BomGridView::draw() {
 
     // Column 0 is the fixed column drawn by the vertical header.
     verticalHeader()->setFixedWidth(std::max(0, g.ColWidths[0]));
-    for (int c = 1; c < BomGrid::kColumns; ++c) {
-        const int w = g.ColWidths[static_cast<size_t>(c)];
-        const bool hidden = w < 0;
-        if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
-        if (!hidden && columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
-    }
+    fitColumns();
 
     const GridOptions& o = g.Options;
     const EditTriggers triggers =

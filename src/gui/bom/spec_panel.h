@@ -72,9 +72,11 @@ class BomGridView : public QTableWidget {
 
   protected:
     void keyReleaseEvent(QKeyEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
   private:
     void fullRefresh();
+    void fitColumns();
 
     TDUNO_systems& m_;
     BomCellDelegate* delegate_;

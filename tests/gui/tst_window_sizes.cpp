@@ -1,0 +1,197 @@
+#include <memory>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/program.h"
+#include "support/gui_harness.h"
+
+using namespace duno;
+
+namespace {
+
+// Every visible label and field inside `panel`, the panel's own frame left out.
+QList<QWidget*> shownParts(QWidget* panel) {
+    QList<QWidget*> parts;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w)) {
+            // The line edit inside a date box is the box's own.
+            if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+            parts << w;
+        }
+    }
+    return parts;
+}
+
+QString describe(const QWidget* w) {
+    return QString("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
+}
+
+// The rectangle of `w` that is not clipped away by any of its ancestors, in window
+// coordinates.
+QRect visibleRect(const QWidget* w) {
+    QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        r &= QRect(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+    return r;
+}
+
+// Where the widget's text does not fit, what it shows of it; empty when it shows it whole.
+QString cutText(QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (!l->pixmap().isNull() || l->text().isEmpty()) return {};
+        const QRect room = l->contentsRect();
+        if (l->wordWrap()) {
+            if (l->heightForWidth(room.width()) > room.height()) return l->text();
+            return {};
+        }
+        if (fm.horizontalAdvance(l->text()) > room.width() ||
+            fm.height() * (l->text().count('\n') + 1) > room.height() + 2)
+            return l->text();
+        return {};
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // The room a line edit gives its text: the frame and the standard side margins.
+        const int frame =
+            2 * (e->hasFrame() ? 2 : 0) + 4 + e->textMargins().left() + e->textMargins().right();
+        if (fm.horizontalAdvance(e->text()) > e->width() - frame || fm.height() > e->height())
+            return e->text();
+        return {};
+    }
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) {
+        if (box->width() < box->sizeHint().width() - 2) return box->text();
+        return {};
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text().isEmpty()) return {};
+        if (b->width() < b->minimumSizeHint().width() || b->height() < fm.height())
+            return b->text();
+        return {};
+    }
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        int widest = 0;
+        for (const QString& line : p->toPlainText().split('\n'))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest > p->viewport()->width() - 8) return p->toPlainText();
+        return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+// The header and the summary lay themselves out at every window size from the program's
+// minimum up: no label or field covers another, each shows its whole text, and the list
+// takes the width it is given.
+class WindowSizesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::GuiProgram> s;
+
+    void build(const char* line, QString dn, const char* height) {
+        QVERIFY(s->click("TL_CP_vytvorit"));
+        QVERIFY(s->click(line));
+        // The line's diameter, or its second one where it has no such.
+        if (s->find<QComboBox>("SPC_CB_din")->findText(dn) < 0)
+            dn = s->find<QComboBox>("SPC_CB_din")->itemText(1);
+        QVERIFY(s->choose("SPC_CB_din", dn));
+        QVERIFY(s->type("SPC_CB_vyska", height));
+        QVERIFY(s->click("MASKA_TL_vygenerovat_zostavu"));
+        QCoreApplication::processEvents();
+    }
+
+    void checkPanel(const char* name) {
+        QWidget* panel = s->find(name);
+        QVERIFY2(panel && panel->isVisible(), name);
+        const QRect panelRect = visibleRect(panel);
+        const QRect whole(panel->mapTo(panel->window(), QPoint(0, 0)), panel->size());
+        QVERIFY2(panelRect == whole, qPrintable(QString("%1 is cut by the window").arg(name)));
+        const QList<QWidget*> parts = shownParts(panel);
+        QVERIFY(parts.size() > 10);
+        for (QWidget* w : parts) {
+            const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+            QVERIFY2(visibleRect(w) == r,
+                     qPrintable(describe(w) + " is cut by its container in " + name));
+            const QString cut = cutText(w);
+            if (!cut.isEmpty() && qEnvironmentVariableIsSet("DUNO_DEBUG_LAYOUT"))
+                for (QWidget* p = w; p && p != panel; p = p->parentWidget())
+                    qDebug() << p << p->geometry() << p->sizeHint() << p->minimumSizeHint();
+            QVERIFY2(cut.isEmpty(), qPrintable(QString("%1 does not show \"%2\" in %3 x %4")
+                                                   .arg(describe(w), cut)
+                                                   .arg(w->width())
+                                                   .arg(w->height())));
+        }
+        for (int i = 0; i < parts.size(); ++i)
+            for (int j = i + 1; j < parts.size(); ++j) {
+                QWidget* a = parts[i];
+                QWidget* b = parts[j];
+                if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+                const QRect ra(a->mapTo(a->window(), QPoint(0, 0)), a->size());
+                const QRect rb(b->mapTo(b->window(), QPoint(0, 0)), b->size());
+                QVERIFY2(!ra.intersects(rb),
+                         qPrintable(describe(a) + " overlaps " + describe(b) + " in " + name));
+            }
+    }
+
+  private slots:
+    void cleanup() { s.reset(); }
+
+    void headerAndSummaryHoldAtEverySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("900x600 BQX") << QSize(900, 600) << "TL_bqx";
+        QTest::newRow("1024x700 BQX") << QSize(1024, 700) << "TL_bqx";
+        QTest::newRow("1366x768 BQX") << QSize(1366, 768) << "TL_bqx";
+        QTest::newRow("1920x1080 BQX") << QSize(1920, 1080) << "TL_bqx";
+        QTest::newRow("900x600 ZENTA dvoj") << QSize(900, 600) << "TL_ZENTA_dvoj";
+        QTest::newRow("1024x700 KAMIR") << QSize(1024, 700) << "TL_KAMIR";
+    }
+    void headerAndSummaryHoldAtEverySize() {
+        QFETCH(QSize, size);
+        QFETCH(QString, line);
+        s = std::make_unique<testing::GuiProgram>(testing::GuiProgram::Installation::Sample);
+        s->startAs("0", size);
+        // Long texts of a real quotation in the header and the summary.
+        build(qPrintable(line), line == "TL_KAMIR" ? "200" : "160", "8");
+        QVERIFY(s->type("SPC_meno_specifikacie", "Rodinny dom Novak, Banska Bystrica"));
+        QVERIFY(s->type("SU_ED1_ine", "Demontaz stareho komina"));
+        QVERIFY(s->type("SU_ED2_ine", "1250"));
+        QVERIFY(s->type("SU_doprava", "45"));
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QCOMPARE(s->window->size(), size);
+        s->shot(
+            qPrintable(QString("sizes-%1x%2-%3").arg(size.width()).arg(size.height()).arg(line)));
+        checkPanel("Panel_hlavicka");
+        checkPanel("Panel_sumar");
+
+        // The list takes the width it is given, its name column the rest.
+        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
+        QVERIFY(grid && grid->isVisible());
+        QHeaderView* h = grid->horizontalHeader();
+        int columns = 0;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                columns = std::max(columns, h->sectionViewportPosition(c) + h->sectionSize(c));
+        QVERIFY2(columns >= grid->viewport()->width() - 2,
+                 qPrintable(QString("the columns end at %1 of %2")
+                                .arg(columns)
+                                .arg(grid->viewport()->width())));
+    }
+};
+
+QTEST_MAIN(WindowSizesTest)
+#include "tst_window_sizes.moc"
