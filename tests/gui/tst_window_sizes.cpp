@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/program.h"
@@ -190,6 +193,43 @@ class WindowSizesTest : public QObject {
                  qPrintable(QString("the columns end at %1 of %2")
                                 .arg(columns)
                                 .arg(grid->viewport()->width())));
+    }
+
+    // The list's narrow face is a narrow one; what still does not fit a column shows whole
+    // in a tooltip, and a long field text shows its beginning.
+    void textsThatDoNotFitShowWhole() {
+        s = std::make_unique<testing::GuiProgram>(testing::GuiProgram::Installation::Sample);
+        s->startAs("0", QSize(1024, 700));
+        build("TL_bqx", "160", "8");
+        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
+        QCOMPARE(QFontInfo(grid->font()).family(), QString("Liberation Sans Narrow"));
+
+        // The first code is wider than its column of 51 pixels.
+        const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+        const QString code = grid->item(0, 0)->text();
+        QVERIFY(grid->fontMetrics().horizontalAdvance(code) > cell.width());
+        QHelpEvent help(QEvent::ToolTip, cell.center(),
+                        grid->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(grid->viewport(), &help);
+        QCOMPARE(QToolTip::text(), code);
+        QToolTip::hideText();
+        // A heading cut by its column has itself as its tooltip, one that fits has none.
+        QCOMPARE(grid->horizontalHeaderItem(0)->toolTip(), QString());
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QTableWidgetItem* h = grid->horizontalHeaderItem(c);
+            if (grid->isColumnHidden(c)) continue;
+            const bool cut = grid->horizontalHeader()->fontMetrics().horizontalAdvance(h->text()) >
+                             grid->columnWidth(c) - 6;
+            QCOMPARE(h->toolTip(), cut ? h->text() : QString());
+        }
+
+        // A text the program puts into a field shows from its first letter.
+        const std::string longText = "Demontaz a likvidacia stareho murovaneho komina z tehly";
+        s->m.SU_ED1_ine.Text = longText;
+        s->window->refresh();
+        auto* field = s->find<QLineEdit>("SU_ED1_ine");
+        QCOMPARE(field->cursorPosition(), 0);
+        QVERIFY(field->toolTip().startsWith(QString::fromStdString(longText)));
     }
 };
 

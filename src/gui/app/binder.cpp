@@ -198,8 +198,20 @@ void Binder::apply(Entry& e) {
         if (edit->text() != text) {
             expect_text(edit, text);
             edit->setText(text);
+            // A text put in from outside shows its beginning; the user's own typing keeps
+            // its cursor.
+            if (!edit->hasFocus()) edit->setCursorPosition(0);
         }
         if (edit->isReadOnly() != c.ReadOnly) edit->setReadOnly(c.ReadOnly);
+        // A text longer than its field shows whole in the tooltip.
+        const int room = edit->width() - 8;
+        if (room != e.elideWidth || text != e.elideWhole || edit->font() != e.elideFont) {
+            e.elideWidth = room;
+            e.elideWhole = text;
+            e.elideFont = edit->font();
+            e.elided = edit->fontMetrics().horizontalAdvance(text) > room ? text : QString();
+        }
+        if (!e.elided.isEmpty()) tip = tip.isEmpty() ? e.elided : e.elided + "\n" + tip;
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         const QString& text = e.text.of(c.Text);
         if (memo->toPlainText() != text) memo->setPlainText(text);

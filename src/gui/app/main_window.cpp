@@ -19,12 +19,14 @@
 #include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
 #include "gui/update/update_bar.h"
+#include "print_qt/painter_surface.h"
 
 namespace duno::gui {
 
 MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program), binder_(this) {
     setObjectName("DUNO_systems");
     setMinimumSize(TDUNO_systems::kMinWidth, TDUNO_systems::kMinHeight);
+    print_qt::install_font_substitutes();  // the list's and the page's faces
     binder_.setAfterInput([this] { refresh(); });
     if (host) host->setMainWindow(this);
     // The frame of the panels and the download bar exist at once: a download at start-up

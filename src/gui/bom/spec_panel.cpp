@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStaticText>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/program.h"
@@ -93,6 +95,19 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     else
         p->drawText(x, r.top() + 1 + it->ascent, text);
     p->restore();
+}
+
+bool BomCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty() &&
+            QFontMetrics(option.font).horizontalAdvance(text) > option.rect.width() - 4) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -308,6 +323,15 @@ void BomGridView::draw() {
     // Column 0 is the fixed column drawn by the vertical header.
     verticalHeader()->setFixedWidth(std::max(0, g.ColWidths[0]));
     fitColumns();
+    // A heading wider than its column shows whole as its tooltip.
+    for (int c = 1; c < BomGrid::kColumns; ++c) {
+        QTableWidgetItem* h = horizontalHeaderItem(c - 1);
+        const bool cut =
+            !isColumnHidden(c - 1) &&
+            horizontalHeader()->fontMetrics().horizontalAdvance(h->text()) > columnWidth(c - 1) - 6;
+        const QString tip = cut ? h->text() : QString();
+        if (h->toolTip() != tip) h->setToolTip(tip);
+    }
 
     const GridOptions& o = g.Options;
     const EditTriggers triggers =

@@ -32,6 +32,9 @@ class BomCellDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     // The model is written as the user types; the closing editor has nothing left to write.
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    // A cell whose text is wider than its column shows it whole as its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
     // An open cell editor shows its cell as the model holds it now: a recalculation at a key
     // release (the running metres recount a pipe) may have rewritten it.
     void syncEditor() const;
