@@ -1026,7 +1026,10 @@ void Pair::props(const Bound& b, const TDUNO_systems* owner, std::vector<std::st
     };
     if (b.look == Look::Action) {
         QAction* a = b.a;
-        put("text", model ? model->Caption : s(a->text()));
+        // A menu title's mnemonic mark is the window's own, not the model's.
+        QString text = a->text();
+        if (a->property("mnemonicAt").isValid()) text.remove(a->property("mnemonicAt").toInt(), 1);
+        put("text", model ? model->Caption : s(text));
         put("visible", yes(model ? model->Visible : a->isVisible()));
         // A hidden action is disabled by the toolkit.
         if (a->isVisible()) put("enabled", yes(model ? model->Enabled : a->isEnabled()));

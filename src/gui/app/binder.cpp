@@ -153,7 +153,14 @@ void Binder::apply(Entry& e) {
     const QString& caption = e.caption.of(c.Caption);
     if (e.action) {
         QAction* a = e.action;
-        if (a->text() != caption) a->setText(caption);
+        const QVariant mnemonic = a->property("mnemonicAt");
+        if (mnemonic.isValid() && caption.size() > mnemonic.toInt()) {
+            QString text = caption;
+            text.insert(mnemonic.toInt(), '&');
+            if (a->text() != text) a->setText(text);
+        } else if (a->text() != caption) {
+            a->setText(caption);
+        }
         a->setVisible(c.Visible);
         a->setEnabled(c.Enabled);
         if (a->isCheckable() && a->isChecked() != c.Checked) a->setChecked(c.Checked);

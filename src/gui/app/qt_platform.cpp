@@ -22,6 +22,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "gui/app/focus_style.h"
 
 namespace duno::gui {
 
@@ -230,7 +231,7 @@ void QtWindowHost::showSplash(const std::string& picturePath, int milliseconds, 
 }
 
 void QtWindowHost::applyStyle(const std::string& styleName) {
-    if (QStyleFactory::keys().contains(q(styleName))) QApplication::setStyle(q(styleName));
+    if (QStyleFactory::keys().contains(q(styleName))) apply_focus_style(q(styleName));
 }
 
 void QtWindowHost::closeMainWindow() {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -376,6 +377,15 @@ void ConfigPanels::buildBaseSettings() {
     auto* generate = new QPushButton;
     b.bind(m_.MASKA_TL_vygenerovat_zostavu, generate);
     generate->setDefault(true);
+    // Enter anywhere in the base settings builds the assembly, as the default button of a
+    // dialog does (an open list takes its Enter itself).
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter =
+            new QShortcut(QKeySequence(k), host, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(enter, &QShortcut::activated, generate, [generate] {
+            if (generate->isVisible() && generate->isEnabled()) generate->click();
+        });
+    }
     generate->setStyleSheet("font-weight: 600; padding: 4px 16px;");
     // The model builds nothing without a diameter or a height; the user learns why.
     connect(generate, &QPushButton::clicked, this, [this] {
