@@ -158,6 +158,14 @@ void BomCellDelegate::syncEditor() const {
 
 bool BomCellDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
+        BomGridView::leavesGrid(static_cast<QKeyEvent*>(event))) {
+        if (auto* view = qobject_cast<BomGridView*>(parent())) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            view->leave(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (auto* e = qobject_cast<QLineEdit*>(watched)) {
             const int col = e->property("cellColumn").toInt();
@@ -255,6 +263,19 @@ void BomGridView::fullRefresh() {
     if (drawing_ || !isVisible()) return;
     m_.Tabulka_specifikacieKeyUp();
     emit changed();
+}
+
+bool BomGridView::leavesGrid(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+           (e->modifiers() & Qt::ControlModifier);
+}
+
+void BomGridView::keyPressEvent(QKeyEvent* e) {
+    if (leavesGrid(e)) {
+        leave(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 void BomGridView::keyReleaseEvent(QKeyEvent* e) {

@@ -68,12 +68,16 @@ class BomGridView : public QTableWidget {
     ~BomGridView() override;
     // Model to widget.
     void draw();
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid, whose Tab moves from cell to cell.
+    static bool leavesGrid(const QKeyEvent* e);
+    void leave(bool forward) { QAbstractScrollArea::focusNextPrevChild(forward); }
 
   signals:
     // A handler ran: everything must be redrawn.
     void changed();
 
   protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     bool viewportEvent(QEvent* e) override;
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,6 +59,9 @@ PrintWindow::PrintWindow(Ttlacovy_formular& model, QWidget* parent,
         syncScrollHeight();
     });
     resize(model.Self.Width, model.Self.Height);
+    // Escape closes the window, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     refresh();
 }
 
