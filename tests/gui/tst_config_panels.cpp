@@ -280,12 +280,15 @@ class ConfigPanelsTest : public QObject {
                     QVERIFY2(child->geometry().bottom() < panel->height(),
                              qPrintable(child->objectName()));
         }
-        // A caption longer than the column can grow ends in "…" and is whole in the tooltip.
+        // A caption longer than the column can grow is cut in its middle by "…", keeping its
+        // start and its end, and is whole in the tooltip.
         const std::string whole(160, 'x');
-        w.m.d_prisl2.Caption = "Obklad " + whole;
+        w.m.d_prisl2.Caption = "Obklad " + whole + " 78";
         w.window->refresh();
-        QVERIFY(roof->text().endsWith(QChar(0x2026)));
-        QVERIFY(roof->toolTip().startsWith(QString::fromStdString("Obklad " + whole)));
+        QVERIFY(roof->text().contains(QChar(0x2026)));
+        QVERIFY(roof->text().startsWith("Obklad "));
+        QVERIFY(roof->text().endsWith(" 78"));
+        QVERIFY(roof->toolTip().startsWith(QString::fromStdString("Obklad " + whole + " 78")));
         QVERIFY(roof->toolTip().endsWith("ZENTA-78"));
         QCOMPARE(w.find<QCheckBox>("d_Meidinger2")->styleSheet(), QString("background: #ff0000;"));
         QCOMPARE(w.find<QLabel>("MASKA_popis_systemu")->isVisible(), false);

@@ -1057,11 +1057,13 @@ void Pair::props(const Bound& b, const TDUNO_systems* owner, std::vector<std::st
         case Look::Button: {
             auto* btn = static_cast<QAbstractButton*>(w);
             std::string shown = s(btn->text());
-            if (!model && w->property("elideCaption").toBool() && btn->text().endsWith(u'…')) {
-                // Cut to its room: the whole caption is the tooltip's first line.
+            if (!model && w->property("elideCaption").toBool() && btn->text().contains(u'…')) {
+                // Cut to its room in the middle: the whole caption is the tooltip's first line.
                 const QString whole = w->toolTip().section('\n', 0, 0);
-                shown =
-                    whole.startsWith(btn->text().chopped(1)) ? s(whole) : "cut wrongly: " + shown;
+                const QString start = btn->text().section(u'…', 0, 0);
+                const QString end = btn->text().section(u'…', 1);
+                shown = whole.startsWith(start) && whole.endsWith(end) ? s(whole)
+                                                                       : "cut wrongly: " + shown;
             }
             put("text", flat(model ? model->Caption : shown));
             if (btn->isCheckable()) put("checked", yes(model ? model->Checked : btn->isChecked()));

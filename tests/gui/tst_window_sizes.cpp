@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QtTest>
@@ -230,6 +232,76 @@ class WindowSizesTest : public QObject {
         auto* field = s->find<QLineEdit>("SU_ED1_ine");
         QCOMPARE(field->cursorPosition(), 0);
         QVERIFY(field->toolTip().startsWith(QString::fromStdString(longText)));
+    }
+
+    // Once the line is chosen the mask keeps its width, whatever its captions become; a new
+    // quotation's mask starts at its top.
+    void theMaskKeepsItsWidthAndStartsAtItsTop() {
+        s = std::make_unique<testing::GuiProgram>(testing::GuiProgram::Installation::Sample);
+        s->startAs("0", QSize(1366, 768));
+        build("TL_bqx", "160", "8");
+        QWidget* column = s->find("mask_column");
+        QWidget* header = s->find("Panel_hlavicka");
+        const int width = column->width();
+        const int headerX = header->mapTo(s->window.get(), QPoint(0, 0)).x();
+        auto* scroll = s->find<QScrollArea>("SPC_SC_sucasti_nerez");
+        QVERIFY(scroll);
+        scroll->ensureWidgetVisible(s->find("d_Redukcie"));
+        QVERIFY(s->click("d_Redukcie"));
+        QVERIFY(s->choose("dCB_RTYP", "II"));
+        auto* dn3 = s->find<QComboBox>("dR_DN3");
+        QVERIFY(dn3 && dn3->count() > 1);
+        QVERIFY(s->choose("dR_DN3", dn3->itemText(dn3->count() - 1)));
+        QCoreApplication::processEvents();
+        QCOMPARE(column->width(), width);
+        QCOMPARE(header->mapTo(s->window.get(), QPoint(0, 0)).x(), headerX);
+
+        s->fake.dialogs.confirmAnswers = {DialogResult::No};
+        s->find<QAction>("TL_m_zavriet")->trigger();
+        QCoreApplication::processEvents();
+        for (const char* line : {"TL_KAMIR", "TL_rvq", "TL_FLAV"}) {
+            build(line, "200", "8");
+            QTest::qWait(10);
+            QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+            // The dealer scrolls down, closes, and the next one starts at the top again.
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            s->fake.dialogs.confirmAnswers = {DialogResult::No};
+            s->find<QAction>("TL_m_zavriet")->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // After "pripočítať 1 ks" a row without code and name shows no computed zeros.
+    void aRowWithoutAnElementShowsNoZeros() {
+        s = std::make_unique<testing::GuiProgram>(testing::GuiProgram::Installation::Sample);
+        s->startAs("0", QSize(1366, 768));
+        build("TL_bqx", "160", "8");
+        auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
+        grid->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        s->m.Tabulka_specifikacie.Row = 2;
+        s->window->refresh();
+        s->find<QAction>("tl_m_pp")->trigger();
+        QCoreApplication::processEvents();
+        const QImage shown = grid->viewport()->grab().toImage();
+        // Logical positions to the grab's device pixels (HiDPI).
+        const qreal dpr = shown.devicePixelRatio();
+        auto at = [&](int x, int y) { return shown.pixel(int(x * dpr), int(y * dpr)); };
+        int empty = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (!grid->item(r, 0)->text().isEmpty()) continue;
+            ++empty;
+            // Only the row's background: one colour over the whole row.
+            QRect row = grid->visualRect(grid->model()->index(r, 0));
+            row.setRight(grid->viewport()->width() - 1);
+            const QRgb first = at(row.left() + 1, row.center().y());
+            for (int x = row.left() + 1; x < row.right() - 1; ++x)
+                for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
+                    if (at(x, y) != first && QColor(at(x, y)).lightness() < 100)
+                        QFAIL(qPrintable(
+                            QString("row %1 draws something at %2,%3").arg(r).arg(x).arg(y)));
+        }
+        QVERIFY(empty > 0);
     }
 };
 

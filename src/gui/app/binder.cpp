@@ -178,7 +178,7 @@ void Binder::apply(Entry& e) {
     QString tip = e.hint.of(c.Hint);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         QString text = w->property("wrapCaption").toBool() ? buttonText(w, c) : caption;
-        // A caption too long for its place ends in "…" and shows whole in the tooltip.
+        // A caption too long for its place is cut by "…" and shows whole in the tooltip.
         if (w->property("elideCaption").toBool()) {
             const QString whole = text;
             const int room = w->width() - caption_indent(b);
@@ -186,7 +186,8 @@ void Binder::apply(Entry& e) {
                 e.elideWidth = room;
                 e.elideWhole = whole;
                 e.elideFont = b->font();
-                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+                // Cut in the middle: the start names the element, the end its size or code.
+                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
             }
             text = e.elided;
             if (text != whole) tip = tip.isEmpty() ? whole : whole + "\n" + tip;

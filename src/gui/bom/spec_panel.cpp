@@ -61,7 +61,13 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setClipRect(option.rect);
     p->setFont(option.font);
     p->setPen(Qt::black);
-    const QString text = index.data(Qt::DisplayRole).toString();
+    QString text = index.data(Qt::DisplayRole).toString();
+    // A row without code and name (one the tidy-up removes once the focus leaves the list)
+    // shows no computed zeros.
+    if (!text.isEmpty() && col != bom::kKod && col != bom::kNazov &&
+        index.sibling(index.row(), bom::kKod - 1).data(Qt::DisplayRole).toString().isEmpty() &&
+        index.sibling(index.row(), bom::kNazov - 1).data(Qt::DisplayRole).toString().isEmpty())
+        text.clear();
     // Laying out a text is most of a cell's paint, and a repaint draws the same texts in the
     // same font again: the laid-out texts are kept per font.
     if (!haveLayoutFont_ || option.font != layoutFont_ || layouts_.size() > 8192) {

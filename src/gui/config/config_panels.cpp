@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/program.h"
@@ -504,7 +506,24 @@ void ConfigPanels::refreshMask() {
         }
         maskRight_ = m_.SPC_SC_sucasti_nerez_vpravo;
     }
-    const int extra = captionsExtra();
+    const bool shown = m_.SPC_SC_sucasti_nerez.Visible;
+    const bool appears = shown && !maskShown_;
+    const bool fresh =
+        shown && (appears || extraForWidth_ != window_.width() || extraForLine_ != m_.tlacidlo);
+    maskShown_ = shown;
+    if (fresh) {
+        extraForWidth_ = window_.width();
+        extraForLine_ = m_.tlacidlo;
+    }
+    const int extra = fresh ? captionsExtra() : extra_;
+    if (appears) {
+        // A mask that appears starts at its top, also after the focus has moved into it.
+        if (auto* scroll =
+                qobject_cast<QScrollArea*>(window_.binder().widgetFor(m_.SPC_SC_sucasti_nerez))) {
+            scroll->verticalScrollBar()->setValue(0);
+            QTimer::singleShot(0, scroll, [scroll] { scroll->verticalScrollBar()->setValue(0); });
+        }
+    }
     if (extra != extra_) {
         extra_ = extra;
         maskColumn_->setFixedWidth(m_.SPC_SC_sucasti_nerez.Width + extra_);
