@@ -165,7 +165,7 @@ class QuickSearchInfoGuiTest : public QObject {
         QVERIFY(popup->isVisible());
         auto* image = popup->findChild<QLabel*>("Image1");
         QVERIFY(!image->pixmap().isNull());
-        QCOMPARE(popup->size(), image->pixmap().size() + QSize(4, 4));
+        QCOMPARE(popup->size(), image->pixmap().deviceIndependentSize().toSize() + QSize(4, 4));
         QVERIFY(popup->findChild<QPushButton*>("Button1")->isHidden());
         pointAt(find<QWidget>("TL_bqxRAL"));
         QVERIFY(!popup->isVisible());

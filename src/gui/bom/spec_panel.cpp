@@ -22,6 +22,7 @@
 
 #include "app/program.h"
 #include "bom/bom_rows.h"
+#include "gui/app/flow_layout.h"
 #include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
@@ -396,58 +397,84 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
     layout->setSpacing(2);
 
     // Price view, number of assemblies and the summary of one and of all assemblies. The
-    // figures of one assembly and of all sit in two rows with their columns lined up, so the
-    // bar fits beside the mask column at 1366 pixels without clipping a caption.
+    // figures of one assembly and of all sit in two rows with their columns lined up; the
+    // parts of the bar flow onto a second line where the window is too narrow for one.
     auto* bar = new QWidget(this);
-    auto* barLayout = new QGridLayout(bar);
-    barLayout->setContentsMargins(4, 2, 4, 2);
-    barLayout->setHorizontalSpacing(4);
-    barLayout->setVerticalSpacing(0);
-    auto fixedLabel = [bar](const QString& text) {
-        auto* l = new QLabel(text, bar);
+    auto* flow = new FlowLayout(bar, 14, 2);
+    flow->setContentsMargins(4, 2, 4, 2);
+    auto fixedLabel = [](const QString& text, QWidget* parent) {
+        auto* l = new QLabel(text, parent);
         l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         return l;
     };
-    auto* view = new QComboBox(bar);
+    auto* choice = new QWidget(bar);
+    auto* choiceLayout = new QHBoxLayout(choice);
+    choiceLayout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QComboBox(choice);
     view->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     b.bind(m_.LA_maloobchod, view);
-    barLayout->addWidget(view, 0, 0, 2, 1, Qt::AlignVCenter);
-    barLayout->setColumnMinimumWidth(1, 4);
-    barLayout->addWidget(fixedLabel("Množstvo zostáv:"), 0, 2, 2, 1, Qt::AlignVCenter);
-    auto* count = new QComboBox(bar);
+    choiceLayout->addWidget(view);
+    choiceLayout->addSpacing(4);
+    choiceLayout->addWidget(fixedLabel("Množstvo zostáv:", choice));
+    auto* count = new QComboBox(choice);
     b.bind(m_.SPC_CB_mnozstvo, count);
     count->installEventFilter(this);
-    barLayout->addWidget(count, 0, 3, 2, 1, Qt::AlignVCenter);
-    barLayout->setColumnMinimumWidth(4, 14);
-    auto addValue = [&](int row, int col, Control& value, const char* unit) {
-        auto* l = new QLabel(bar);
+    choiceLayout->addWidget(count);
+    flow->addWidget(choice);
+
+    auto* figures = new QWidget(bar);
+    auto* barLayout = new QGridLayout(figures);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->setHorizontalSpacing(4);
+    barLayout->setVerticalSpacing(0);
+    auto addValue = [&](QGridLayout* grid, QWidget* parent, int row, int col, Control& value,
+                        const char* unit) {
+        auto* l = new QLabel(parent);
         l->setStyleSheet("font-weight: bold;");
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         b.bind(value, l);
-        barLayout->addWidget(l, row, col);
-        barLayout->addWidget(fixedLabel(QString::fromUtf8(unit)), row, col + 1);
+        grid->addWidget(l, row, col);
+        grid->addWidget(fixedLabel(QString::fromUtf8(unit), parent), row, col + 1);
     };
     auto addFigures = [&](int row, const char* caption, Control& noVat, Control& withVat,
                           Control& weight) {
-        barLayout->addWidget(fixedLabel(QString::fromUtf8(caption)), row, 5);
-        addValue(row, 6, noVat, "€ bez DPH,");
-        addValue(row, 8, withVat, "€ s DPH,");
-        addValue(row, 10, weight, "kg");
+        barLayout->addWidget(fixedLabel(QString::fromUtf8(caption), figures), row, 0);
+        addValue(barLayout, figures, row, 1, noVat, "€ bez DPH,");
+        addValue(barLayout, figures, row, 3, withVat, "€ s DPH,");
+        addValue(barLayout, figures, row, 5, weight, "kg");
     };
     addFigures(0, "1 ks:", m_.SPC_LA_cena_bez_DPH, m_.SPC_LA_cena_s_DPH, m_.SPC_LA_Hmotnost);
     addFigures(1, "Spolu:", m_.SPC_LA_cena_bez_DPH_v, m_.SPC_LA_cena_s_DPH_v, m_.SPC_LA_Hmotnost_v);
-    barLayout->setColumnMinimumWidth(12, 14);
-    barLayout->addWidget(fixedLabel("Výška:"), 0, 13);
-    addValue(0, 14, m_.SPC_vyska, "m");
-    barLayout->setColumnStretch(16, 1);
-    auto* refresh = new QPushButton(bar);
+    flow->addWidget(figures);
+
+    auto* heightPart = new QWidget(bar);
+    auto* heightLayout = new QGridLayout(heightPart);
+    heightLayout->setContentsMargins(0, 0, 0, 0);
+    heightLayout->setHorizontalSpacing(4);
+    heightLayout->addWidget(fixedLabel("Výška:", heightPart), 0, 0);
+    addValue(heightLayout, heightPart, 0, 1, m_.SPC_vyska, "m");
+    heightLayout->setRowStretch(1, 1);
+    flow->addWidget(heightPart);
+
+    // The recalculation button keeps the bar's right end.
+    auto* end = new QWidget(bar);
+    end->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* endLayout = new QHBoxLayout(end);
+    endLayout->setContentsMargins(0, 0, 0, 0);
+    endLayout->addStretch(1);
+    auto* refresh = new QPushButton(end);
     b.bind(m_.TL_prepocitaj, refresh);
-    barLayout->addWidget(refresh, 0, 17, 2, 1, Qt::AlignVCenter);
+    endLayout->addWidget(refresh);
+    flow->addWidget(end);
     layout->addWidget(bar);
 
     grid_ = new BomGridView(m_, this);
+    // In the smallest window the header and the bar keep their room; the list scrolls in
+    // what is left.
+    grid_->setMinimumHeight(40);
+    grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     layout->addWidget(grid_, 1);
     connect(grid_, &BomGridView::changed, this, [this] { window_.refresh(); });
 

@@ -28,6 +28,7 @@
 #include "base/line_families.h"
 #include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
+#include "gui/app/picture_set.h"
 #include "gui/app/qt_platform.h"
 
 namespace duno::gui {
@@ -48,8 +49,7 @@ QLabel* installation_picture(const std::string& cesta, const char* file, QSize s
     l->setObjectName(QString::fromLatin1(file).section('.', 0, 0));
     l->setFixedSize(size);
     QPixmap pic(qpath(cesta + "obr\\" + file));
-    if (!pic.isNull())
-        l->setPixmap(pic.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!pic.isNull()) l->setPixmap(sharp_picture(pic, size, l->devicePixelRatioF()));
     return l;
 }
 

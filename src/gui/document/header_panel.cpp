@@ -103,17 +103,12 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
     headingLayout->addLayout(titles, 1);
     heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     top->addWidget(heading);
-    auto* numbersPart = new QWidget;
-    auto* numbers = new QGridLayout(numbersPart);
-    numbers->setContentsMargins(0, 0, 0, 0);
-    numbers->addWidget(caption("Číslo ponuky:"), 0, 0);
-    numbers->addWidget(edit(m.cislo_ponuky_label, 90), 0, 1);
-    numbers->addWidget(caption("Dátum vyhotovenia:"), 1, 0);
-    numbers->addWidget(edit(m.Datum_vyhotovenia, 90), 1, 1);
-    top->addWidget(numbersPart);
     outer->addLayout(top);
 
+    // Number and date lead the band of the assembly, so the heading has the whole width.
     auto* assembly = new FlowLayout(nullptr, 12, 4);
+    assembly->addWidget(group({caption("Číslo ponuky:"), edit(m.cislo_ponuky_label, 90)}));
+    assembly->addWidget(group({caption("Dátum vyhotovenia:"), edit(m.Datum_vyhotovenia, 90)}));
     assembly->addWidget(fieldGroup("Názov zostavy:", edit(m.SPC_meno_specifikacie, 0), 230));
     assembly->addWidget(group({caption("Systém:"), label(m.SPC_nazov, "font-weight: 600;")}));
     auto* dnPanel = new QWidget;

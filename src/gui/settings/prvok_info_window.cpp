@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "bom/bom_rows.h"
 #include "gui/app/main_window.h"
+#include "gui/app/picture_set.h"
 #include "gui/app/qt_platform.h"
 
 namespace duno::gui {
@@ -79,7 +80,8 @@ void PrvokInfoWindow::draw() {
     }
     if (shownPicture_ != info_.Image1.Text) {
         shownPicture_ = info_.Image1.Text;
-        image_->setPixmap(shownPicture_.empty() ? QPixmap() : QPixmap(qpath(shownPicture_)));
+        const QPixmap pic = shownPicture_.empty() ? QPixmap() : QPixmap(qpath(shownPicture_));
+        image_->setPixmap(sharp_picture(pic, pic.size(), image_->devicePixelRatioF()));
     }
     const Control& img = info_.Image1;
     image_->setGeometry(img.Left, img.Top, img.Width, img.Height);
