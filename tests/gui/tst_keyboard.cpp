@@ -106,6 +106,8 @@ class KeyboardTest : public QObject {
         printWindow.show();
         printWindow.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&printWindow));
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+            printWindow.grab().save("/tmp/print-window.png");
         QVERIFY(tabTo("TL_ulozit_pdf"));
         const std::string pdf = file("Klavesnica.pdf");
         s->fake.dialogs.saveAnswers = {pdf};

@@ -168,6 +168,8 @@ void ConfigPanels::buildBaseSettings() {
     QWidget* host = window_.panel("Panel_zakladne_nastavenia");
     host->setMinimumWidth(700);
     host->setMaximumWidth(900);
+    // Drawn in whole pixels, so its edges show at every scale of the desktop.
+    host->setStyleSheet("QFrame#Panel_zakladne_nastavenia { border: 1px solid #9aa6b2; }");
     auto* v = new QVBoxLayout(host);
     v->setContentsMargins(8, 6, 8, 6);
     auto* title = new QLabel(q(m_.Panel_zakladne_nastavenia.Caption));
