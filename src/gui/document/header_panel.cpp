@@ -50,8 +50,9 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
         e->setTabChangesFocus(true);
         // A frame of whole pixels: the style's hairline loses its top or bottom edge at a
         // fractional scale of the desktop.
-        e->setStyleSheet("QPlainTextEdit { border: 1px solid #9aa6b2; background: white; }"
-                         "QPlainTextEdit:focus { border: 2px solid palette(highlight); }");
+        e->setStyleSheet(
+            "QPlainTextEdit { border: 1px solid #9aa6b2; background: white; }"
+            "QPlainTextEdit:focus { border: 2px solid palette(highlight); }");
         memos_.push_back(e);
         return e;
     };
