@@ -290,7 +290,11 @@ class ConfigPanelsTest : public QObject {
         QVERIFY(roof->text().endsWith(" 78"));
         QVERIFY(roof->toolTip().startsWith(QString::fromStdString("Obklad " + whole + " 78")));
         QVERIFY(roof->toolTip().endsWith("ZENTA-78"));
-        QCOMPARE(w.find<QCheckBox>("d_Meidinger2")->styleSheet(), QString("background: #ff0000;"));
+        // The red row: its background red, its check box still drawn on the base colour.
+        auto* red = w.find<QCheckBox>("d_Meidinger2");
+        QVERIFY(red->autoFillBackground());
+        QCOMPARE(red->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QVERIFY(red->palette().color(QPalette::Base) != QColor(255, 0, 0));
         QCOMPARE(w.find<QLabel>("MASKA_popis_systemu")->isVisible(), false);
 
         // BRIO has no quick choice: the empty frame is not drawn.

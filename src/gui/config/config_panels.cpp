@@ -550,10 +550,18 @@ void ConfigPanels::refreshMask() {
         y += h;
         for (Control* o : g.options) {
             QWidget* w = window_.binder().widgetFor(*o);
-            const QString style =
-                o->Color < 0 ? QString()
-                             : QString("background: #%1;").arg(o->Color, 6, 16, QChar('0'));
-            if (w && w->styleSheet() != style) w->setStyleSheet(style);
+            // The row's colour fills the widget behind the check box; a style sheet would
+            // paint the box itself in it too, and the box vanishes on a red row.
+            const QColor want =
+                o->Color < 0 ? QColor() : QColor::fromRgb(static_cast<QRgb>(o->Color));
+            if (!w || w->property("rowColour").value<QColor>() == want) continue;
+            w->setProperty("rowColour", want);
+            // Only the window colour is the row's own; everything else stays inherited.
+            QPalette p;
+            if (want.isValid()) p.setColor(QPalette::Window, want);
+            w->setPalette(p);
+            w->setBackgroundRole(QPalette::Window);
+            w->setAutoFillBackground(want.isValid());
         }
     }
     if (maskContent_->size() != QSize(width, y)) maskContent_->resize(width, y);
