@@ -69,6 +69,7 @@ class KeyboardTest : public QObject {
         key(Qt::Key_N, Qt::ControlModifier);
         QVERIFY(s->find("Panel_volba_systemu")->isVisible());
         QVERIFY(tabTo("TL_bqx"));
+        s->shot("keyboard-line-choice");
         key(Qt::Key_Space);
         QVERIFY(s->find("Panel_zakladne_nastavenia")->isVisible());
 
@@ -78,6 +79,7 @@ class KeyboardTest : public QObject {
         QCOMPARE(s->m.SPC_CB_din.Text, std::string("160"));
         QVERIFY(tabTo("SPC_CB_vyska"));
         typeKeys("8");
+        s->shot("keyboard-base-settings");
         key(Qt::Key_Return);
         QVERIFY(s->find("Panel_sumar")->isVisible());
         QVERIFY(s->modelRows().size() > 5);
