@@ -19,7 +19,11 @@ int round_even(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-void install_font_substitutes() { QFont::insertSubstitution("Arial", "Liberation Sans"); }
+void install_font_substitutes() {
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    // The list's narrow face; without it a wide face cuts every code in its column.
+    QFont::insertSubstitution("Arial Narrow", "Liberation Sans Narrow");
+}
 
 const QImage& PictureCache::get(const std::string& path) {
     auto it = images_.find(path);

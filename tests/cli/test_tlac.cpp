@@ -75,7 +75,8 @@ TEST_F(TlacTest, WritesThePagesAsPdfWithTheirTexts) {
     const CliResult info = shell("pdfinfo " + q(pdf));
     ASSERT_EQ(info.status, 0);
     EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("Title:           DUNO document"), std::string::npos);
+    // The PDF is titled by the quotation's name.
+    EXPECT_NE(info.out.find("Title:           Šťastný"), std::string::npos) << info.out;
     EXPECT_NE(r.out.find("Strán: 2"), std::string::npos) << r.out;
 
     const CliResult text = shell("pdftotext -enc UTF-8 " + q(pdf) + " -");

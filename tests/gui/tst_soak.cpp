@@ -1026,7 +1026,10 @@ void Pair::props(const Bound& b, const TDUNO_systems* owner, std::vector<std::st
     };
     if (b.look == Look::Action) {
         QAction* a = b.a;
-        put("text", model ? model->Caption : s(a->text()));
+        // A menu title's mnemonic mark is the window's own, not the model's.
+        QString text = a->text();
+        if (a->property("mnemonicAt").isValid()) text.remove(a->property("mnemonicAt").toInt(), 1);
+        put("text", model ? model->Caption : s(text));
         put("visible", yes(model ? model->Visible : a->isVisible()));
         // A hidden action is disabled by the toolkit.
         if (a->isVisible()) put("enabled", yes(model ? model->Enabled : a->isEnabled()));
@@ -1054,11 +1057,13 @@ void Pair::props(const Bound& b, const TDUNO_systems* owner, std::vector<std::st
         case Look::Button: {
             auto* btn = static_cast<QAbstractButton*>(w);
             std::string shown = s(btn->text());
-            if (!model && w->property("elideCaption").toBool() && btn->text().endsWith(u'…')) {
-                // Cut to its room: the whole caption is the tooltip's first line.
+            if (!model && w->property("elideCaption").toBool() && btn->text().contains(u'…')) {
+                // Cut to its room in the middle: the whole caption is the tooltip's first line.
                 const QString whole = w->toolTip().section('\n', 0, 0);
-                shown =
-                    whole.startsWith(btn->text().chopped(1)) ? s(whole) : "cut wrongly: " + shown;
+                const QString start = btn->text().section(u'…', 0, 0);
+                const QString end = btn->text().section(u'…', 1);
+                shown = whole.startsWith(start) && whole.endsWith(end) ? s(whole)
+                                                                       : "cut wrongly: " + shown;
             }
             put("text", flat(model ? model->Caption : shown));
             if (btn->isCheckable()) put("checked", yes(model ? model->Checked : btn->isChecked()));

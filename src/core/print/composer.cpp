@@ -144,13 +144,13 @@ void Ttlacovy_formular::Vykresli_Stranu_CP() {
         compose({}, &preview);
         return;
     }
-    if (!zariadenia->print_dialog("DUNO document", 1, 15)) return;
+    if (!zariadenia->print_dialog(nazov_dokumentu(), 1, 15)) return;
     // The job opens when the drawing pass begins, so a composition that fails while counting
     // sends nothing to the printer.
     std::unique_ptr<PagedOutput> job;
     const bool ok = compose(
         [&]() -> PagedOutput* {
-            job = zariadenia->begin_print_job("DUNO document");
+            job = zariadenia->begin_print_job(nazov_dokumentu());
             if (!job) program_.platform.dialogs.message("Tlačiareň sa nepodarilo otvoriť.");
             return job.get();
         },

@@ -177,13 +177,18 @@ void Ttlacovy_formular::TL_ulozit_pdfClick() {
     uloz_pdf(path);
 }
 
+std::string Ttlacovy_formular::nazov_dokumentu() const {
+    const std::string& name = program_.DUNO_systems.nazov_cenovej_ponuky;
+    return name.empty() ? "DUNO document" : name;
+}
+
 bool Ttlacovy_formular::uloz_pdf(const std::string& path) {
     Dialogs& dialogs = program_.platform.dialogs;
     if (!zariadenia) return false;
     std::unique_ptr<PdfOutput> pdf;
     const bool ok = compose(
         [&]() -> PagedOutput* {
-            pdf = zariadenia->begin_pdf("DUNO document");
+            pdf = zariadenia->begin_pdf(nazov_dokumentu());
             if (!pdf) dialogs.message("PDF súbor sa nepodarilo vytvoriť: " + path);
             return pdf.get();
         },

@@ -87,6 +87,8 @@ struct Ttlacovy_formular : WindowModel {
     // Composes every page as the print does into a PDF file written atomically. False, after
     // the message, when the composition or the write failed.
     bool uloz_pdf(const std::string& path);
+    // The title of a print job and of a PDF: the open quotation's name.
+    std::string nazov_dokumentu() const;
 
     // The composer and its drawing primitives.
     void Vykresli_Stranu_CP();

@@ -153,7 +153,14 @@ void Binder::apply(Entry& e) {
     const QString& caption = e.caption.of(c.Caption);
     if (e.action) {
         QAction* a = e.action;
-        if (a->text() != caption) a->setText(caption);
+        const QVariant mnemonic = a->property("mnemonicAt");
+        if (mnemonic.isValid() && caption.size() > mnemonic.toInt()) {
+            QString text = caption;
+            text.insert(mnemonic.toInt(), '&');
+            if (a->text() != text) a->setText(text);
+        } else if (a->text() != caption) {
+            a->setText(caption);
+        }
         a->setVisible(c.Visible);
         a->setEnabled(c.Enabled);
         if (a->isCheckable() && a->isChecked() != c.Checked) a->setChecked(c.Checked);
@@ -171,7 +178,7 @@ void Binder::apply(Entry& e) {
     QString tip = e.hint.of(c.Hint);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         QString text = w->property("wrapCaption").toBool() ? buttonText(w, c) : caption;
-        // A caption too long for its place ends in "…" and shows whole in the tooltip.
+        // A caption too long for its place is cut by "…" and shows whole in the tooltip.
         if (w->property("elideCaption").toBool()) {
             const QString whole = text;
             const int room = w->width() - caption_indent(b);
@@ -179,7 +186,8 @@ void Binder::apply(Entry& e) {
                 e.elideWidth = room;
                 e.elideWhole = whole;
                 e.elideFont = b->font();
-                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+                // Cut in the middle: the start names the element, the end its size or code.
+                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
             }
             text = e.elided;
             if (text != whole) tip = tip.isEmpty() ? whole : whole + "\n" + tip;
@@ -198,8 +206,20 @@ void Binder::apply(Entry& e) {
         if (edit->text() != text) {
             expect_text(edit, text);
             edit->setText(text);
+            // A text put in from outside shows its beginning; the user's own typing keeps
+            // its cursor.
+            if (!edit->hasFocus()) edit->setCursorPosition(0);
         }
         if (edit->isReadOnly() != c.ReadOnly) edit->setReadOnly(c.ReadOnly);
+        // A text longer than its field shows whole in the tooltip.
+        const int room = edit->width() - 8;
+        if (room != e.elideWidth || text != e.elideWhole || edit->font() != e.elideFont) {
+            e.elideWidth = room;
+            e.elideWhole = text;
+            e.elideFont = edit->font();
+            e.elided = edit->fontMetrics().horizontalAdvance(text) > room ? text : QString();
+        }
+        if (!e.elided.isEmpty()) tip = tip.isEmpty() ? e.elided : e.elided + "\n" + tip;
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         const QString& text = e.text.of(c.Text);
         if (memo->toPlainText() != text) memo->setPlainText(text);

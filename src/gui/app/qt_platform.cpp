@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +22,8 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "gui/app/focus_style.h"
+#include "gui/app/main_window.h"
 
 namespace duno::gui {
 
@@ -41,6 +44,26 @@ QString message_text(const std::string& text) {
     return t;
 }
 }  // namespace
+
+void slovak_dialog_buttons(QWidget* dialog) {
+    static const std::pair<QDialogButtonBox::StandardButton, const char*> texts[] = {
+        {QDialogButtonBox::Ok, "OK"},
+        {QDialogButtonBox::Cancel, "Zrušiť"},
+        {QDialogButtonBox::Close, "Zavrieť"},
+        {QDialogButtonBox::Yes, "Áno"},
+        {QDialogButtonBox::No, "Nie"},
+        {QDialogButtonBox::Apply, "Použiť"},
+        {QDialogButtonBox::Reset, "Obnoviť"},
+        {QDialogButtonBox::Help, "Pomocník"},
+        {QDialogButtonBox::Save, "Uložiť"},
+        {QDialogButtonBox::Open, "Otvoriť"},
+        {QDialogButtonBox::Abort, "Prerušiť"},
+        {QDialogButtonBox::Ignore, "Ignorovať"},
+        {QDialogButtonBox::RestoreDefaults, "Predvolené"}};
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+        for (const auto& [which, text] : texts)
+            if (QPushButton* b = box->button(which)) b->setText(QString::fromUtf8(text));
+}
 
 QWidget* QtDialogs::owner() const {
     QWidget* active = QApplication::activeWindow();
@@ -144,11 +167,17 @@ bool QtDialogs::fileDialog(const FileDialogOptions& o, bool save, std::string& p
     dlg.setLabelText(QFileDialog::FileName, "Názov súboru:");
     dlg.setLabelText(QFileDialog::FileType, "Typ súboru:");
     if (!o.initialFolder.empty()) dlg.setDirectory(qpath(o.initialFolder));
-    if (!o.fileName.empty()) {
-        const QFileInfo proposed(qpath(o.fileName));
-        if (o.initialFolder.empty() && proposed.path() != ".") dlg.setDirectory(proposed.path());
-        dlg.selectFile(proposed.fileName());
+    const QFileInfo proposed(qpath(o.fileName));
+    if (o.initialFolder.empty() && !o.fileName.empty() && proposed.path() != ".") {
+        dlg.setDirectory(proposed.path());
+    } else if (o.initialFolder.empty()) {
+        // Where the model leaves the choice to the dialog, it starts among the quotations.
+        if (auto* main = dynamic_cast<MainWindow*>(parent_)) {
+            const QString folder = qpath(main->program().DUNO_systems.cesta_ponuky);
+            if (QFileInfo(folder).isDir()) dlg.setDirectory(folder);
+        }
     }
+    if (!o.fileName.empty()) dlg.selectFile(proposed.fileName());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     path = dlg.selectedFiles().first().toStdString();
     return true;
@@ -214,7 +243,7 @@ void QtWindowHost::showSplash(const std::string& picturePath, int milliseconds, 
 }
 
 void QtWindowHost::applyStyle(const std::string& styleName) {
-    if (QStyleFactory::keys().contains(q(styleName))) QApplication::setStyle(q(styleName));
+    if (QStyleFactory::keys().contains(q(styleName))) apply_focus_style(q(styleName));
 }
 
 void QtWindowHost::closeMainWindow() {

@@ -17,6 +17,10 @@ QString q(const std::string& s);
 // A data path text ("...\obr\x.jpg") as a path Qt can open.
 QString qpath(const std::string& pathText);
 
+// Every standard button of a Qt dialog (print, page set-up) in Slovak, whatever translation
+// the system has.
+void slovak_dialog_buttons(QWidget* dialog);
+
 class QtDialogs : public Dialogs {
   public:
     void setParent(QWidget* parent) { parent_ = parent; }

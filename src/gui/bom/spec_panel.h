@@ -32,6 +32,9 @@ class BomCellDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     // The model is written as the user types; the closing editor has nothing left to write.
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    // A cell whose text is wider than its column shows it whole as its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
     // An open cell editor shows its cell as the model holds it now: a recalculation at a key
     // release (the running metres recount a pipe) may have rewritten it.
     void syncEditor() const;
@@ -65,16 +68,22 @@ class BomGridView : public QTableWidget {
     ~BomGridView() override;
     // Model to widget.
     void draw();
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid, whose Tab moves from cell to cell.
+    static bool leavesGrid(const QKeyEvent* e);
+    void leave(bool forward) { QAbstractScrollArea::focusNextPrevChild(forward); }
 
   signals:
     // A handler ran: everything must be redrawn.
     void changed();
 
   protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
   private:
     void fullRefresh();
+    void fitColumns();
 
     TDUNO_systems& m_;
     BomCellDelegate* delegate_;

@@ -73,8 +73,12 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     b.bind(m_.Datum_platnosti, validity);
     validity->setFixedSize(picker_->sizeHint().width(), kFieldHeight);
     dateLayout->addWidget(validity, 1, 1);
-    dateLayout->setRowStretch(2, 1);
-    band->addWidget(datePart);
+    // The validity date and the skonto share the band's left column, so the band fits the
+    // program's smallest window.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    left->addWidget(datePart);
+    band->addLayout(left);
     band->addStretch(1);
     connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (drawing_) return;
@@ -132,7 +136,8 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     ++row;
     auto* name = new QLineEdit(totals);
     b.bind(m_.SU_ED1_ine, name);
-    name->setFixedSize(140, kFieldHeight);
+    name->setMinimumWidth(200);
+    name->setFixedHeight(kFieldHeight);
     g->addWidget(name, row, 0, 1, 3);
     g->addWidget(edit(m_.SU_ED2_ine, totals), row, 3);
     g->addWidget(euro(totals), row, 4);
@@ -161,11 +166,15 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     totalVat->setStyleSheet("font-weight: bold;");
     g->addWidget(totalVat, row, 5, Qt::AlignRight);
     g->addWidget(euro(totals), row, 6);
-    band->addWidget(totals);
+    // Room the band has to spare widens the caption column, and with it the field for the
+    // name of the extra item.
+    g->setColumnStretch(0, 1);
+    totals->setMaximumWidth(640);
+    band->addWidget(totals, 4);
 
     // Skonto panel.
     auto* s = new QGridLayout(skonto);
-    s->setContentsMargins(12, 0, 0, 0);
+    s->setContentsMargins(0, 0, 0, 0);
     s->setVerticalSpacing(1);
     s->addWidget(label(m_.SKONTO_LA, skonto), 0, 0);
     s->addWidget(edit(m_.SKONTO_ED_vyska, skonto, 40), 0, 1);
@@ -182,7 +191,8 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     s->setColumnMinimumWidth(0, 90);
     s->setColumnMinimumWidth(2, 70);
     s->setRowStretch(3, 1);
-    band->addWidget(skonto, 0, Qt::AlignTop);
+    left->addWidget(skonto);
+    left->addStretch(1);
 
     // The quotation's own commands at the band's right end.
     auto* commands = new QWidget(sumar);
