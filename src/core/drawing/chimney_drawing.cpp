@@ -213,6 +213,9 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     out.requested_mm = std::max(0.0, static_cast<double>(Text_na_cislo(in.requested)) * 1000.0);
     if (!std::isfinite(out.requested_mm) || out.requested_mm > kMaxHeightMm) out.requested_mm = 0;
 
+    // Nothing with a height: nothing to draw.
+    if (stack1.empty() && !blockRow) return out;
+
     // Real widths.
     const double flue = in.nerez ? (dn2 > 0 ? dn2 : dn1 + 50) : dn1 + 40;
     const double flue2 = (dn2 > 0 ? dn2 : dn1) + 40.0;
@@ -256,7 +259,7 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     const double maxBodyW = f.right - labelZone - 12 - chimLeft - (two ? stub : 0);
 
     int scale = 0;
-    if (visual > 0 && areaH > 5 && maxBodyW > 2) {
+    if (visual > 0 && f.right - f.left > 60 && areaH > 5 && maxBodyW > 2) {
         for (int sc : kDrawingScales)
             if (visual / sc <= areaH && bodyW / sc <= maxBodyW) {
                 scale = sc;
@@ -282,7 +285,7 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     s.text(f.left + 2, f.top + 6.5, figures);
     s.line(f.left, f.top + 10, f.right, f.top + 10, kThin, 0.15);
     out.scale = scale;
-    if (!scale || (stack1.empty() && !blockRow)) return out;
+    if (!scale) return out;
 
     const double k = 1.0 / scale;
     const double base = areaBottom - 1;

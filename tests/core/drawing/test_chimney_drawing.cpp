@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "base/user_preferences.h"
 #include "base/user_input.h"
 #include "bom/bom_rows.h"
 #include "drawing/chimney_drawing.h"
@@ -272,6 +273,55 @@ TEST_F(ChimneyDrawingTest, TheScaleFitsTheHeightAndAHighlightedRowIsRed) {
             break;
         }
     EXPECT_EQ(d.row_at(kFrame.left + 1, kFrame.top + 1), 0);
+}
+
+// The print window's option adds the drawing page after the closing block; the user's last
+// choice holds at the next showing.
+TEST_F(ChimneyDrawingTest, ThePrintOptionAddsTheDrawingPageAndIsRemembered) {
+    build("TL_bqx", "160", "8");
+    Ttlacovy_formular& p = program->Tlacovy_formular1;
+    RecordingDevices devices;
+    devices.window = &p;
+    p.zariadenia = &devices;
+    w().TL_m_vytlacitClick();
+    p.FormShow();
+    EXPECT_TRUE(p.chb_nakres.Checked);
+    EXPECT_EQ(p.chb_nakres.Caption, "Priložiť nákres komína");
+    p.TL_TLACClick();
+    const std::vector<RecordingSurface> with = devices.printed.pages;
+    ASSERT_GE(with.size(), 2u);
+    EXPECT_EQ(p.LIST_POCET, static_cast<int>(with.size()));
+    const RecordingSurface& last = with.back();
+    EXPECT_EQ(last.count_prefix("Nákres komína"), 1);
+    EXPECT_EQ(last.count_prefix("Mierka 1:50    Dosiahnutá výška: " + w().SPC_vyska.Caption), 1);
+    EXPECT_NE(last.find("Ceny položiek sú vrátane DPH. "), nullptr);  // the footer
+    EXPECT_EQ(with[with.size() - 2].count_prefix("Nákres komína"), 0);
+
+    user_click(p.chb_nakres);
+    EXPECT_FALSE(p.chb_nakres.Checked);
+    EXPECT_EQ(read_preference(inst.folder, "nakres_komina", ""), "0");
+    p.chb_nakres.Checked = true;
+    p.FormShow();
+    EXPECT_FALSE(p.chb_nakres.Checked);
+    p.TL_TLACClick();
+    EXPECT_EQ(devices.printed.pages.size(), with.size() - 1);
+    EXPECT_EQ(p.LIST_POCET, static_cast<int>(with.size()) - 1);
+}
+
+TEST(UserPreferences, KeepsEachNameAndReadsDamagedFilesAsNoChoices) {
+    TempInstallation inst;
+    EXPECT_EQ(read_preference(inst.folder, "nakres_komina", "1"), "1");
+    EXPECT_TRUE(write_preference(inst.folder, "nakres_komina", "0"));
+    EXPECT_TRUE(write_preference(inst.folder, "nakres_panel", "1"));
+    EXPECT_TRUE(write_preference(inst.folder, "nakres_komina", "1"));
+    EXPECT_EQ(read_preference(inst.folder, "nakres_komina", ""), "1");
+    EXPECT_EQ(read_preference(inst.folder, "nakres_panel", ""), "1");
+    EXPECT_EQ(read_preference(inst.folder, "nakres", "x"), "x");
+    EXPECT_FALSE(write_preference(inst.folder, "a=b", "1"));
+    EXPECT_FALSE(write_preference(inst.folder, "a", "1\n2"));
+    inst.write(kUserPreferencesPath, {std::string(4000, 'x') + "=1", "bez rovnasa", "b=2"});
+    EXPECT_EQ(read_preference(inst.folder, "b", ""), "2");
+    EXPECT_EQ(read_preference(inst.folder, "x", "-"), "-");
 }
 
 TEST(ChimneyDrawingRoles, NamesGiveTheRoles) {
