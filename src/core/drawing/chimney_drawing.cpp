@@ -252,14 +252,14 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     const double areaH = areaBottom - areaTop;
 
     // Horizontal zones: dimensions, connection stub, chimney, labels.
-    const double dimReq = f.left + 11, dimTot = f.left + 22, dimCon = f.left + 33;
-    const double stub = 10;
-    const double chimLeft = f.left + 36 + stub;
-    const double labelZone = std::min(60.0, std::max(30.0, (f.right - f.left) * 0.34));
-    const double maxBodyW = f.right - labelZone - 12 - chimLeft - (two ? stub : 0);
+    const double dimReq = f.left + 8, dimTot = f.left + 16.5, dimCon = f.left + 25;
+    const double stub = 8;
+    const double chimLeft = f.left + 28 + stub;
+    const double labelZone = std::min(60.0, std::max(26.0, (f.right - f.left) * 0.34));
+    const double maxBodyW = f.right - labelZone - 8 - chimLeft - (two ? stub : 0);
 
     int scale = 0;
-    if (visual > 0 && f.right - f.left > 60 && areaH > 5 && maxBodyW > 2) {
+    if (visual > 0 && f.right - f.left > 50 && areaH > 5 && maxBodyW > 0.5) {
         for (int sc : kDrawingScales)
             if (visual / sc <= areaH && bodyW / sc <= maxBodyW) {
                 scale = sc;
@@ -297,7 +297,7 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     const double c1 = two ? cx - (flue2 + 60) * k / 2 : cx;
     const double c2 = two ? cx + (flue + 60) * k / 2 : cx;
     const double bodyRight = chimLeft + bodyW * k;
-    const double labelX = bodyRight + (two ? stub : 0) + 10;
+    const double labelX = std::max(bodyRight + (two ? stub : 0) + 8, f.right - labelZone);
 
     std::vector<Label> labels;
     auto pen = [&](const DrawingRow* r) { return r && r->row == highlight ? kMarkPen : kOutline; };

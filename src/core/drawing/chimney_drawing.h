@@ -33,6 +33,7 @@ struct DrawingRow {
     int a = 0, b = 0, c = 0;  // heights per piece in mm: first flue, second flue, blocks
     DrawingRole role = DrawingRole::Accessory;
     int angle = 90;  // of a connection
+    bool operator==(const DrawingRow&) const = default;
 };
 
 // What the drawing needs of the assembly: the grid's rows and the header's figures.
@@ -44,6 +45,7 @@ struct DrawingInput {
     std::string reached;    // the height reached as the header shows it ("8,03")
     std::string requested;  // the required height ("8")
     std::vector<DrawingRow> rows;
+    bool operator==(const DrawingInput&) const = default;
 };
 
 DrawingRole drawing_role(const std::string& name, int c);
@@ -79,7 +81,7 @@ struct ChimneyDrawing {
 };
 
 // The scales a drawing may take, largest drawing first.
-inline constexpr int kDrawingScales[] = {10, 20, 25, 50, 100, 200, 250, 500, 1000};
+inline constexpr int kDrawingScales[] = {10, 20, 25, 50, 75, 100, 150, 200, 250, 500, 1000};
 
 // Draws the assembly's elevation to scale into the frame: the stacks from the base to the
 // termination, connections, supports, roof, dimensions, labels and, under it, the elements
