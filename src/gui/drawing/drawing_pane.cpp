@@ -109,12 +109,14 @@ double DrawingPane::pixelsPerMm() const {
 }
 
 void DrawingPane::sync() {
+    // A hidden pane reads nothing; showing it syncs.
+    if (!isVisible()) return;
     const TDUNO_systems& m = window_.program().DUNO_systems;
     DrawingInput in = drawing_input(m, m, m);
     if (m.otvoreny_system.empty() || m.nazov_cenovej_ponuky.empty()) in = DrawingInput{};
     if (in == input_) return;
     input_ = std::move(in);
-    if (isVisible()) update();
+    update();
 }
 
 void DrawingPane::setMarked(int row) {
