@@ -88,8 +88,8 @@ void BM_DrawChimney(benchmark::State& state) {
     }
     state.SetLabel(kNames[i]);
     state.counters["elements"] = static_cast<double>(pieces);
-    state.counters["ops"] = static_cast<double>(s.texts + s.rects + s.lines) /
-                            static_cast<double>(state.iterations());
+    state.counters["ops"] =
+        static_cast<double>(s.texts + s.rects + s.lines) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawChimney)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

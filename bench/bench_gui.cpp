@@ -186,8 +186,8 @@ bool one_run(std::vector<Step>& steps, const QString& shots) {
     if (!drawing || !s.click("TL_nakres")) return false;
     settle();
     for (int i = 0; i < 2; ++i)
-        if (!record(LaterMaskWithDrawing, timed(LaterMaskWithDrawing, drawing,
-                                                [&] { return s.click("d_Meidinger"); })))
+        if (!record(LaterMaskWithDrawing,
+                    timed(LaterMaskWithDrawing, drawing, [&] { return s.click("d_Meidinger"); })))
             return false;
     shot("7_mask_click_with_drawing");
     // The next run starts as a new user's would, without the pane.

@@ -136,8 +136,10 @@ TEST(TlacNakres, AddsTheDrawingPageWithScaleAndHeight) {
     const struct {
         const char* button;
         const char* dn;
-    } cases[] = {
-        {"TL_bqx", "160"}, {"TL_ZENTA", "160"}, {"TL_ZENTA_dvoj", "160180"}, {"TL_KAMIR", "160/160"}};
+    } cases[] = {{"TL_bqx", "160"},
+                 {"TL_ZENTA", "160"},
+                 {"TL_ZENTA_dvoj", "160180"},
+                 {"TL_KAMIR", "160/160"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         duno::testing::SampleInstallation inst;
@@ -170,17 +172,17 @@ TEST(TlacNakres, AddsTheDrawingPageWithScaleAndHeight) {
         const int pages = std::atoi(a.out.substr(a.out.find("Strán: ") + 7).c_str());
         ASSERT_GE(pages, 1);
         EXPECT_NE(b.out.find("Strán: " + std::to_string(pages + 1)), std::string::npos) << b.out;
-        EXPECT_NE(shell("pdfinfo " + q(drawn)).out.find("Pages:           " +
-                                                       std::to_string(pages + 1)),
-                  std::string::npos);
+        EXPECT_NE(
+            shell("pdfinfo " + q(drawn)).out.find("Pages:           " + std::to_string(pages + 1)),
+            std::string::npos);
 
         const std::string n = std::to_string(pages);
         const CliResult before = shell("pdftotext -enc UTF-8 " + q(plain) + " -");
         const CliResult same = shell("pdftotext -enc UTF-8 -l " + n + " " + q(drawn) + " -");
         EXPECT_EQ(before.out, same.out);
-        const std::string page = shell("pdftotext -enc UTF-8 -f " + std::to_string(pages + 1) +
-                                       " " + q(drawn) + " -")
-                                     .out;
+        const std::string page =
+            shell("pdftotext -enc UTF-8 -f " + std::to_string(pages + 1) + " " + q(drawn) + " -")
+                .out;
         EXPECT_NE(page.find("Nákres komína"), std::string::npos) << page;
         EXPECT_NE(page.find("Mierka 1:"), std::string::npos) << page;
         EXPECT_NE(page.find("Dosiahnutá výška: " + reached + " m"), std::string::npos) << page;

@@ -109,8 +109,8 @@ class DrawingPaneTest : public QObject {
         QVERIFY(e);
         const double ppm = pane()->pixelsPerMm();
         const QPoint at(int((e->x1 + e->x2) / 2 * ppm), int((e->y1 + e->y2) / 2 * ppm));
-        QMouseEvent move(QEvent::MouseMove, at, pane()->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, pane()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(pane(), &move);
         QCOMPARE(pane()->marked(), pipe);
         auto* grid = s->find<QTableWidget>("Tabulka_specifikacie");
@@ -147,7 +147,12 @@ class DrawingPaneTest : public QObject {
                 build(c.line, c.dn);
                 if (!button()->isChecked()) QVERIFY(s->click("TL_nakres"));
                 const ChimneyDrawing& d = painted();
-                QVERIFY2(d.scale > 0, qPrintable(QString("%1 %2x%3 ppm %4 rows %5").arg(c.line).arg(pane()->width()).arg(pane()->height()).arg(pane()->pixelsPerMm()).arg(s->m.Tabulka_specifikacie.RowCount())));
+                QVERIFY2(d.scale > 0, qPrintable(QString("%1 %2x%3 ppm %4 rows %5")
+                                                     .arg(c.line)
+                                                     .arg(pane()->width())
+                                                     .arg(pane()->height())
+                                                     .arg(pane()->pixelsPerMm())
+                                                     .arg(s->m.Tabulka_specifikacie.RowCount())));
                 QVERIFY(!d.elements.empty());
                 // The whole drawing lies in the pane.
                 const double ppm = pane()->pixelsPerMm();

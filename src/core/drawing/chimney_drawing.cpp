@@ -63,21 +63,28 @@ int block_width_from_name(const std::string& name) {
 
 struct Piece {
     const DrawingRow* row;
-    double h;       // real height of one piece
-    int count;      // pieces of this row in the stack
-    bool shared;    // spans both flues
+    double h;     // real height of one piece
+    int count;    // pieces of this row in the stack
+    bool shared;  // spans both flues
     bool sized;
 };
 
 int rank(const Piece& p) {
     switch (p.row->role) {
-        case DrawingRole::Base: return p.shared ? -1 : 0;  // the flues' common base lies under
-        case DrawingRole::Cleaning: return 1;
-        case DrawingRole::Connection: return 2;
-        case DrawingRole::Run: return 3;
-        case DrawingRole::Roof: return 4;
-        case DrawingRole::Termination: return 5;
-        default: return 3;
+        case DrawingRole::Base:
+            return p.shared ? -1 : 0;  // the flues' common base lies under
+        case DrawingRole::Cleaning:
+            return 1;
+        case DrawingRole::Connection:
+            return 2;
+        case DrawingRole::Run:
+            return 3;
+        case DrawingRole::Roof:
+            return 4;
+        case DrawingRole::Termination:
+            return 5;
+        default:
+            return 3;
     }
 }
 
@@ -105,8 +112,8 @@ DrawingRole drawing_role(const std::string& name, int c) {
         if (has(name, k)) return DrawingRole::Support;
     for (const char* k : {"Čistiaci", "čistiaci", "Revízny", "revízny", "dvierk", "Dvierk"})
         if (has(name, k)) return DrawingRole::Cleaning;
-    for (const char* k : {"miska", "Miska", "Podstavec", "podstavec", "Sifón", "sifón", "Jímka",
-                          "jímka", "Založ"})
+    for (const char* k :
+         {"miska", "Miska", "Podstavec", "podstavec", "Sifón", "sifón", "Jímka", "jímka", "Založ"})
         if (has(name, k)) return DrawingRole::Base;
     for (const char* k : {"Pripojovací", "pripojovací", "T-kus", "Prechod", "prechod", "Prevodník",
                           "Napoj", "napoj", "Koleno", "koleno", "Redukcia", "redukcia"})
@@ -126,15 +133,16 @@ std::vector<DrawingRow> drawing_rows(const StringGrid& g) {
         d.code = code;
         d.name = g.Cell(bom::kNazov, r);
         const float n = Text_na_cislo(g.Cell(bom::kPocet, r));
-        d.count = std::isfinite(n) ? clamp_int(static_cast<int>(std::lround(std::min(
-                                                   std::max(n, 0.0f), 1e6f))),
-                                               0, kMaxPieces)
-                                   : 0;
+        d.count = std::isfinite(n)
+                      ? clamp_int(static_cast<int>(std::lround(std::min(std::max(n, 0.0f), 1e6f))),
+                                  0, kMaxPieces)
+                      : 0;
         d.a = clamp_int(Text_na_cele_cislo(g.Cell(bom::kDlzka, r)), 0, kMaxHeightMm);
         d.b = clamp_int(Text_na_cele_cislo(g.Cell(bom::kAB, r)), 0, kMaxHeightMm);
         d.c = clamp_int(Text_na_cele_cislo(g.Cell(bom::kBC, r)), 0, kMaxHeightMm);
         d.role = drawing_role(d.name, d.c);
         d.angle = has(d.name, "45°") ? 45 : 90;
+        d.dn = g.Cell(14, r);
         if (d.count > 0) rows.push_back(std::move(d));
     }
     return rows;
@@ -197,9 +205,8 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
         if (r.a == 0 && r.b == 0) unsized.push_back(&r);
     }
     auto order = [](std::vector<Piece>& st) {
-        std::stable_sort(st.begin(), st.end(), [](const Piece& x, const Piece& y) {
-            return rank(x) < rank(y);
-        });
+        std::stable_sort(st.begin(), st.end(),
+                         [](const Piece& x, const Piece& y) { return rank(x) < rank(y); });
     };
     order(stack1);
     order(stack2);
@@ -228,8 +235,8 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     double extraTop = 0;
     for (const DrawingRow* r : unsized)
         if (r->role == DrawingRole::Termination) extraTop += kCapHeight;
-    const double visual = std::max({top1, top2, blocks + kPlateHeight + kCollarHeight}) + extraTop +
-                          200;
+    const double visual =
+        std::max({top1, top2, blocks + kPlateHeight + kCollarHeight}) + extraTop + 200;
 
     // Text sizes.
     PrintFont title;
@@ -252,9 +259,9 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     const double areaH = areaBottom - areaTop;
 
     // Horizontal zones: dimensions, connection stub, chimney, labels.
-    const double dimReq = f.left + 8, dimTot = f.left + 16.5, dimCon = f.left + 25;
+    double dimReq = f.left + 8, dimTot = f.left + 16.5, dimCon = f.left + 25;
     const double stub = 8;
-    const double chimLeft = f.left + 28 + stub;
+    double chimLeft = f.left + 28 + stub;
     const double labelZone = std::min(60.0, std::max(26.0, (f.right - f.left) * 0.34));
     const double maxBodyW = f.right - labelZone - 8 - chimLeft - (two ? stub : 0);
 
@@ -271,16 +278,16 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
         }
     }
 
-    for (auto [x1, y1, x2, y2] : {std::array{f.left, f.top, f.right, f.top},
-                                  std::array{f.right, f.top, f.right, f.bottom},
-                                  std::array{f.left, f.bottom, f.right, f.bottom},
-                                  std::array{f.left, f.top, f.left, f.bottom}})
+    for (auto [x1, y1, x2, y2] :
+         {std::array{f.left, f.top, f.right, f.top}, std::array{f.right, f.top, f.right, f.bottom},
+          std::array{f.left, f.bottom, f.right, f.bottom},
+          std::array{f.left, f.top, f.left, f.bottom}})
         s.line(x1, y1, x2, y2, kThin, 0.2);
     s.set_font(title);
     s.text(f.left + 2, f.top + 1.5, "Nákres komína" + (in.title.empty() ? "" : " – " + in.title));
     s.set_font(small);
-    std::string figures = "Mierka 1:" + std::to_string(scale) + "    Dosiahnutá výška: " +
-                          (in.reached.empty() ? "0" : in.reached) + " m";
+    std::string figures = "Mierka 1:" + std::to_string(scale) +
+                          "    Dosiahnutá výška: " + (in.reached.empty() ? "0" : in.reached) + " m";
     if (!in.requested.empty()) figures += "    Požadovaná výška: " + in.requested + " m";
     s.text(f.left + 2, f.top + 6.5, figures);
     s.line(f.left, f.top + 10, f.right, f.top + 10, kThin, 0.15);
@@ -293,11 +300,25 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     out.base_y = base;
     out.top_y = Y(top1);
 
+    // The drawing with its labels sits in the middle of the frame.
+    {
+        s.set_font(small);
+        double labelsW = 0;
+        for (const DrawingRow& r : in.rows)
+            if (r.role != DrawingRole::Accessory)
+                labelsW = std::max(labelsW, s.text_width(std::to_string(r.count) + "× " + r.code));
+        const double width = 36 + bodyW * k + (two ? stub : 0) + 10 + std::min(labelsW, labelZone);
+        const double ox = std::max(0.0, (f.right - f.left - width) / 2);
+        dimReq += ox;
+        dimTot += ox;
+        dimCon += ox;
+        chimLeft += ox;
+    }
     const double cx = chimLeft + bodyW * k / 2;
     const double c1 = two ? cx - (flue2 + 60) * k / 2 : cx;
     const double c2 = two ? cx + (flue + 60) * k / 2 : cx;
     const double bodyRight = chimLeft + bodyW * k;
-    const double labelX = std::max(bodyRight + (two ? stub : 0) + 8, f.right - labelZone);
+    const double labelX = std::min(bodyRight + (two ? stub : 0) + 10, f.right - labelZone);
 
     std::vector<Label> labels;
     auto pen = [&](const DrawingRow* r) { return r && r->row == highlight ? kMarkPen : kOutline; };
@@ -332,7 +353,7 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
         const DrawingRow* row;
     };
     std::vector<Drawn> connections;
-    std::vector<double> joints;   // of the first stack's run
+    std::vector<double> joints;    // of the first stack's run
     std::vector<double> cleaning;  // heights of cleaning pieces' middles
     auto draw_stack = [&](const std::vector<Piece>& st, double centre, double w, bool first) {
         double h = 0;
@@ -396,12 +417,11 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     for (const DrawingRow* r : unsized)
         if (r->role == DrawingRole::Connection) adapters.push_back(r);
     for (const Drawn& c : connections) {
-        const bool left = c.axisY > 0 && std::abs(c.axisY - Y(0)) >= 0 &&
-                          (firstConnection || !two);
+        const bool left = c.axisY > 0 && std::abs(c.axisY - Y(0)) >= 0 && (firstConnection || !two);
         const double d = (in.nerez ? flue : (c.row->a > 0 ? dn1 : dn2) + 40.0) * k;
-        const double start =
-            left ? c1 - flue * k / 2 - (blockW > 0 ? (blockW - flue) * k / 2 : 0)
-                 : c2 + flue2 * k / 2 + (blockW > 0 ? (blockW - flue - flue2 - 120) * k / 2 + 60 * k : 0);
+        // From the outer face: the block's where there is one, else the pipe's.
+        const double start = blockW > 0 ? (left ? cx - blockW * k / 2 : cx + blockW * k / 2)
+                                        : (left ? c1 - flue * k / 2 : c2 + flue2 * k / 2);
         const double dir = left ? -1 : 1;
         const double end = start + dir * stub;
         if (c.angle == 45) {
@@ -438,7 +458,7 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
     }
 
     // Unsized pieces at the places their roles give them.
-    double capTop = top1;
+    double capTop = top1, capTop2 = two ? top2 : top1;
     const double shaftTop = blocks;
     double roofH = -1;
     bool roofDrawn = false;
@@ -448,7 +468,8 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
             roofH = std::max(0.0, top1 - kAboveRoof);
             double best = -1;
             for (double j : joints)
-                if (j < top1 && (best < 0 || std::abs(j - roofH) < std::abs(best - roofH))) best = j;
+                if (j < top1 && (best < 0 || std::abs(j - roofH) < std::abs(best - roofH)))
+                    best = j;
             if (best > 0) roofH = best;
         }
     for (const DrawingRow* r : unsized) {
@@ -461,18 +482,24 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
                         kPartFill);
                     label(r, cx + w / 2, Y(shaftTop + kPlateHeight / 2), r->count);
                 } else {
-                    // A cone narrowing to the flue.
-                    const double yb = Y(capTop), yt = Y(capTop + kCapHeight);
-                    const double wb = (x2 - x1), wt = wb * 0.6;
-                    const double m = (x1 + x2) / 2;
-                    const Rgb p = pen(r);
-                    s.line(m - wb / 2, yb, m - wt / 2, yt, p, 0.25);
-                    s.line(m + wb / 2, yb, m + wt / 2, yt, p, 0.25);
-                    s.line(m - wt / 2, yt, m + wt / 2, yt, p, 0.25);
-                    s.line(m - wb / 2, yb, m + wb / 2, yb, p, 0.25);
-                    out.elements.push_back({r->row, m - wb / 2, yt, m + wb / 2, yb});
-                    label(r, m + wb / 2, (yb + yt) / 2, r->count);
-                    capTop += kCapHeight;
+                    // A cone narrowing to the flue, on the flue of its diameter.
+                    std::vector<int> flues{1};
+                    if (two && in.dn1 == in.dn2 && r->count >= 2) flues = {1, 2};
+                    if (two && in.dn1 != in.dn2 && r->dn == in.dn2) flues = {2};
+                    for (int fl : flues) {
+                        double& top = fl == 1 ? capTop : capTop2;
+                        const double m = fl == 1 ? c1 : c2;
+                        const double wb = (fl == 1 ? flue : flue2) * k, wt = wb * 0.6;
+                        const double yb = Y(top), yt = Y(top + kCapHeight);
+                        const Rgb p = pen(r);
+                        s.line(m - wb / 2, yb, m - wt / 2, yt, p, 0.25);
+                        s.line(m + wb / 2, yb, m + wt / 2, yt, p, 0.25);
+                        s.line(m - wt / 2, yt, m + wt / 2, yt, p, 0.25);
+                        s.line(m - wb / 2, yb, m + wb / 2, yb, p, 0.25);
+                        out.elements.push_back({r->row, m - wb / 2, yt, m + wb / 2, yb});
+                        if (fl == flues.back()) label(r, m + wb / 2, (yb + yt) / 2, r->count);
+                        top += kCapHeight;
+                    }
                 }
                 break;
             }
@@ -604,7 +631,8 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
         std::string t = l.text;
         while (t.size() > 1 && s.text_width(t) > maxText) {
             t.pop_back();
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80)
+                t.pop_back();
         }
         PrintFont lf = small;
         if (l.row == highlight) lf.color = kMarkPen;
@@ -625,7 +653,8 @@ ChimneyDrawing draw_chimney(const DrawingInput& in, PageSurface& s, const Drawin
             }
         while (t.size() > 1 && s.text_width(t) > f.right - f.left - 4) {
             t.pop_back();
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80)
+                t.pop_back();
         }
         s.text(f.left + 2, y, t);
         y += lineH;

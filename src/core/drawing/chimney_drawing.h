@@ -33,6 +33,7 @@ struct DrawingRow {
     int a = 0, b = 0, c = 0;  // heights per piece in mm: first flue, second flue, blocks
     DrawingRole role = DrawingRole::Accessory;
     int angle = 90;  // of a connection
+    std::string dn;  // the flue's diameter the piece is for
     bool operator==(const DrawingRow&) const = default;
 };
 
@@ -68,12 +69,12 @@ struct DrawnElement {
 
 // What was drawn, in the surface's millimetres.
 struct ChimneyDrawing {
-    int scale = 0;         // 1 : scale; 0 when there was nothing to draw
-    double base_y = 0;     // the base line
-    double top_y = 0;      // the height reached
+    int scale = 0;          // 1 : scale; 0 when there was nothing to draw
+    double base_y = 0;      // the base line
+    double top_y = 0;       // the height reached
     double reached_mm = 0;  // the first flue's stack, in real millimetres
     double requested_mm = 0;
-    std::vector<double> connection_y;   // connection axes
+    std::vector<double> connection_y;    // connection axes
     std::vector<DrawnElement> elements;  // every drawn piece, bottom to top per stack
     std::vector<std::string> unsized;    // codes drawn with their role's height
     // The grid row drawn at a point, or 0.

@@ -403,9 +403,7 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
 
     // The drawing page follows the closing block when the option is on and there is an
     // assembly to draw.
-    const auto drawing = [&](PageSurface& page) {
-        return nakres_komina(page, 10, 25, 205, 276);
-    };
+    const auto drawing = [&](PageSurface& page) { return nakres_komina(page, 10, 25, 205, 276); };
     ScratchSurface probe;
     const int extra = chb_nakres.Checked && nakres_komina && drawing(probe) ? 1 : 0;
 

@@ -138,10 +138,11 @@ void DrawingPane::paintEvent(QPaintEvent*) {
     surface.detach();
     if (!drawn_.scale) {
         painter.setPen(QColor(110, 110, 110));
-        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                         input_.rows.empty()
-                             ? QString::fromUtf8("Nákres sa zobrazí po vytvorení komínovej zostavy.")
-                             : QString::fromUtf8("Nákres sa do panela nezmestí; rozšírte ho."));
+        painter.drawText(
+            rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+            input_.rows.empty()
+                ? QString::fromUtf8("Nákres sa zobrazí po vytvorení komínovej zostavy.")
+                : QString::fromUtf8("Nákres sa do panela nezmestí; rozšírte ho."));
     }
 }
 

@@ -2,18 +2,17 @@
 // installation, drawn on a recording surface.
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "base/funkcie.h"
-#include "base/user_preferences.h"
 #include "base/user_input.h"
+#include "base/user_preferences.h"
 #include "bom/bom_rows.h"
-#include "drawing/chimney_drawing.h"
 #include "core/print/print_fixture.h"
+#include "drawing/chimney_drawing.h"
 #include "support/sample_copy.h"
 
 namespace duno::testing {
@@ -54,16 +53,13 @@ class ChimneyDrawingTest : public ::testing::Test {
 
 // Everything drawn lies inside the frame: lines and rectangles by their corners, texts by
 // their measured width and the font's height.
-void expect_inside(const RecordingSurface& s, const DrawingFrame& f) {
+void expect_inside(RecordingSurface& s, const DrawingFrame& f) {
     for (const DrawOp& op : s.ops) {
         double x1 = op.x, y1 = op.y, x2 = op.x2, y2 = op.y2;
         if (op.kind <= DrawOp::Centre) {
-            const double w = op.text.size() * 0 + [&] {
-                double n = 0;
-                for (unsigned char c : op.text)
-                    if ((c & 0xC0) != 0x80) n += s.char_width;
-                return n;
-            }();
+            double w = 0;
+            for (unsigned char c : op.text)
+                if ((c & 0xC0) != 0x80) w += s.char_width;
             x2 = op.kind == DrawOp::Text ? op.x + w : op.x;
             if (op.kind == DrawOp::Right) x1 = op.x - w;
             if (op.kind == DrawOp::Centre) x1 = op.x - w / 2, x2 = op.x + w / 2;
@@ -160,8 +156,7 @@ TEST_F(ChimneyDrawingTest, PiecesLieOnTheSumOfTheHeightsBelowThemToScale) {
             for (const Piece& p : stack) {
                 const int r = row(p.code);
                 ASSERT_GT(r, 0) << p.code;
-                const double ph =
-                    Text_na_cele_cislo(w().Tabulka_specifikacie.Cell(column, r));
+                const double ph = Text_na_cele_cislo(w().Tabulka_specifikacie.Cell(column, r));
                 ASSERT_GT(ph, 0) << p.code;
                 // The drawn pieces of this row, in the order drawn; a shared piece is drawn
                 // once, in the first flue.
@@ -208,8 +203,8 @@ TEST_F(ChimneyDrawingTest, PiecesLieOnTheSumOfTheHeightsBelowThemToScale) {
             double h = 0;
             double axis = -1;
             for (const Piece& p : c.stack) {
-                const double ph = Text_na_cele_cislo(
-                    w().Tabulka_specifikacie.Cell(bom::kDlzka, row(p.code)));
+                const double ph =
+                    Text_na_cele_cislo(w().Tabulka_specifikacie.Cell(bom::kDlzka, row(p.code)));
                 if (p.code == c.connection) axis = h + ph / 2;
                 h += ph * p.count;
             }
@@ -222,8 +217,7 @@ TEST_F(ChimneyDrawingTest, PiecesLieOnTheSumOfTheHeightsBelowThemToScale) {
 
         // Elements without heights are drawn and listed.
         for (const std::string& code : c.unsized) {
-            EXPECT_NE(std::find(d.unsized.begin(), d.unsized.end(), code), d.unsized.end())
-                << code;
+            EXPECT_NE(std::find(d.unsized.begin(), d.unsized.end(), code), d.unsized.end()) << code;
             EXPECT_EQ(s.count_prefix("bez rozmeru: " + code + " – "), 1) << code;
             bool drawn = false;
             for (const DrawnElement& e : d.elements) drawn = drawn || e.row == row(code);
