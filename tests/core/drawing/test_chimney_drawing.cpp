@@ -318,6 +318,32 @@ TEST(UserPreferences, KeepsEachNameAndReadsDamagedFilesAsNoChoices) {
     EXPECT_EQ(read_preference(inst.folder, "x", "-"), "-");
 }
 
+// A 45° connection, a roof penetration and a Meidinger head: the branch's angle, the roof on
+// the pipe joint nearest a metre under the top and the run above it dimensioned.
+TEST_F(ChimneyDrawingTest, FortyFiveDegreesAndTheRunAboveTheRoof) {
+    build("TL_bqx", "160", "8");
+    for (const char* name : {"d_prestupy", "d_prestup35", "d_Meidinger", "d_napo45"})
+        user_click(*w().registry.find(name));
+    ASSERT_GT(row("BQX-T45-160"), 0);
+    ASSERT_GT(row("BQX-ST35-160"), 0);
+    RecordingSurface s;
+    s.char_width = 1.1;
+    const ChimneyDrawing d = draw_chimney(input(), s, kFrame);
+    const double k = 1.0 / d.scale;
+    EXPECT_NE(s.find("45°"), nullptr);
+    EXPECT_EQ(s.find("90°"), nullptr);
+    // Condensate trap 80, inspection piece 300, then the T-piece of 400 mm: its axis at 580.
+    ASSERT_EQ(d.connection_y.size(), 1u);
+    EXPECT_NEAR(d.connection_y[0], d.base_y - 580 * k, 0.1);
+    EXPECT_NE(s.find("580"), nullptr);
+    // Pipes from 780 mm: joints at 1780 … 7780, the head on top to 7930; the joint nearest
+    // 6930 is 6780, so 1150 mm stand above the roof.
+    EXPECT_NEAR(d.reached_mm, 7930, 0.5);
+    EXPECT_NE(s.find("1150"), nullptr);
+    EXPECT_NE(std::find(d.unsized.begin(), d.unsized.end(), "BQX-ST35-160"), d.unsized.end());
+    expect_inside(s, kFrame);
+}
+
 TEST(ChimneyDrawingRoles, NamesGiveTheRoles) {
     const struct {
         const char* name;
