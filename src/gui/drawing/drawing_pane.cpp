@@ -1,6 +1,7 @@
 #include "gui/drawing/drawing_pane.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -164,14 +165,23 @@ void DrawingPane::leaveEvent(QEvent*) {
 void install_drawing_pane(MainWindow& window) {
     QWidget* gridArea = window.panel("grid_area");
     auto* spec = gridArea ? gridArea->findChild<SpecPanel*>() : nullptr;
-    auto* column = spec ? qobject_cast<QBoxLayout*>(spec->layout()) : nullptr;
-    if (!column) return;
+    if (!spec || !spec->grid()) return;
     QWidget* list = spec->grid();
+    // The box layout that holds the list, however deep the panel nests it.
+    std::function<QBoxLayout*(QLayout*)> holder = [&](QLayout* l) -> QBoxLayout* {
+        if (!l) return nullptr;
+        if (auto* box = qobject_cast<QBoxLayout*>(l); box && box->indexOf(list) >= 0) return box;
+        for (int i = 0; i < l->count(); ++i)
+            if (QBoxLayout* b = holder(l->itemAt(i)->layout())) return b;
+        return nullptr;
+    };
+    QBoxLayout* column = holder(spec->layout());
+    if (!column) return;
     const int at = column->indexOf(list);
     const std::string folder = window.program().DUNO_systems.cesta;
 
     // The list and the drawing side by side; the button column stays when the drawing hides.
-    auto* split = new QSplitter(Qt::Horizontal, spec);
+    auto* split = new QSplitter(Qt::Horizontal, list->parentWidget());
     split->setObjectName("nakres_splitter");
     split->setChildrenCollapsible(false);
     column->insertWidget(at, split, 1);
