@@ -61,7 +61,8 @@ enum StepId {
     DiameterHeight,
     Generate,
     FirstMask,
-    LaterMask
+    LaterMask,
+    LaterMaskWithDrawing
 };
 
 // The input and the events until `counter` saw a paint; false after two seconds without.
@@ -180,6 +181,17 @@ bool one_run(std::vector<Step>& steps, const QString& shots) {
         if (!record(LaterMask, timed(LaterMask, viewport, [&] { return s.click("d_Meidinger"); })))
             return false;
     shot("6_later_mask_clicks");
+    // The same clicks with the drawing pane shown, until the drawing has repainted too.
+    QWidget* drawing = s.find("nakres_komina");
+    if (!drawing || !s.click("TL_nakres")) return false;
+    settle();
+    for (int i = 0; i < 2; ++i)
+        if (!record(LaterMaskWithDrawing,
+                    timed(LaterMaskWithDrawing, drawing, [&] { return s.click("d_Meidinger"); })))
+            return false;
+    shot("7_mask_click_with_drawing");
+    // The next run starts as a new user's would, without the pane.
+    s.click("TL_nakres");
     return true;
 }
 
@@ -206,6 +218,7 @@ int main(int argc, char** argv) {
         {"\"Vytvoriť komínovú zostavu\" → grid drawn", "≤ 20 ms", {}},
         {"first click on a mask option → grid repainted", "≤ 12 ms", {}},
         {"a later mask click → grid repainted", "≤ 4 ms", {}},
+        {"a later mask click, drawing pane shown → drawing repainted", "≤ 4 ms", {}},
     };
     for (int r = 0; r < runs; ++r)
         if (!one_run(steps, shots)) return 1;

@@ -11,7 +11,9 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "bom/bom_rows.h"
 #include "cli/headless_platform.h"
+#include "drawing/chimney_drawing.h"
 #include "print_qt/headless_devices.h"
 #include "support/quotation_table.h"
 
@@ -89,5 +91,46 @@ void BM_PdfExport(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(fs::file_size(out));
 }
 BENCHMARK(BM_PdfExport)->Unit(benchmark::kMillisecond);
+
+// The BQX 160 / 8 m drawing painted with antialiasing on the preview page (803 × 1130).
+void BM_DrawingOnPreview(benchmark::State& state) {
+    setup();
+    const struct {
+        const char *code, *name, *count, *a;
+    } rows[] = {{"BQX-R1000-160", "Rúra BQX 1000 mm DN160/210", "7", "1000"},
+                {"BQX-R250-160", "Rúra BQX 250 mm DN160/210", "1", "250"},
+                {"BQX-KM-160", "Kondenzátna miska BQX s odtokom DN160/210", "1", "80"},
+                {"BQX-KS-160", "Stenová konzola BQX 300 mm DN160/210", "3", "0"},
+                {"BQX-VD-160", "Vynášací diel BQX DN160/210", "2", "0"},
+                {"BQX-T90-160", "T-kus BQX 90° DN160/210", "1", "300"},
+                {"BQX-RT-160", "Revízny T-kus BQX s viečkom DN160/210", "1", "300"},
+                {"BQX-PJ90-160", "Prechod jednoplášť – BQX pre T-kus 90° DN160/210", "1", "0"},
+                {"BQX-OP50-160", "Stenová objímka BQX prestaviteľná 50–90 mm DN160/210", "4", "0"},
+                {"BQX-UK-160", "Ústie BQX – ukončovací kónus DN160/210", "1", "100"}};
+    StringGrid g(25, 11);
+    int r = 1;
+    for (const auto& x : rows) {
+        g.SetCell(bom::kKod, r, x.code);
+        g.SetCell(bom::kNazov, r, x.name);
+        g.SetCell(bom::kPocet, r, x.count);
+        g.SetCell(bom::kDlzka, r, x.a);
+        ++r;
+    }
+    DrawingInput in;
+    in.line = "BQX";
+    in.title = "BQX";
+    in.nerez = true;
+    in.dn1 = "160";
+    in.dn2 = "210";
+    in.reached = "8,03";
+    in.requested = "8";
+    in.rows = drawing_rows(g);
+    for (auto _ : state) {
+        PageSurface& page = setup().devices.blank_preview(803, 1130);
+        benchmark::DoNotOptimize(draw_chimney(in, page, {10, 25, 205, 276}).scale);
+        benchmark::DoNotOptimize(setup().devices.preview_image().constBits());
+    }
+}
+BENCHMARK(BM_DrawingOnPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,6 +27,7 @@ json_of() {  # benchmark binary, filter -> JSON file with the median of 5 repeti
 db="$(json_of "$bin/bench_databaza" 'BM_Load/|BM_LinePressReload')"
 asm="$(json_of "$bin/bench_assembly" 'BM_FullAssembly')"
 lg="$(json_of "$bin/bench_login" 'BM_Login')"
+drw="$(json_of "$bin/bench_drawing" 'BM_DrawChimney')"
 gui=""
 if [ -x "$bin/bench_gui" ]; then
     gui="$tmp/gui.txt"
@@ -41,10 +42,10 @@ if [ -x "$bin/cold_start_watch" ] && [ -x "$bin/duno" ]; then
     bash "$here/scripts/bench-cold-start.sh" "$build" >>"$gui" 2>/dev/null || true
 fi
 
-python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" <<'EOF'
+python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" "$drw" <<'EOF'
 import json, os, re, resource, statistics, subprocess, sys
 
-bin, inst, reps, db, asm, lg, callgrind, gui = sys.argv[1:]
+bin, inst, reps, db, asm, lg, callgrind, gui, drw = sys.argv[1:]
 reps = int(reps)
 cli = os.path.join(bin, "duno-cli")
 zostava = [cli, "--cesta", inst, "zostava", "--tlacidlo", "TL_bqx", "--dn", "160", "--vyska", "8"]
@@ -101,6 +102,10 @@ l = medians(lg)
 dl, st = ms(l["BM_Login/role:0/iterations:5"]), ms(l["BM_Login/role:1/iterations:5"])
 rows.append(("Dealer login vs maker-staff login (password check)",
              f"× {dl / st:.2f} ({dl:.0f} ms vs {st:.0f} ms)", "≤ × 1.1"))
+dr = medians(drw)
+rows.append(("Chimney drawing composed: BQX / ZENTA / ZENTA II / KAMIR, 8 m",
+             " / ".join(f"{ms(dr[f'BM_DrawChimney/{i}']) * 1e3:.0f} µs" for i in range(4)),
+             "≤ 2 ms"))
 if gui and os.path.exists(gui):
     for line in open(gui):
         line = line.rstrip("\n")

@@ -18,9 +18,9 @@ namespace {
 
 const char* kHelp =
     "Použitie: duno-cli [--cesta PRIEČINOK] tlac SÚBOR.dcx --pdf VÝSTUP.pdf\n"
-    "          [--variant standardna|rozsirena|bez-cien]\n"
+    "          [--variant standardna|rozsirena|bez-cien] [--nakres]\n"
     "  otvorí cenovú ponuku a zapíše jej strany do PDF s voľbami tlačidla tlače\n"
-    "  (predvolená: standardna)\n";
+    "  (predvolená: standardna); --nakres priloží stranu s nákresom komína\n";
 
 // A display-less GUI application for the run of the command; QtGui needs one to draw texts.
 class OffscreenApp {
@@ -44,13 +44,16 @@ class OffscreenApp {
 
 int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string file, pdf, variant = "standardna";
+    bool drawing = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out << kHelp;
             return kExitOk;
         }
-        if ((a == "--pdf" || a == "--variant") && i + 1 < args.size()) {
+        if (a == "--nakres") {
+            drawing = true;
+        } else if ((a == "--pdf" || a == "--variant") && i + 1 < args.size()) {
             (a == "--pdf" ? pdf : variant) = args[++i];
         } else if (a.rfind("--", 0) != 0 && file.empty()) {
             file = a;
@@ -101,6 +104,9 @@ int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::o
     Ttlacovy_formular& p = program.Tlacovy_formular1;
     p.zariadenia = &devices;
     p.nastav_variant(v);
+    // The command line asks for the drawing page itself; the window's remembered choice
+    // does not apply.
+    p.chb_nakres.Checked = drawing;
     const size_t before = hp.dialogs.shown.size();
     if (!p.uloz_pdf(target)) {
         err << "Chyba: PDF sa nepodarilo zapísať: " << pdf << "\n";

@@ -43,6 +43,13 @@ void PainterSurface::attach(QPainter* painter, double widthPx, double heightPx) 
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+void PainterSurface::attach_scaled(QPainter* painter, double pixelsPerMm) {
+    painter_ = painter;
+    ppmX_ = ppmY_ = pixelsPerMm;
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+}
+
 QFont PainterSurface::qt_font(const PrintFont& f) {
     QFont font(q(f.name));
     font.setBold(f.bold);
@@ -103,6 +110,20 @@ void PainterSurface::fill_rect(double x1, double y1, double x2, double y2, Rgb p
     painter_->setPen(QPen(qcolor(pen), 0));
     painter_->setBrush(Qt::NoBrush);
     painter_->drawRect(r.adjusted(0, 0, -1, -1));
+    painter_->restore();
+}
+
+void PainterSurface::line(double x1, double y1, double x2, double y2, Rgb pen, double width,
+                          LineStyle style) {
+    if (!painter_) return;
+    painter_->save();
+    // Lines keep their sub-pixel positions: a drawing to scale must not jump by a pixel.
+    QPen p(qcolor(pen), std::max(1.0, width * ppmX_));
+    p.setCapStyle(Qt::FlatCap);
+    if (style == LineStyle::Dashed) p.setDashPattern({6, 3});
+    if (style == LineStyle::DashDot) p.setDashPattern({12, 3, 2, 3});
+    painter_->setPen(p);
+    painter_->drawLine(QPointF(x1 * ppmX_, y1 * ppmY_), QPointF(x2 * ppmX_, y2 * ppmY_));
     painter_->restore();
 }
 

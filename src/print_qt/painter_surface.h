@@ -35,6 +35,9 @@ class PainterSurface : public PageSurface {
     PainterSurface(PictureCache& pictures) : pictures_(pictures) {}
     // Starts drawing on a painter that is active on a device of the given pixel size.
     void attach(QPainter* painter, double widthPx, double heightPx);
+    // Starts drawing on a painter with the given pixels per millimetre (a window that is not
+    // an A4 page).
+    void attach_scaled(QPainter* painter, double pixelsPerMm);
     void detach() { painter_ = nullptr; }
 
     double pixels_per_mm_x() const override { return ppmX_; }
@@ -44,6 +47,8 @@ class PainterSurface : public PageSurface {
     void text_right(double xRight, double y, const std::string& s) override;
     void text_centre(double x, double y, const std::string& s) override;
     void fill_rect(double x1, double y1, double x2, double y2, Rgb pen, Rgb fill) override;
+    void line(double x1, double y1, double x2, double y2, Rgb pen, double width,
+              LineStyle style) override;
     bool picture(const std::string& path, double x1, double y1, double x2, double y2) override;
     bool picture_size(const std::string& path, int& width, int& height) override;
     double text_width(const std::string& s) override;

@@ -401,6 +401,12 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
         vypis_text_pravo(185, 290, "Ceny položiek sú vrátane DPH. ");
     };
 
+    // The drawing page follows the closing block when the option is on and there is an
+    // assembly to draw.
+    const auto drawing = [&](PageSurface& page) { return nakres_komina(page, 10, 25, 205, 276); };
+    ScratchSurface probe;
+    const int extra = chb_nakres.Checked && nakres_komina && drawing(probe) ? 1 : 0;
+
     int counter = 1;  // the page counter: pass 1 leaves the page total in it
     try {
         for (int pass = 1; pass <= 2; ++pass) {
@@ -448,7 +454,7 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
                 if (!k.full) totals();
                 k.y += 10;
                 if (k.y + 80 > kPageBottom) k.full = true;
-                if (k.page == LIST_POCET && !k.full) closing();
+                if (k.page == LIST_POCET - (pass == 2 ? extra : 0) && !k.full) closing();
                 footer();
 
                 if (k.full) {
@@ -456,6 +462,22 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
                     continue;
                 }
                 break;
+            }
+            if (extra) {
+                if (pass == 1) counter = k.page + 1;
+                if (pass == 2 && out) out->new_page();
+                ++k.page;
+                if (pass == 1)
+                    List_Strany = &CISTY_obrazok;
+                else if (out)
+                    List_Strany = &out->page();
+                else
+                    List_Strany = k.page == shown ? preview : &CISTY_obrazok;
+                if (List_Strany->visible()) ++drawn_pages;
+                List_Strany->set_font(font_);
+                header();
+                drawing(*List_Strany);
+                footer();
             }
         }
     } catch (const CompositionError& e) {

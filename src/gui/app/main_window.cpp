@@ -19,6 +19,7 @@
 #include "gui/bom/spec_panel.h"
 #include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
+#include "gui/drawing/drawing_pane.h"
 #include "gui/update/update_bar.h"
 #include "print_qt/painter_surface.h"
 
@@ -55,6 +56,7 @@ void MainWindow::build() {
     buildStartPanel();
     buildStatusBar();
     install_spec_panels(*this);
+    install_drawing_pane(*this);
     new QuickSearchPanel(*this);
     new HeaderPanel(*this);
     for (auto& step : later) refreshSteps_.push_back(std::move(step));

@@ -127,6 +127,7 @@ QWidget* PrintWindow::buildSettingsTab() {
     grid->addWidget(check(model_.chb_prvok_podrobnost), 2, 0);
     grid->addWidget(check(model_.chb_prvok_cena1ks), 3, 0);
     grid->addWidget(check(model_.chb_tlac_bez_cien), 4, 0);
+    grid->addWidget(check(model_.chb_nakres), 5, 0);
     v->addWidget(options);
     v->addStretch();
     return area;
