@@ -39,6 +39,8 @@ void save(QWidget* w, const char* name) {
 
 // The mask scrolls: a group further down is brought into view as a user scrolls to it.
 void scroll_to(testing::GuiProgram& s, const char* name) {
+    // Pending layout work first: a mask that just appeared scrolls itself to its top.
+    QCoreApplication::processEvents();
     QWidget* w = s.find(name);
     for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(p)) {

@@ -184,6 +184,10 @@ void install_drawing_pane(MainWindow& window) {
     auto* split = new QSplitter(Qt::Horizontal, list->parentWidget());
     split->setObjectName("nakres_splitter");
     split->setChildrenCollapsible(false);
+    // The splitter takes over the list's place and its sizing: in the smallest window the
+    // header and the bar keep their room and the list scrolls in what is left.
+    split->setSizePolicy(list->sizePolicy());
+    split->setMinimumHeight(list->minimumHeight());
     column->insertWidget(at, split, 1);
     split->addWidget(list);
     auto* side = new QWidget;
