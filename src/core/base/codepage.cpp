@@ -109,12 +109,9 @@ struct Cp1250Table {
 
 }  // namespace
 
-std::string cp1250_to_utf8(std::string_view bytes) {
+std::size_t cp1250_to_utf8(std::string_view bytes, char* out) {
     thread_local const Cp1250Table table;
-    // A Windows-1250 byte becomes at most 3 UTF-8 bytes. The bound is taken uninitialised,
-    // so only what is written is ever touched, and the text is then copied out at its size.
-    const std::unique_ptr<char[]> buffer(new char[bytes.size() * 3 + 1]);
-    char* o = buffer.get();
+    char* o = out;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while (p < end) {
@@ -132,12 +129,20 @@ std::string cp1250_to_utf8(std::string_view bytes) {
         if (c < 0x80) {
             *o++ = static_cast<char>(c);
         } else {
+            // Four bytes whatever the size: one store, and the bound leaves room for it.
             const Cp1250Table::Entry& e = table.utf8Of[c];
-            std::memcpy(o, e.bytes, e.size);
+            std::memcpy(o, e.bytes, sizeof e.bytes);
             o += e.size;
         }
     }
-    return std::string(buffer.get(), static_cast<size_t>(o - buffer.get()));
+    return static_cast<std::size_t>(o - out);
+}
+
+std::string cp1250_to_utf8(std::string_view bytes) {
+    // A Windows-1250 byte becomes at most 3 UTF-8 bytes. The bound is taken uninitialised,
+    // so only what is written is ever touched, and the text is then copied out at its size.
+    const std::unique_ptr<char[]> buffer(new char[bytes.size() * 3 + 1]);
+    return std::string(buffer.get(), cp1250_to_utf8(bytes, buffer.get()));
 }
 
 std::string utf8_to_cp1250(std::string_view text) { return convert(cp1250(), utf8(), text); }
