@@ -121,6 +121,20 @@ int command_rola(const std::vector<std::string>& rest, std::ostream& out, std::o
 
 }  // namespace
 
+namespace {
+bool leaveObjects = false;
+}  // namespace
+
+void leave_objects_at_exit(bool leave) { leaveObjects = leave; }
+
+bool leaving_objects_at_exit() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return leaveObjects;
+#endif
+}
+
 int run(const std::vector<std::string>& args, const std::string& exeFolder, std::istream& in,
         std::ostream& out, std::ostream& err) {
     std::string folder = exeFolder;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -115,17 +116,27 @@ std::size_t cp1250_to_utf8(std::string_view bytes, char* out) {
     char* o = out;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
-    while (p < end) {
-        // ASCII runs are copied eight bytes at a time.
-        while (end - p >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            if (w & 0x8080808080808080ull) break;
-            std::memcpy(o, p, 8);
+    // Eight bytes at a time: the word is stored whole (its ASCII bytes are their own UTF-8;
+    // the bound leaves room for the rest), then the output moves on by the ASCII bytes
+    // before the first that is not, which is looked up in the table.
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        std::memcpy(o, &w, 8);
+        const std::uint64_t high = w & 0x8080808080808080ull;
+        if (high == 0) {
             o += 8;
             p += 8;
+            continue;
         }
-        if (p == end) break;
+        const int ascii = std::countr_zero(high) / 8;  // bytes before the first high one
+        o += ascii;
+        p += ascii;
+        const Cp1250Table::Entry& e = table.utf8Of[static_cast<unsigned char>(*p++)];
+        std::memcpy(o, e.bytes, sizeof e.bytes);
+        o += e.size;
+    }
+    while (p < end) {
         const unsigned char c = static_cast<unsigned char>(*p++);
         if (c < 0x80) {
             *o++ = static_cast<char>(c);

@@ -383,10 +383,7 @@ void zapis_udalost(const std::string& message) {
     pripis_riadok_do_suboru(cesta() + "settings\\lo_ev.txt", log_line(now(), message));
 }
 
-void vycisti_tabulku(StringGrid& grid) {
-    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
-        for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) grid.SetCell(c, r, "");
-}
+void vycisti_tabulku(StringGrid& grid) { grid.ClearFrom(grid.FixedCols(), grid.FixedRows()); }
 
 void vycisti_tabulku_100(StringGrid& grid) {
     for (int r = 1; r <= 100; ++r)

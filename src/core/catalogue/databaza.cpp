@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,18 @@
 #include "base/funkcie.h"
 
 namespace duno {
+namespace {
+
+// The ';' bytes of the eight at p, as the high bit of each: exact, no carry crosses a byte.
+std::uint64_t separators_in(const char* p) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t x = w ^ 0x3B3B3B3B3B3B3B3Bull;  // zero bytes where ';' stood
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+}  // namespace
 
 TDatabaza::TDatabaza(Dialogs& dialogs)
     : WindowModel("Databaza", "Databaza"),
@@ -101,32 +114,26 @@ void TDatabaza::otvorenie(const std::string& subor) {
         size_t nFields = 0;
         bool bad = false;
         size_t from = start;
-        for (;;) {
-            const char* semi = static_cast<const char*>(std::memchr(base + from, ';', stop - from));
-            const size_t end = semi ? static_cast<size_t>(semi - base) : stop;
-            if (end - from > kMaxCellBytes) {
-                bad = true;
-                break;
+        auto field_ends = [&](size_t end) {
+            if (nFields < static_cast<size_t>(kMaxFields)) {
+                bad |= end - from > kMaxCellBytes;
+                if (nFields < kKept) o[nFields] = static_cast<std::uint32_t>(from);
+            } else {
+                bad |= end > from;
             }
-            o[nFields++] = static_cast<std::uint32_t>(from);
-            if (!semi) break;
+            ++nFields;
             from = end + 1;
-            if (nFields == kKept) {
-                for (size_t f = kKept;; ++f) {
-                    const char* s2 =
-                        static_cast<const char*>(std::memchr(base + from, ';', stop - from));
-                    const size_t e2 = s2 ? static_cast<size_t>(s2 - base) : stop;
-                    if (f < static_cast<size_t>(kMaxFields) ? e2 - from > kMaxCellBytes
-                                                            : e2 > from) {
-                        bad = true;
-                        break;
-                    }
-                    if (!s2) break;
-                    from = e2 + 1;
-                }
-                break;
-            }
+        };
+        // Every separator of a word at once (the test is exact for each byte); the line's
+        // tail byte by byte.
+        size_t at = start;
+        for (; stop - at >= 8; at += 8) {
+            for (std::uint64_t m = separators_in(base + at); m != 0; m &= m - 1)
+                field_ends(at + static_cast<size_t>(std::countr_zero(m)) / 8);
         }
+        for (; at < stop; ++at)
+            if (base[at] == ';') field_ends(at);
+        field_ends(stop);
         if (bad) {
             failed = true;
             break;
@@ -142,7 +149,10 @@ void TDatabaza::otvorenie(const std::string& subor) {
     const int k = built.elements();
     built.finish_into(TAB1, kCodeColumn);
     loadedElements_ = k;
-    if (onElementLoaded)
+    // The lists take the loaded elements: in one go where the holder of the lists can.
+    if (onListsRefilled)
+        onListsRefilled(TAB1, k);
+    else if (onElementLoaded)
         for (int r = 1; r <= k; ++r)
             onElementLoaded(TAB1.Cell(kCodeColumn, r), TAB1.Cell(kNameColumn, r));
     if (failed) dialogs_.message(kLoadFailed);

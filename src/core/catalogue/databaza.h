@@ -32,9 +32,9 @@ class TDatabaza : public WindowModel {
     // Called when a load empties the quick-search lists and for every loaded line.
     std::function<void()> onListsCleared;
     std::function<void(std::string_view code, std::string_view name)> onElementLoaded;
-    // Called instead of both when a reload skips an unchanged file: the lists must end as the
-    // load would leave them, from the table's rows 1 to `elements`. Without it the skip calls
-    // the two above as a load would.
+    // Called in place of onElementLoaded after a load, and of both when a reload skips an
+    // unchanged file: the lists must end as the load would leave them, from the table's rows
+    // 1 to `elements`. Without it the skip calls the two above as a load would.
     std::function<void(const CatalogueTable& table, int elements)> onListsRefilled;
 
     void TL_nacitaj_databazuClick();

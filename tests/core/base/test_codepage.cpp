@@ -101,6 +101,13 @@ TEST(CodepageTest, EveryByteConvertsAsIcuConvertsTheWholeText) {
           std::string("\xe8"
                       "abcdefgh")})
         EXPECT_EQ(cp1250_to_utf8(text), icu_cp1250_to_utf8(text));
+    // A letter of the code page at every place of the eight-byte words, alone and in pairs.
+    for (int at = 0; at < 20; ++at)
+        for (const std::string& letters : {std::string("\xe8"), std::string("\x8a\x9e")}) {
+            const std::string text =
+                std::string(static_cast<size_t>(at), 'a') + letters + "bcdefghijk";
+            EXPECT_EQ(cp1250_to_utf8(text), icu_cp1250_to_utf8(text)) << at;
+        }
     EXPECT_EQ(cp1250_to_utf8("R\xfara \xe8. 5"), "Rúra č. 5");
 }
 
