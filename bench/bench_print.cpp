@@ -78,12 +78,20 @@ void BM_PreviewStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewStep)->Unit(benchmark::kMillisecond);
 
-// Every page as the print would draw it, into an A4 PDF written to a file.
+// One export as profiled_export, so that callgrind can count it alone:
+// --toggle-collect='*profiled_export*' --benchmark_min_time=0.
+[[gnu::noinline]] bool profiled_export(Ttlacovy_formular& p, const std::string& out) {
+    return p.uloz_pdf(out);
+}
+
+// Every page as the print would draw it, into an A4 PDF written to a file; one export before
+// the timed ones, so that the fonts' one-off loading is not counted.
 void BM_PdfExport(benchmark::State& state) {
     Ttlacovy_formular& p = setup().program->Tlacovy_formular1;
     const std::string out = (setup().root / "ponuka.pdf").string();
+    p.uloz_pdf(out);
     for (auto _ : state) {
-        if (!p.uloz_pdf(out)) state.SkipWithError("PDF export failed");
+        if (!profiled_export(p, out)) state.SkipWithError("PDF export failed");
     }
     state.counters["pages"] = p.LIST_POCET;
     state.counters["bytes"] = static_cast<double>(fs::file_size(out));
