@@ -21,7 +21,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DUNO Systems");
-    QApplication::setStyle("Fusion");
+    duno::gui::set_application_style("Fusion");
     // Qt's own texts (file dialogs, standard buttons) in Slovak, as the rest of the program.
     QTranslator qtTexts;
     if (qtTexts.load("qtbase_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> styles;
     for (const QString& k : QStyleFactory::keys()) styles.push_back(k.toStdString());
     main.FormCreate(QCoreApplication::applicationDirPath().toStdString(), styles,
-                    QApplication::style()->name().toStdString());
+                    duno::gui::application_style_name().toStdString());
     const QStringList args = QCoreApplication::arguments();
     main.no_update_arg = args.size() > 1 && args[1] == "noup";
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -26,6 +27,35 @@
 namespace duno::gui {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+namespace {
+
+// A window with this property set gets dialog buttons without icons.
+constexpr const char* kNoButtonIcons = "duno_no_button_icons";
+
+class ApplicationStyle : public QProxyStyle {
+  public:
+    explicit ApplicationStyle(QStyle* base) : QProxyStyle(base) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons && widget &&
+            widget->window()->property(kNoButtonIcons).toBool())
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+void set_application_style(const QString& key) {
+    if (QStyle* base = QStyleFactory::create(key))
+        QApplication::setStyle(new ApplicationStyle(base));
+}
+
+QString application_style_name() {
+    const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+    return proxy && proxy->baseStyle() ? proxy->baseStyle()->name() : QApplication::style()->name();
+}
 
 QString qpath(const std::string& pathText) {
     return QString::fromStdString(to_path(pathText).string());
@@ -103,6 +133,7 @@ bool QtDialogs::input(const std::string& title, const std::string& prompt, std::
                       bool password) {
     QInputDialog dlg(owner());
     dlg.setObjectName("DUNO_input");
+    dlg.setProperty(kNoButtonIcons, true);  // before the box makes its buttons
     dlg.setWindowTitle(q(title));
     dlg.setLabelText(q(prompt));
     dlg.setTextValue(q(value));
@@ -230,7 +261,7 @@ void QtWindowHost::showSplash(const std::string& picturePath, int milliseconds, 
 }
 
 void QtWindowHost::applyStyle(const std::string& styleName) {
-    if (QStyleFactory::keys().contains(q(styleName))) QApplication::setStyle(q(styleName));
+    if (QStyleFactory::keys().contains(q(styleName))) set_application_style(q(styleName));
 }
 
 void QtWindowHost::closeMainWindow() {
