@@ -34,6 +34,10 @@ for n in 0 49999; do
         python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"][0]; print(b["rss_added_MB"], b["file_MB"])' >>"$mem"
 done
 save="$(json_of "$bin/bench_quotation" 'BM_SaveQuotation')"
+prn=""
+if [ -x "$bin/bench_print" ]; then
+    prn="$(json_of "$bin/bench_print" 'BM_PdfExport/(990|1895)$|BM_PlainPdf')"
+fi
 asm="$(json_of "$bin/bench_assembly" 'BM_FullAssembly')"
 lg="$(json_of "$bin/bench_login" 'BM_Login')"
 gui=""
@@ -50,10 +54,10 @@ if [ -x "$bin/cold_start_watch" ] && [ -x "$bin/duno" ]; then
     bash "$here/scripts/bench-cold-start.sh" "$build" >>"$gui" 2>/dev/null || true
 fi
 
-python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" "$mem" "$save" <<'EOF'
+python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" "$mem" "$save" "$prn" <<'EOF'
 import json, os, re, resource, statistics, subprocess, sys
 
-bin, inst, reps, db, asm, lg, callgrind, gui, mem, save = sys.argv[1:]
+bin, inst, reps, db, asm, lg, callgrind, gui, mem, save, prn = sys.argv[1:]
 reps = int(reps)
 cli = os.path.join(bin, "duno-cli")
 zostava = [cli, "--cesta", inst, "zostava", "--tlacidlo", "TL_bqx", "--dn", "160", "--vyska", "8"]
@@ -164,8 +168,21 @@ if callgrind == "1" and os.path.exists(gui_bin):
         n = instructions([gui_bin, "--runs", "1"], "profiled_step",
                          {"DUNO_BENCH_PROFILE": str(sid), "QT_QPA_PLATFORM": "offscreen"})
         rows.append((f"GUI (offscreen, callgrind): {name}", mi(n / calls), target))
-rows.append(("duno-cli tlac, 22 / 41 pages, vs a plain QPdfWriter program",
-             "not measured: the yardstick program is not written yet", "≤ × 1.15"))
+if prn:
+    pr = medians(prn)
+    cells = []
+    for n in ("990", "1895"):
+        e, y = ms(pr[f"BM_PdfExport/{n}"]), ms(pr[f"BM_PlainPdf/{n}"])
+        cells.append(f"× {e / y:.2f} ({e:.0f} ms vs {y:.0f} ms)")
+    rows.append(("PDF of a quotation, 22 / 41 pages, vs a plain QPdfWriter program",
+                 " / ".join(cells), "≤ × 1.15"))
+    if callgrind == "1":
+        cells = []
+        for n in ("990", "1895"):
+            e = bench_instructions("bench_print", f"BM_PdfExport/{n}$", "profiled_export")
+            y = bench_instructions("bench_print", f"BM_PlainPdf/{n}$", "profiled_plain_pdf")
+            cells.append(f"× {e / max(y, 1):.2f} ({mi(e)} vs {mi(y)})")
+        rows.append(("the same, instructions (callgrind)", " / ".join(cells), "≤ × 1.15"))
 
 w0 = max(len(r[0]) for r in rows); w1 = max(len(r[1]) for r in rows)
 print(f"| {'Step'.ljust(w0)} | {'Now'.ljust(w1)} | Target |")
