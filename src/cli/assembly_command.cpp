@@ -261,8 +261,7 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
     struct Leave {
         std::unique_ptr<Objects>& objects;
         ~Leave() {
-            [[maybe_unused]] static Objects* kept = nullptr;
-            if (leaving_objects_at_exit()) kept = objects.release();
+            if (leaving_objects_at_exit()) keep_until_exit(objects.release());
         }
     } leave{objects};
     HeadlessPlatform& hp = objects->hp;

@@ -125,7 +125,12 @@ namespace {
 bool leaveObjects = false;
 }  // namespace
 
+// Not destroyed at exit: what it points to stays reachable to the end.
+const void* keptObjects = nullptr;
+
 void leave_objects_at_exit(bool leave) { leaveObjects = leave; }
+
+void keep_until_exit(const void* objects) { keptObjects = objects; }
 
 bool leaving_objects_at_exit() {
 #if defined(__SANITIZE_ADDRESS__)

@@ -17,6 +17,8 @@ constexpr int kExitUsage = 2;
 // sees everything freed.
 void leave_objects_at_exit(bool leave);
 bool leaving_objects_at_exit();
+// Holds what a command leaves, so that it stays reachable for leak checkers until the end.
+void keep_until_exit(const void* objects);
 
 // Runs duno-cli with its arguments (without the program name); exeFolder is the default
 // program folder.
