@@ -65,7 +65,14 @@ enum StepId {
     LaterMaskWithDrawing
 };
 
-// The input and the events until `counter` saw a paint; false after two seconds without.
+// Two seconds, or a minute under a profiler (DUNO_BENCH_PROFILE set), which runs every step
+// many times slower.
+qint64 timeout_ms() {
+    static const qint64 ms = qEnvironmentVariableIsSet("DUNO_BENCH_PROFILE") ? 60000 : 2000;
+    return ms;
+}
+
+// The input and the events until `counter` saw a paint; false after timeout_ms() without.
 bool run_step(const std::function<bool()>& act, const PaintCounter& counter,
               const QElapsedTimer& t) {
     bool ok = act();
@@ -73,7 +80,7 @@ bool run_step(const std::function<bool()>& act, const PaintCounter& counter,
     // before processEvents returns.
     while (ok && counter.paints == 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (t.elapsed() > 2000) ok = false;
+        if (t.elapsed() > timeout_ms()) ok = false;
     }
     return ok;
 }

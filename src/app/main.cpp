@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
         icon.addFile(QString(":/icons/duno-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    QApplication::setStyle("Fusion");
+    duno::gui::set_application_style("Fusion");
     // Qt's own texts (file dialogs, standard buttons) in Slovak, as the rest of the program.
     QTranslator qtTexts;
     if (qtTexts.load("qtbase_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> styles;
     for (const QString& k : QStyleFactory::keys()) styles.push_back(k.toStdString());
-    main.FormCreate(folder.path.toStdString(), styles, QApplication::style()->name().toStdString());
+    main.FormCreate(folder.path.toStdString(), styles,
+                    duno::gui::application_style_name().toStdString());
     main.no_update_arg = args.noup;
 
     duno::gui::MainWindow window(program, &platform.windows);

@@ -122,6 +122,25 @@ int command_rola(const std::vector<std::string>& rest, std::ostream& out, std::o
 
 }  // namespace
 
+namespace {
+bool leaveObjects = false;
+}  // namespace
+
+// Not destroyed at exit: what it points to stays reachable to the end.
+const void* keptObjects = nullptr;
+
+void leave_objects_at_exit(bool leave) { leaveObjects = leave; }
+
+void keep_until_exit(const void* objects) { keptObjects = objects; }
+
+bool leaving_objects_at_exit() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return leaveObjects;
+#endif
+}
+
 int run(const std::vector<std::string>& args, const std::string& exeFolder, std::istream& in,
         std::ostream& out, std::ostream& err) {
     std::string folder = exeFolder;

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv[0]);
+    // The process ends right after the command: what it built is the system's to free.
+    duno::cli::leave_objects_at_exit(true);
     return duno::cli::run(args, default_folder(exe.parent_path()).string(), std::cin, std::cout,
                           std::cerr);
 }

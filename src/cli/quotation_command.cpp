@@ -62,8 +62,7 @@ int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std:
         err << "Chyba pri otvoreni: " << file << "\n";
         return kExitFailure;
     }
-    print_window_json(m, hp.dialogs.shown, out);
-    return kExitOk;
+    return print_window_json(m, hp.dialogs.shown, out, err) ? kExitOk : kExitFailure;
 }
 
 }  // namespace duno::cli

@@ -65,8 +65,25 @@ QFont PainterSurface::qt_font(const PrintFont& f) {
 }
 
 void PainterSurface::set_font(const PrintFont& f) {
-    font_ = qt_font(f);
+    auto key = std::make_tuple(f.name, f.size, f.pixels, f.bold, f.italic);
+    auto it = styles_.find(key);
+    if (it == styles_.end())
+        it = styles_.emplace(std::move(key), Style{qt_font(f), {}, nullptr}).first;
+    style_ = &it->second;
     color_ = qcolor(f.color);
+}
+
+const QFontMetrics& PainterSurface::metrics() const {
+    QPaintDevice* device = painter_->device();
+    Style& s = *style_;
+    if (!s.metrics || s.device != device || s.dpiX != device->logicalDpiX() ||
+        s.dpiY != device->logicalDpiY()) {
+        s.metrics.emplace(s.font, device);
+        s.device = device;
+        s.dpiX = device->logicalDpiX();
+        s.dpiY = device->logicalDpiY();
+    }
+    return *s.metrics;
 }
 
 int PainterSurface::px(double mm) const { return round_even(mm * ppmX_); }
@@ -74,18 +91,24 @@ int PainterSurface::py(double mm) const { return round_even(mm * ppmY_); }
 
 int PainterSurface::width_px(const QString& s) const {
     if (!painter_) return 0;
-    QFontMetrics fm(font_, painter_->device());
-    return fm.horizontalAdvance(s);
+    if (!style_) return QFontMetrics(QFont(), painter_->device()).horizontalAdvance(s);
+    return metrics().horizontalAdvance(s);
 }
 
 double PainterSurface::text_width(const std::string& s) { return width_px(q(s)) / ppmX_; }
 
 void PainterSurface::draw_at(int leftPx, double y, const QString& s) {
     if (!painter_ || s.isEmpty()) return;
-    painter_->setFont(font_);
+    if (!style_) {
+        painter_->setFont(QFont());
+        painter_->setPen(color_);
+        painter_->drawText(
+            QPoint(leftPx, py(y) + QFontMetrics(QFont(), painter_->device()).ascent()), s);
+        return;
+    }
+    if (painter_->font() != style_->font) painter_->setFont(style_->font);
     painter_->setPen(color_);
-    QFontMetrics fm(font_, painter_->device());
-    painter_->drawText(QPoint(leftPx, py(y) + fm.ascent()), s);
+    painter_->drawText(QPoint(leftPx, py(y) + metrics().ascent()), s);
 }
 
 void PainterSurface::text(double x, double y, const std::string& s) { draw_at(px(x), y, q(s)); }

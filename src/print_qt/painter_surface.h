@@ -2,11 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -62,10 +65,22 @@ class PainterSurface : public PageSurface {
     void draw_at(int leftPx, double y, const QString& s);
     int width_px(const QString& s) const;
 
+    // One font and its metrics per print style: a page sets the same few styles again and
+    // again, and building a QFont or QFontMetrics looks the face up each time. The metrics
+    // belong to the device they were taken on.
+    struct Style {
+        QFont font;
+        std::optional<QFontMetrics> metrics;
+        const QPaintDevice* device = nullptr;
+        int dpiX = 0, dpiY = 0;
+    };
+    const QFontMetrics& metrics() const;
+
     PictureCache& pictures_;
     QPainter* painter_ = nullptr;
     double ppmX_ = 1, ppmY_ = 1;
-    QFont font_;
+    std::map<std::tuple<std::string, int, bool, bool, bool>, Style> styles_;
+    mutable Style* style_ = nullptr;
     QColor color_;
 };
 

@@ -35,7 +35,7 @@ class TlacTest : public ::testing::Test {
         user_set_text(m.SPC_CB_din, m.SPC_CB_din.Items.at(m.SPC_CB_din.Items.size() / 2));
         user_set_text(m.SPC_CB_vyska, "8");
         user_click(m.MASKA_TL_vygenerovat_zostavu);
-        const StringGrid& cat = program.Databaza1.TAB1;
+        const CatalogueTable& cat = program.Databaza1.TAB1;
         for (int r = 1, added = 0; r < cat.RowCount() && added < 60; ++r) {
             if (cat.Cell(3, r).empty()) continue;
             m.Pridaj_prvok_do_specifikacie(m.Tabulka_specifikacie, cat.Cell(3, r), "1");

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -94,20 +95,49 @@ bool read_file_bytes(const std::string& path, std::string& out) {
     if (!in) return false;
     // Read in chunks up to one byte past the limit, so neither a huge file nor one that never
     // ends (a device, a growing file) is taken in whole. The size the file has now, within
-    // the limit, is reserved, so the usual file grows the text only once.
+    // the limit and a byte more, is read at once straight into the text; the byte more shows
+    // a file that grew.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
-    if (!ec && size <= kMaxFileBytes) out.reserve(static_cast<size_t>(size));
-    char buf[65536];
+    size_t have = 0;
+    size_t want = !ec && size <= kMaxFileBytes ? static_cast<size_t>(size) + 1 : 65536;
     while (in) {
-        in.read(buf, sizeof buf);
-        out.append(buf, static_cast<size_t>(in.gcount()));
-        if (out.size() > kMaxFileBytes) {
+        out.resize(have + want);
+        in.read(out.data() + have, static_cast<std::streamsize>(want));
+        have += static_cast<size_t>(in.gcount());
+        out.resize(have);
+        if (have > kMaxFileBytes) {
             out.clear();
             return false;
         }
+        want = 65536;
     }
     return !in.bad();
+}
+
+bool read_file_bytes(const std::string& path, FileBytes& out) {
+    out = {};
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
+    if (!ec && size <= kMaxFileBytes) {
+        std::ifstream in(to_path(path), std::ios::binary);
+        if (!in) return false;
+        // A byte more than the size shows a file that grew; it takes the general path.
+        const size_t want = static_cast<size_t>(size) + 1;
+        out.data.reset(new char[want]);
+        in.read(out.data.get(), static_cast<std::streamsize>(want));
+        out.size = static_cast<size_t>(in.gcount());
+        if (out.size < want) return !in.bad();
+    }
+    std::string text;
+    if (!read_file_bytes(path, text)) {
+        out = {};
+        return false;
+    }
+    out.data.reset(new char[text.size() + 1]);
+    std::memcpy(out.data.get(), text.data(), text.size());
+    out.size = text.size();
+    return true;
 }
 
 bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
@@ -353,10 +383,7 @@ void zapis_udalost(const std::string& message) {
     pripis_riadok_do_suboru(cesta() + "settings\\lo_ev.txt", log_line(now(), message));
 }
 
-void vycisti_tabulku(StringGrid& grid) {
-    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
-        for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) grid.SetCell(c, r, "");
-}
+void vycisti_tabulku(StringGrid& grid) { grid.ClearFrom(grid.FixedCols(), grid.FixedRows()); }
 
 void vycisti_tabulku_100(StringGrid& grid) {
     for (int r = 1; r <= 100; ++r)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/platform.h"
@@ -44,6 +45,12 @@ constexpr size_t kMaxCellBytes = 4096;
 
 // The file's bytes; false when unreadable or larger than kMaxFileBytes.
 bool read_file_bytes(const std::string& path, std::string& out);
+// The same into a buffer that is not cleared first, for files read in one go.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+bool read_file_bytes(const std::string& path, FileBytes& out);
 // All lines of a text file, converted to UTF-8, line ends removed; false when unreadable or
 // beyond the limits above.
 // endsWithLineEnd, when given, tells whether the last line had its line end (a file cut

@@ -33,13 +33,13 @@ void TDUNO_systems::wire_catalogue_lists(TDatabaza& databaza) {
             c->Text.clear();
         }
     };
-    databaza.onElementLoaded = [this](const std::string& code, const std::string& name) {
-        CB_zoznam_KOD.Items.push_back(code);
-        CB_zoznam_NAZOV.Items.push_back(name);
+    databaza.onElementLoaded = [this](std::string_view code, std::string_view name) {
+        CB_zoznam_KOD.Items.emplace_back(code);
+        CB_zoznam_NAZOV.Items.emplace_back(name);
     };
     // A reload of an unchanged catalogue: lists still as this table's fill left them stay,
     // anything else is filled as a load fills it. Either way the choice is reset.
-    databaza.onListsRefilled = [this](const StringGrid& tab, int elements) {
+    databaza.onListsRefilled = [this](const CatalogueTable& tab, int elements) {
         const auto n = static_cast<size_t>(std::max(elements, 0));
         auto ends_agree = [&](const Control& list, int col) {
             return n == 0 || (list.Items.front() == tab.Cell(col, 1) &&
@@ -72,7 +72,7 @@ void TDUNO_systems::doplniprvokzdatabzy1Click() {
 
 void TDUNO_systems::naplnit_rychle_hladanie() {
     std::vector<std::string> codes, names;
-    const StringGrid& tab = program_.Databaza1.TAB1;
+    const CatalogueTable& tab = program_.Databaza1.TAB1;
     const std::string& line = CB_zoznam_SYSTEM.Text;
     const std::string& dn = CB_zoznam_DN1.Text;
     for (int r = 1; r < tab.RowCount(); ++r) {

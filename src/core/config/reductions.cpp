@@ -117,7 +117,7 @@ bool TDUNO_systems::ExistujeRedukciaBQX(const std::string& nazov_prvku, const st
     cislo = 0;
     if (nazov_prvku.empty() || pozicia < 1) return false;
     const std::string prefix = program_.nastavenia_instalacie.get("predpona_redukcie_BQX");
-    const StringGrid& tab = program_.Databaza1.TAB1;
+    const auto& tab = program_.Databaza1.TAB1;
     const size_t from = static_cast<size_t>(pozicia - 1);
     for (int r = 1; r < tab.RowCount(); ++r) {
         const std::string& code = tab.Cell(TDatabaza::kCodeColumn, r);

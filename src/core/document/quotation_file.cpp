@@ -1,5 +1,7 @@
 #include "document/quotation_file.h"
 
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -98,11 +100,43 @@ std::string backup_path(const std::string& path) {
 }
 
 bool zapis_tabulku_do_suboru(const StringGrid& table, const std::string& path) {
-    std::string text;
-    for (const std::string& line : quotation_file_lines(table)) {
-        text += line;
-        text += "\r\n";
+    // The lines of quotation_file_lines, composed straight into one text: sized first, so
+    // that it is written through a pointer without regrowing.
+    size_t bound = 96;
+    for (int r = 0; r < table.RowCount(); ++r)
+        for (const std::string& cell : table.Row(r))
+            if (!cell.empty()) bound += cell.size() + 26;
+    std::string text(bound, '\0');
+    char* o = text.data();
+    auto put = [&o](std::string_view s) {
+        std::memcpy(o, s.data(), s.size());
+        o += s.size();
+    };
+    auto number = [&o](int n) { o = std::to_chars(o, o + 12, n).ptr; };
+    put("|\r\n");
+    number(table.RowCount());
+    put("|");
+    number(table.ColCount());
+    put("\r\n");
+    number(kDefaultRowHeight);
+    put("\r\n\r\n\r\nTop\r\nColumn 0 Width: ");
+    number(kColumn0Width);
+    put("\r\n");
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const std::vector<std::string>& row = table.Row(r);
+        for (int c = 0; c < table.ColCount() && c < static_cast<int>(row.size()); ++c) {
+            const std::string& cell = row[static_cast<size_t>(c)];
+            if (cell.empty()) continue;
+            number(c);
+            *o++ = '|';
+            number(r);
+            *o++ = '|';
+            for (char ch : cell) *o++ = ch == '\r' || ch == '\n' ? ' ' : ch;
+            put("\r\n");
+        }
     }
+    put("\r\n");
+    text.resize(static_cast<size_t>(o - text.data()));
     return write_file_atomic(path, utf8_to_cp1250(text), backup_path(path));
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace duno::gui {
 
@@ -46,6 +47,9 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 int FocusStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* data) const {
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons && widget &&
+        widget->window()->property(kNoButtonIcons).toBool())
+        return 0;
     return QProxyStyle::styleHint(hint, option, widget, data);
 }
 

@@ -5,8 +5,12 @@
 
 namespace duno::gui {
 
+// A window with this property set gets dialog buttons without icons, as on Windows.
+inline constexpr const char* kNoButtonIcons = "duno_no_button_icons";
+
 // The chosen style with a focus mark a user sees: the focused button, check box or field
-// gets a clear frame in the highlight colour, and Alt alone opens the menu bar.
+// gets a clear frame in the highlight colour, and Alt alone opens the menu bar; windows
+// marked kNoButtonIcons get dialog buttons without icons.
 class FocusStyle : public QProxyStyle {
   public:
     explicit FocusStyle(QStyle* base);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
@@ -28,6 +29,13 @@
 namespace duno::gui {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void set_application_style(const QString& key) { apply_focus_style(key); }
+
+QString application_style_name() {
+    const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+    return proxy && proxy->baseStyle() ? proxy->baseStyle()->name() : QApplication::style()->name();
+}
 
 QString qpath(const std::string& pathText) {
     return QString::fromStdString(to_path(pathText).string());
@@ -125,6 +133,7 @@ bool QtDialogs::input(const std::string& title, const std::string& prompt, std::
                       bool password) {
     QInputDialog dlg(owner());
     dlg.setObjectName("DUNO_input");
+    dlg.setProperty(kNoButtonIcons, true);  // before the box makes its buttons
     dlg.setWindowTitle(q(title));
     dlg.setLabelText(q(prompt));
     dlg.setTextValue(q(value));
@@ -243,7 +252,7 @@ void QtWindowHost::showSplash(const std::string& picturePath, int milliseconds, 
 }
 
 void QtWindowHost::applyStyle(const std::string& styleName) {
-    if (QStyleFactory::keys().contains(q(styleName))) apply_focus_style(q(styleName));
+    if (QStyleFactory::keys().contains(q(styleName))) set_application_style(q(styleName));
 }
 
 void QtWindowHost::closeMainWindow() {

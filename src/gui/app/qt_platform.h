@@ -14,6 +14,13 @@ class QWidget;
 namespace duno::gui {
 
 QString q(const std::string& s);
+
+// Makes the named Qt style the application's, and tells its name. The style answers as the
+// named one does, except that the buttons of the program's input boxes (the password window
+// among them) carry no icons, as on Windows: a desktop theme's icons cost the first box a
+// third of the program's start.
+void set_application_style(const QString& key);
+QString application_style_name();
 // A data path text ("...\obr\x.jpg") as a path Qt can open.
 QString qpath(const std::string& pathText);
 

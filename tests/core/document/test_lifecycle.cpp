@@ -3,8 +3,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/program.h"
+#include "base/codepage.h"
 #include "base/funkcie.h"
 #include "document/quotation_file.h"
 #include "support/fakes.h"
@@ -495,6 +497,29 @@ TEST(QuotationFile, BackupNameReplacesTheExtension) {
     EXPECT_EQ(backup_path("/a/b/Nová CP 1.dcx"), "/a/b/Nová CP 1.bak");
     EXPECT_EQ(backup_path("/a/b.c/ponuka"), "/a/b.c/ponuka.bak");
     EXPECT_EQ(backup_path("C:\\ponuky\\x.y.dcx"), "C:\\ponuky\\x.y.bak");
+}
+
+TEST(QuotationFile, TheSavedFileIsTheLinesEachEndedByCrLfInWindows1250) {
+    StringGrid t(12, 8, 1, 1);
+    t.SetCell(0, 0, "CP");
+    t.SetCell(3, 1, "Komínová rúra Ø 150 – č. 5");
+    t.SetCell(11, 7, "dva\r\nriadky\n");
+    t.SetCell(12, 7, "mimo stĺpcov");
+    t.SetCell(2, 9, "mimo riadkov");
+    t.SetCell(4, 2, "€ ✓ 😀");
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("duno-save-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "ponuka.dcx").string();
+    ASSERT_TRUE(zapis_tabulku_do_suboru(t, path));
+    std::string expected;
+    for (const std::string& line : quotation_file_lines(t)) expected += line + "\r\n";
+    std::string bytes;
+    ASSERT_TRUE(read_file_bytes(path, bytes));
+    EXPECT_EQ(bytes, utf8_to_cp1250(expected));
+    EXPECT_NE(bytes.find("3|1|Kom\xednov\xe1 r\xfara ? 150 \x96 \xe8. 5\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("11|7|dva  riadky \r\n"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(QuotationFile, ReadingKeepsTheCellsBeforeABadLineAndTakesAnySeparator) {
