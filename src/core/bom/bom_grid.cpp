@@ -40,7 +40,30 @@ void TDUNO_systems::wire_spec_events() {
     Fixova1.OnClick = [this](Control&) { Utriedit_tabulku_specifikacie(); };
     CH_BM_auto.OnClick = [this](Control&) { CH_BM_autoClick(); };
 
-    for (Control* c : summary_fields()) c->OnChange = [this](Control&) { CP_Spocitaj(); };
+    GridEvents& grid = grid_events;
+    grid.OnSelectCell = [this](int column, int row) {
+        Tabulka_specifikacieSelectCell(column, row);
+    };
+    grid.OnDblClick = [this] { Tabulka_specifikacieDblClick(); };
+    grid.OnFixedCellClick = [this](int column) {
+        if (Tabulka_specifikacie.Options.TitleClick) Tabulka_specifikacieFixedCellClick(column);
+    };
+    grid.OnKeyUp = [this] { Tabulka_specifikacieKeyUp(); };
+    // Entering the number of assemblies, or a double click on the required height, recalculates.
+    SPC_CB_mnozstvo.OnEnter = [this](Control&) { TL_prepocitajClick(); };
+    SPC_vyska_pozadovana.OnDblClick = [this](Control&) { TL_prepocitajClick(); };
+
+    for (Control* c : summary_fields()) {
+        c->OnChange = [this](Control&) { CP_Spocitaj(); };
+        c->OnEnter = [this](Control&) { CP_Spocitaj(); };
+        c->OnExit = [this](Control&) { CP_Spocitaj(); };
+    }
+    // A double click on the material price or a VAT field brings the computed price back; on
+    // the discount amount it shows or hides the style list.
+    for (Control* c : vat_fields())
+        c->OnDblClick = [this](Control&) { ZA_ED_cena_materialDblClick(); };
+    ZA_ED_cena_material.OnDblClick = [this](Control&) { ZA_ED_cena_materialDblClick(); };
+    SKONTO_ED_vyska.OnDblClick = [this](Control&) { SKONTO_ED_vyskaDblClick(); };
     CB_ex_dor.OnClick = [this](Control&) { CP_Spocitaj(); };
     // A typed material price shows in the totals at once, not only at the next trigger.
     ZA_ED_cena_material.OnChange = [this](Control&) {

@@ -14,6 +14,7 @@ struct SpecPart {
     explicit SpecPart(ControlRegistry& r);
 
     BomGrid Tabulka_specifikacie;
+    GridEvents grid_events;  // the events of Tabulka_specifikacie
 
     Control LA_maloobchod;    // price view: "Maloobchod" / "Veľkoobchod"
     Control SPC_CB_mnozstvo;  // number of identical assemblies, "0" to "20"
