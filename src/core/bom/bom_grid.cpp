@@ -1,6 +1,4 @@
 // The BOM grid of the main window: recalculation, tidy-up, column views and the user's edits.
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/main_window.h"
@@ -10,20 +8,6 @@
 #include "bom/bom_rows.h"
 
 namespace duno {
-
-namespace {
-
-// The whole-number part of a weight, as a plain decimal number.
-std::string whole_kg(float w) {
-    const double t = std::trunc(static_cast<double>(w));
-    if (!std::isfinite(t)) return "0";
-    if (t == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", t);
-    return buf;
-}
-
-}  // namespace
 
 void TDUNO_systems::wire_spec_events() {
     TL_prepocitaj.OnClick = [this](Control&) { TL_prepocitajClick(); };
@@ -112,32 +96,22 @@ void TDUNO_systems::SPC_prepocitaj_tabulku() {
         if (bqx && !spona50.empty()) {
             if (spona == spona50) n -= 3;
             if (Je_v_stlpci(g, spona50, bom::kKod)) Nastav_pocet_prvku(g, spona50, "0");
+            row_origins.emplace(spona50, RowOrigin{RowSource::ClampBalance, {}});
             Pridaj_prvok_do_specifikacie(g, spona50, "3");
         }
         if (n > 0) {
             if (Je_v_stlpci(g, spona, bom::kKod)) Nastav_pocet_prvku(g, spona, "0");
+            row_origins.emplace(spona, RowOrigin{RowSource::ClampBalance, {}});
             Pridaj_prvok_do_specifikacie(g, spona, std::to_string(n));
         }
     }
 
     const float f = Text_na_cislo(ZA_ED_DPH.Text) / 100.0f + 1.0f;
-    struct Product {
-        int out, price;
-    } passes[] = {{bom::kSuma, bom::kCena},
-                  {bom::kSuma2, bom::kCena2},
-                  {bom::kHmotnostSpolu, bom::kHmotnost}};
-    for (const auto& p : passes)
-        for (int r = 1; r < g.RowCount(); ++r) {
-            const float v =
-                Text_na_cislo(g.Cell(p.price, r)) * Text_na_cislo(g.Cell(bom::kPocet, r));
-            g.SetCell(p.out, r, Cislo_na_text(v));
-        }
-
-    float W = 0.0f, T = 0.0f;
-    for (int r = 1; r < g.RowCount(); ++r) {
-        W = W + Text_na_cislo(g.Cell(bom::kHmotnostSpolu, r));
-        T = T + Text_na_cislo(g.Cell(bom::kSuma, r));
-    }
+    // The rows and totals are reckoned on the bill of materials, and the grid is filled from it.
+    Bom b = bom();
+    const BomTotals totals = reckon(b);
+    fill_grid(b, g);
+    const float W = totals.weight.value(), T = totals.price.value();
     const float m = Text_na_cislo(SPC_CB_mnozstvo.Text);
 
     const float Tf = T * f;
@@ -150,8 +124,8 @@ void TDUNO_systems::SPC_prepocitaj_tabulku() {
     SPC_LA_cena_s_DPH_v.Caption = Cislo_na_text(Tfm);
     ZA_ED_cena_material.Text = SPC_LA_cena_bez_DPH_v.Caption;
     ZA_ED_cena_materialChange();
-    SPC_LA_Hmotnost.Caption = whole_kg(W);
-    SPC_LA_Hmotnost_v.Caption = whole_kg(Wm);
+    SPC_LA_Hmotnost.Caption = Amount(W).whole();
+    SPC_LA_Hmotnost_v.Caption = Amount(Wm).whole();
 
     // The header's diameters belong to the base settings; absent they read as empty.
     auto text_of = [this](const char* name) {
