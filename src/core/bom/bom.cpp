@@ -58,24 +58,38 @@ bool Bom::operator==(const Bom& o) const {
     return true;
 }
 
-Bom bom_of(const StringGrid& grid, const RowOrigins& origins) {
+namespace {
+
+template <typename Cells>
+Bom bom_by(int rows, const RowOrigins& origins, Cells cells) {
     Bom b;
-    b.lines.reserve(static_cast<size_t>(std::max(0, grid.RowCount() - 1)));
-    for (int r = 1; r < grid.RowCount(); ++r) {
+    b.lines.reserve(static_cast<size_t>(std::max(0, rows - 1)));
+    for (int r = 1; r < rows; ++r) {
         BomLine line;
-        line.cells = grid.Row(r);
-        if (const auto it = origins.find(line.code()); it != origins.end())
-            line.origin = it->second;
+        line.cells = cells(r);
+        if (!origins.empty())
+            if (const auto it = origins.find(line.code()); it != origins.end())
+                line.origin = it->second;
         b.lines.push_back(std::move(line));
     }
     return b;
 }
 
-void fill_grid(const Bom& bom, StringGrid& grid) {
+}  // namespace
+
+Bom bom_of(const StringGrid& grid, const RowOrigins& origins) {
+    return bom_by(grid.RowCount(), origins, [&](int r) { return grid.Row(r); });
+}
+
+Bom take_bom(StringGrid& grid, const RowOrigins& origins) {
+    return bom_by(grid.RowCount(), origins, [&](int r) { return grid.TakeRow(r); });
+}
+
+void fill_grid(Bom bom, StringGrid& grid) {
     const int rows = static_cast<int>(bom.lines.size()) + 1;
     if (grid.RowCount() != rows) grid.SetRowCount(rows);
     for (size_t i = 0; i < bom.lines.size(); ++i)
-        grid.SetRow(static_cast<int>(i) + 1, bom.lines[i].cells);
+        grid.SetRow(static_cast<int>(i) + 1, std::move(bom.lines[i].cells));
 }
 
 BomTotals reckon(Bom& bom) {

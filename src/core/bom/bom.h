@@ -68,8 +68,10 @@ struct BomTotals {
 
 // The grid's data rows as a bill of materials; each row's origin from `origins` by its code.
 Bom bom_of(const StringGrid& grid, const RowOrigins& origins);
+// The same, moving the rows out: the grid's data rows are empty until fill_grid.
+Bom take_bom(StringGrid& grid, const RowOrigins& origins);
 // Fills the grid's data rows from the bill of materials (the title row stays).
-void fill_grid(const Bom& bom, StringGrid& grid);
+void fill_grid(Bom bom, StringGrid& grid);
 // The row totals (price, second price, weight) and the assembly's totals, by Amount's rule.
 BomTotals reckon(Bom& bom);
 

@@ -108,9 +108,9 @@ void TDUNO_systems::SPC_prepocitaj_tabulku() {
 
     const float f = Text_na_cislo(ZA_ED_DPH.Text) / 100.0f + 1.0f;
     // The rows and totals are reckoned on the bill of materials, and the grid is filled from it.
-    Bom b = bom();
+    Bom b = take_bom(g, row_origins);
     const BomTotals totals = reckon(b);
-    fill_grid(b, g);
+    fill_grid(std::move(b), g);
     const float W = totals.weight.value(), T = totals.price.value();
     const float m = Text_na_cislo(SPC_CB_mnozstvo.Text);
 
