@@ -135,7 +135,10 @@ void Binder::connectInput(Entry& e) {
     QWidget* w = e.widget;
     // Double clicks and focus moves reach the control through this binder's event filter.
     if (c->OnDblClick || c->OnEnter || c->OnExit) {
-        if (pointerEvents_.emplace(w, c).second) w->installEventFilter(this);
+        if (pointerEvents_.emplace(w, c).second) {
+            w->installEventFilter(this);
+            connect(w, &QObject::destroyed, this, [this, w] { pointerEvents_.erase(w); });
+        }
     }
     if (auto* cb = qobject_cast<QCheckBox*>(w)) {
         connect(cb, &QCheckBox::clicked, this, [this, c](bool on) {
