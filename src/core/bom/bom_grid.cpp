@@ -6,6 +6,7 @@
 #include "base/funkcie.h"
 #include "base/line_families.h"
 #include "bom/bom_rows.h"
+#include "bom/recalculation.h"
 
 namespace duno {
 
@@ -75,66 +76,34 @@ void TDUNO_systems::run_running_metres() {
 }
 
 void TDUNO_systems::SPC_prepocitaj_tabulku() {
-    BomGrid& g = Tabulka_specifikacie;
-
-    // Clamp balance of RVQF and the BQX lines: one clamp per pipe joint ("s") less the pieces
-    // that bring their own ("o").
-    const bool bqx = line_series(otvoreny_system) == "BQX";
-    const bool rvqf = otvoreny_system == "RVQF";
-    const std::string spona = BM_p4.Text;
-    if ((bqx || rvqf) && CH_BM_auto.Checked && !spona.empty()) {
-        long long n = 0;
-        for (int r = 1; r < g.RowCount(); ++r) {
-            const std::string& cls = g.Cell(bom::kTrieda, r);
-            if (cls != "s" && cls != "o") continue;
-            int k = 0;
-            if (!round_half_even(Text_na_cislo(g.Cell(bom::kPocet, r)), k)) k = 0;
-            n += cls == "s" ? k : -k;
-        }
-        if (rvqf) n += 1;
-        const std::string spona50 = d_spona50.Hint;
-        if (bqx && !spona50.empty()) {
-            if (spona == spona50) n -= 3;
-            if (Je_v_stlpci(g, spona50, bom::kKod)) Nastav_pocet_prvku(g, spona50, "0");
-            row_origins.emplace(spona50, RowOrigin{RowSource::ClampBalance, {}});
-            Pridaj_prvok_do_specifikacie(g, spona50, "3");
-        }
-        if (n > 0) {
-            if (Je_v_stlpci(g, spona, bom::kKod)) Nastav_pocet_prvku(g, spona, "0");
-            row_origins.emplace(spona, RowOrigin{RowSource::ClampBalance, {}});
-            Pridaj_prvok_do_specifikacie(g, spona, std::to_string(n));
-        }
-    }
-
-    const float f = Text_na_cislo(ZA_ED_DPH.Text) / 100.0f + 1.0f;
-    // The rows and totals are reckoned on the bill of materials, and the grid is filled from it.
-    Bom b = take_bom(g, row_origins);
-    const BomTotals totals = reckon(b);
-    fill_grid(std::move(b), g);
-    const float W = totals.weight.value(), T = totals.price.value();
-    const float m = Text_na_cislo(SPC_CB_mnozstvo.Text);
-
-    const float Tf = T * f;
-    const float Tm = T * m;
-    const float Tfm = Tf * m;
-    const float Wm = W * m;
-    SPC_LA_cena_bez_DPH.Caption = Cislo_na_text(T);
-    SPC_LA_cena_s_DPH.Caption = Cislo_na_text(Tf);
-    SPC_LA_cena_bez_DPH_v.Caption = Cislo_na_text(Tm);
-    SPC_LA_cena_s_DPH_v.Caption = Cislo_na_text(Tfm);
-    ZA_ED_cena_material.Text = SPC_LA_cena_bez_DPH_v.Caption;
-    ZA_ED_cena_materialChange();
-    SPC_LA_Hmotnost.Caption = Amount(W).whole();
-    SPC_LA_Hmotnost_v.Caption = Amount(Wm).whole();
-
     // The header's diameters belong to the base settings; absent they read as empty.
     auto text_of = [this](const char* name) {
         const Control* c = registry.find(name);
         return c ? c->Caption : std::string();
     };
-    const int S = Sucet_sucinov_stlpcov(g, bom::kDlzka, bom::kPocet);
-    const bool twoStacks = otvoreny_system == "ZENTA" && text_of("SPC_DN1") == text_of("SPC_DN2");
-    SPC_vyska.Caption = Cislo_na_text(static_cast<float>(S) / (twoStacks ? 2000.0f : 1000.0f));
+    const RecalculationView view{
+        otvoreny_system,
+        CH_BM_auto.Checked,
+        BM_p4.Text,
+        d_spona50.Hint,
+        ZA_ED_DPH.Text,
+        SPC_CB_mnozstvo.Text,
+        otvoreny_system == "ZENTA" && text_of("SPC_DN1") == text_of("SPC_DN2"),
+        Tabulka_specifikacie,
+        row_origins,
+        program_.Databaza1,
+        program_.platform.dialogs,
+    };
+    const RecalculationResult r = recalculate(view);
+    SPC_LA_cena_bez_DPH.Caption = r.price;
+    SPC_LA_cena_s_DPH.Caption = r.price_vat;
+    SPC_LA_cena_bez_DPH_v.Caption = r.price_all;
+    SPC_LA_cena_s_DPH_v.Caption = r.price_vat_all;
+    ZA_ED_cena_material.Text = SPC_LA_cena_bez_DPH_v.Caption;
+    ZA_ED_cena_materialChange();
+    SPC_LA_Hmotnost.Caption = r.weight;
+    SPC_LA_Hmotnost_v.Caption = r.weight_all;
+    SPC_vyska.Caption = r.height;
 
     CP_Spocitaj();
 }

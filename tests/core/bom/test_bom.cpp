@@ -5,6 +5,8 @@
 #include "base/user_input.h"
 #include "bom/bom.h"
 #include "bom/bom_rows.h"
+#include "bom/recalculation.h"
+#include "catalogue/databaza.h"
 #include "support/fakes.h"
 #include "support/sample_copy.h"
 
@@ -98,6 +100,36 @@ TEST(BomTest, FilledGridEqualsTheCellByCellRecalculation) {
         EXPECT_EQ(error_log(inst), twice);
         EXPECT_EQ(bom_of(filled, {}), bom);
     }
+}
+
+// The recalculation needs no window: a grid, a catalogue and the texts it reads. On a BQX
+// line it balances the clamps against the pipe joints and adds them from the catalogue.
+TEST(BomTest, RecalculationRunsOnItsViewAlone) {
+    TempInstallation inst;
+    FakeDialogs dialogs;
+    inst.write(
+        "settings\\databaza.csv",
+        {"SYSTEM;;KOD;;;;;NAZOV", "BQX;;R1000;;;160;;Rúra 1000 mm;;;4,5;;;;;10,5;12;;;;;1000",
+         "BQX;;SP;;;;;Spona;;;0,1;;;;;3;3,5"});
+    TDatabaza catalogue{dialogs};
+    catalogue.TL_nacitaj_databazuClick();
+    BomGrid g;
+    Pridaj_prvok_do_specifikacie(g, catalogue, dialogs, "R1000", "4");
+    g.SetCell(bom::kTrieda, 1, "s");  // four pipe joints
+    RowOrigins origins;
+    const std::string line = "BQX", clamp = "SP", none, vat = "20", count = "2";
+    const RecalculationView view{line,  true, clamp,   none,      vat,    count,
+                                 false, g,    origins, catalogue, dialogs};
+    const RecalculationResult r = recalculate(view);
+    ASSERT_EQ(Pocet_prvku(g, "SP"), 4);
+    EXPECT_EQ(origins.at("SP").source, RowSource::ClampBalance);
+    const std::string price = bom_of(g, origins).lines[0].total().text();
+    EXPECT_EQ(r.price, Amount(Text_na_cislo(price) + 4 * 3.0f).text()) << price;
+    EXPECT_EQ(r.price_all, Amount(Text_na_cislo(r.price) * 2).text());
+    EXPECT_EQ(r.weight, "18");  // 4 × 4,5 + 4 × 0,1
+    EXPECT_EQ(r.weight_all, "36");
+    EXPECT_EQ(r.height, "4");  // four pipes of 1000 mm
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // Every row of a generated assembly knows where it came from; a row the user inserts is the
