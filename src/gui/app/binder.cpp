@@ -95,14 +95,18 @@ void Binder::fired(Control& c, bool change) {
     if (afterInput_) afterInput_();
 }
 
+// Events that do not come from a widget's value: no check for a redraw under way. A double
+// click or the user's focus move does not happen inside one, and a focus move that a redraw
+// causes (a widget hidden under the focus) into or out of the grid recalculates, as it did
+// when the widgets called the handlers themselves.
 void Binder::fired(Control& c, const std::function<void(Control&)>& event) {
-    if (drawing_ || !event) return;
+    if (!event) return;
     event(c);
     if (afterInput_) afterInput_();
 }
 
 void Binder::run(const std::function<void()>& event, bool redraw) {
-    if (drawing_ || !event) return;
+    if (!event) return;
     event();
     if (redraw && afterInput_) afterInput_();
 }

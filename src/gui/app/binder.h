@@ -63,7 +63,9 @@ class Binder : public QObject {
     void bind(GridEvents& events, GridInput* input);
     // A control's event fired by a widget the binder does not draw (a date picker): the same
     // route as bound input.
-    void fire(Control& control, bool change) { fired(control, change); }
+    void fire(Control& control, bool change) {
+        fired(control, change ? control.OnChange : control.OnClick);
+    }
 
     // Model to widgets, with widget signals blocked; unchanged values are left alone.
     void refresh();
