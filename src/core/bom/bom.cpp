@@ -1,6 +1,7 @@
 #include "bom/bom.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/funkcie.h"
 #include "bom/bom_rows.h"
@@ -18,6 +19,20 @@ float quiet(const std::string& text) {
 }
 
 }  // namespace
+
+RowOrigin RowOrigins::of(const std::string& code) const {
+    for (const Note& n : notes_)
+        if (n.code == code) return n.origin;
+    return {};
+}
+
+void RowOrigins::compact() {
+    std::set<std::string> seen;
+    std::vector<Note> kept;
+    for (Note& n : notes_)
+        if (seen.insert(n.code).second) kept.push_back(std::move(n));
+    notes_ = std::move(kept);
+}
 
 const std::string& BomLine::cell(int column) const {
     if (column < 0 || column >= static_cast<int>(cells.size())) return kNone;
@@ -67,9 +82,7 @@ Bom bom_by(int rows, const RowOrigins& origins, Cells cells) {
     for (int r = 1; r < rows; ++r) {
         BomLine line;
         line.cells = cells(r);
-        if (!origins.empty())
-            if (const auto it = origins.find(line.code()); it != origins.end())
-                line.origin = it->second;
+        if (!origins.empty()) line.origin = origins.of(line.code());
         b.lines.push_back(std::move(line));
     }
     return b;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,29 @@ struct RowOrigin {
 };
 
 // The origin of each element code in the list, as the program added it; the first adder of a
-// code is its origin.
-using RowOrigins = std::map<std::string, RowOrigin>;
+// code is its origin. Noted in the order of the adds (a rebuild notes every option it adds,
+// so noting costs no lookup), looked up when the list is read.
+class RowOrigins {
+  public:
+    void note(const std::string& code, RowSource source, const std::string& option = {}) {
+        // The recalculations between two rebuilds note their adds again and again.
+        if (notes_.size() >= kCompactAt) compact();
+        notes_.push_back({code, {source, option}});
+    }
+    void clear() { notes_.clear(); }  // keeps the room for the next rebuild
+    bool empty() const { return notes_.empty(); }
+    // The first origin noted for the code; Unknown when none was.
+    RowOrigin of(const std::string& code) const;
+
+  private:
+    static constexpr size_t kCompactAt = 4096;
+    void compact();  // keeps each code's first note
+    struct Note {
+        std::string code;
+        RowOrigin origin;
+    };
+    std::vector<Note> notes_;
+};
 
 // One row of the bill of materials: the texts of its columns as the grid holds them (what is
 // shown and stored byte for byte), read as typed values.

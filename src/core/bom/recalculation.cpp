@@ -9,7 +9,7 @@ namespace duno {
 RecalculationResult recalculate(const RecalculationView& v) {
     BomGrid& g = v.grid;
     auto add = [&](const std::string& code, const std::string& count) {
-        v.origins.emplace(code, RowOrigin{RowSource::ClampBalance, {}});
+        v.origins.note(code, RowSource::ClampBalance);
         Pridaj_prvok_do_specifikacie(g, v.catalogue, v.dialogs, code, count);
     };
 
@@ -42,7 +42,8 @@ RecalculationResult recalculate(const RecalculationView& v) {
 
     const float f = Text_na_cislo(v.vat) / 100.0f + 1.0f;
     // The rows and totals are reckoned on the bill of materials, and the grid is filled from it.
-    Bom b = take_bom(g, v.origins);
+    // The origins stay in the view: the reckoning does not read them.
+    Bom b = take_bom(g, RowOrigins());
     const BomTotals totals = reckon(b);
     fill_grid(std::move(b), g);
     const float W = totals.weight.value(), T = totals.price.value();

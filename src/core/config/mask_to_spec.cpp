@@ -8,7 +8,7 @@
 namespace duno {
 void TDUNO_systems::Pridaj_volbu_do_specifikacie(const Control& option, const std::string& count) {
     if (option.Checked && option.Visible) {
-        row_origins.emplace(option.Hint, RowOrigin{RowSource::Option, option.Name});
+        row_origins.note(option.Hint, RowSource::Option, option.Name);
         Pridaj_prvok_do_specifikacie(Tabulka_specifikacie, option.Hint, count);
     }
 }
@@ -58,7 +58,7 @@ void TDUNO_systems::spc_MaskaToSPEC() {
         Pridaj_volbu_do_specifikacie(option, count);
     };
     auto addCode = [this, &g](const std::string& code) {
-        row_origins.emplace(code, RowOrigin{RowSource::Generation, {}});
+        row_origins.note(code, RowSource::Generation);
         Pridaj_prvok_do_specifikacie(g, code, "1");
     };
 

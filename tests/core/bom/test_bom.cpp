@@ -102,6 +102,22 @@ TEST(BomTest, FilledGridEqualsTheCellByCellRecalculation) {
     }
 }
 
+// The first adder of a code is its origin, also after many recalculations noted the same
+// codes again.
+TEST(BomTest, RowOriginsKeepTheFirstAdder) {
+    RowOrigins o;
+    o.note("A", RowSource::Option, "d_A");
+    for (int i = 0; i < 10000; ++i) {
+        o.note("A", RowSource::RunningMetres);
+        o.note("B" + std::to_string(i % 3), RowSource::RunningMetres);
+    }
+    EXPECT_EQ(o.of("A"), (RowOrigin{RowSource::Option, "d_A"}));
+    EXPECT_EQ(o.of("B2").source, RowSource::RunningMetres);
+    EXPECT_EQ(o.of("C").source, RowSource::Unknown);
+    o.clear();
+    EXPECT_TRUE(o.empty());
+}
+
 // The recalculation needs no window: a grid, a catalogue and the texts it reads. On a BQX
 // line it balances the clamps against the pipe joints and adds them from the catalogue.
 TEST(BomTest, RecalculationRunsOnItsViewAlone) {
@@ -122,7 +138,7 @@ TEST(BomTest, RecalculationRunsOnItsViewAlone) {
                                  false, g,    origins, catalogue, dialogs};
     const RecalculationResult r = recalculate(view);
     ASSERT_EQ(Pocet_prvku(g, "SP"), 4);
-    EXPECT_EQ(origins.at("SP").source, RowSource::ClampBalance);
+    EXPECT_EQ(origins.of("SP").source, RowSource::ClampBalance);
     const std::string price = bom_of(g, origins).lines[0].total().text();
     EXPECT_EQ(r.price, Amount(Text_na_cislo(price) + 4 * 3.0f).text()) << price;
     EXPECT_EQ(r.price_all, Amount(Text_na_cislo(r.price) * 2).text());
