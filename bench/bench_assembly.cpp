@@ -11,7 +11,9 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "base/user_input.h"
+#include "bom/bom.h"
 #include "cli/headless_platform.h"
+#include "config/assembly_config.h"
 
 namespace {
 
@@ -93,5 +95,62 @@ void BM_FullAssembly(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_FullAssembly)->ArgName("press_each")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The bill of materials of BQX 160 / 8 m from its captured configuration, as far as it can be
+// built today: applied to a window that shows a new quotation's line choice (the line press,
+// the base settings, the generation, the mask's choices and one rebuild), the list read as a
+// Bom. The yardstick of a bill of materials built without a window.
+void BM_BomFromConfigThroughTheWindow(benchmark::State& state) {
+    const SampleCopy sample;
+    cli::HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(sample.folder(), {}, "");
+    m.TypUzivatela = "1";
+    m.inicializacia_DUNO();
+    user_click(m.TL_CP_vytvorit);
+    user_click(m.TL_bqx);
+    user_set_text(m.SPC_CB_din, "160");
+    user_set_text(m.SPC_CB_vyska, "8");
+    user_click(m.MASKA_TL_vygenerovat_zostavu);
+    const AssemblyConfig config = capture(m);
+    const Bom built = m.bom();
+    for (auto _ : state) {
+        // Back to the line choice of the open quotation, as the next assembly starts there.
+        m.Panel_zakladne_nastavenia.Visible = false;
+        m.Panel_volba_systemu.Visible = true;
+        if (!apply(config, m)) state.SkipWithError("the configuration does not apply");
+        const Bom b = m.bom();
+        if (!(b == built)) state.SkipWithError("another bill of materials");
+        benchmark::DoNotOptimize(b);
+        hp.dialogs.shown.clear();
+    }
+    const size_t lines = built.lines.size();
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_BomFromConfigThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// The recalculation's own share: the rows taken out of the grid, reckoned, put back.
+void BM_ReckonBqx160(benchmark::State& state) {
+    const SampleCopy sample;
+    cli::HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(sample.folder(), {}, "");
+    m.TypUzivatela = "1";
+    m.inicializacia_DUNO();
+    user_click(m.TL_CP_vytvorit);
+    user_click(m.TL_bqx);
+    user_set_text(m.SPC_CB_din, "160");
+    user_set_text(m.SPC_CB_vyska, "8");
+    user_click(m.MASKA_TL_vygenerovat_zostavu);
+    StringGrid& g = m.Tabulka_specifikacie;
+    for (auto _ : state) {
+        Bom b = take_bom(g, m.row_origins);
+        benchmark::DoNotOptimize(reckon(b));
+        fill_grid(std::move(b), g);
+    }
+}
+BENCHMARK(BM_ReckonBqx160)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

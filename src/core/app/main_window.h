@@ -252,6 +252,8 @@ class TDUNO_systems : public MainWindowRegistry,
     void end_user_step();
     void finish_user_step();
     void wrap_user_steps();
+    template <typename... Args>
+    void wrap_steps(std::function<void(Args...)>& event);
     int step_depth_ = 0;
     bool generated_in_step_ = false;
     bool rebuilt_in_step_ = false;

@@ -231,6 +231,14 @@ bool parse_float(const std::string& s, float& value) {
 
 }  // namespace
 
+bool read_number(const std::string& text, float& value) {
+    value = 0.0f;
+    if (text.empty()) return true;
+    if (parse_float(text, value)) return true;
+    value = 0.0f;
+    return false;
+}
+
 float Text_na_cislo(const std::string& text) {
     if (text.empty()) return 0.0f;
     float v = 0;

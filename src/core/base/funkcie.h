@@ -68,6 +68,8 @@ bool write_text_lines(const std::string& path, const std::vector<std::string>& l
 
 // Number texts with "," as the decimal separator, single precision.
 float Text_na_cislo(const std::string& text);
+// The same reading without the log line: false where Text_na_cislo would fail.
+bool read_number(const std::string& text, float& value);
 std::string Cislo_na_text(float value);
 int Text_na_cele_cislo(const std::string& text);
 // The key filter of number fields and cells: control keys (codes below 14), the comma and

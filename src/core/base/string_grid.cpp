@@ -82,6 +82,12 @@ void StringGrid::SetRow(int row, std::vector<std::string> cells) {
     rows_[static_cast<size_t>(row)] = std::move(cells);
 }
 
+std::vector<std::string> StringGrid::TakeRow(int row) {
+    ++edits_.count;
+    if (row < 0 || row >= rowCount_ || row >= static_cast<int>(rows_.size())) return {};
+    return std::move(rows_[static_cast<size_t>(row)]);
+}
+
 const std::vector<std::string>& StringGrid::Row(int row) const {
     if (row < 0 || row >= rowCount_ || row >= static_cast<int>(rows_.size())) return kEmptyRow;
     return rows_[static_cast<size_t>(row)];

@@ -47,6 +47,9 @@ class StringGrid {
     // Replaces a whole row as stored: cells past those given read empty.
     void SetRow(int row, std::vector<std::string> cells);
 
+    // Takes a whole row out as stored, leaving it empty, for a caller that puts it back.
+    std::vector<std::string> TakeRow(int row);
+
     // Whole row as stored (may be shorter than ColCount); empty outside the counts.
     const std::vector<std::string>& Row(int row) const;
 

@@ -133,6 +133,7 @@ void TDUNO_systems::CB_zoznam_NAZOVChange() { follow(CB_zoznam_NAZOV, CB_zoznam_
 void TDUNO_systems::TL_vlozit_prvokClick() {
     // The blank row at the current row becomes the current row.
     Doplniprzdyriadokdozoznamu1Click();
+    row_origins.note(CB_zoznam_KOD.Text, RowSource::User);
     Doplnit_riadok_z_databazy(Tabulka_specifikacie, CB_zoznam_KOD.Text, "1",
                               TDatabaza::kCodeColumn);
     rucne_zmeny.note(Tabulka_specifikacie);  // the dealer's row, before anything recounts

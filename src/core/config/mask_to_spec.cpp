@@ -7,8 +7,10 @@
 
 namespace duno {
 void TDUNO_systems::Pridaj_volbu_do_specifikacie(const Control& option, const std::string& count) {
-    if (option.Checked && option.Visible)
+    if (option.Checked && option.Visible) {
+        row_origins.note(option.Hint, RowSource::Option, option.Name);
         Pridaj_prvok_do_specifikacie(Tabulka_specifikacie, option.Hint, count);
+    }
 }
 
 void TDUNO_systems::MASKA_TL_vygenerovat_zostavuClick() {
@@ -56,6 +58,7 @@ void TDUNO_systems::spc_MaskaToSPEC() {
         Pridaj_volbu_do_specifikacie(option, count);
     };
     auto addCode = [this, &g](const std::string& code) {
+        row_origins.note(code, RowSource::Generation);
         Pridaj_prvok_do_specifikacie(g, code, "1");
     };
 
@@ -64,6 +67,7 @@ void TDUNO_systems::spc_MaskaToSPEC() {
 
     // 1.
     vycisti_tabulku(g);
+    row_origins.clear();
     for (Control* c : pipe_slots()) c->Text.clear();
     for (Control* c : slot_lengths()) c->Text = "0";
 

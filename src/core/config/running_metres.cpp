@@ -71,6 +71,7 @@ void TDUNO_systems::Prepocet_bezne_metre() {
     Dialogs& dialogs = program_.platform.dialogs;
 
     auto add = [&](const std::string& code, int n) {
+        row_origins.note(code, RowSource::RunningMetres);
         Pridaj_prvok_do_specifikacie(g, code, std::to_string(n));
     };
     auto set = [&](const std::string& code, int n) {

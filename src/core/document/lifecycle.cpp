@@ -228,6 +228,7 @@ bool TDUNO_systems::spytaj_ulozenie() {
 // must be those of no quotation, not those of the one closed before. A new quotation starts
 // from them as well, so no count box or tick of the last one is carried into it.
 void TDUNO_systems::forget_configuration() {
+    row_origins.clear();
     if (pristine_configuration_.empty()) {
         pristine_configuration_ = ControlSnapshot(configuration_controls());
         return;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -196,7 +195,10 @@ bool BomCellDelegate::eventFilter(QObject* watched, QEvent* event) {
 }
 
 BomGridView::BomGridView(TDUNO_systems& model, QWidget* parent)
-    : QTableWidget(parent), m_(model), delegate_(new BomCellDelegate(model, this)) {
+    : QTableWidget(parent),
+      m_(model),
+      delegate_(new BomCellDelegate(model, this)),
+      input_(new GridInput(this)) {
     setObjectName("Tabulka_specifikacie");
     setItemDelegate(delegate_);
     setColumnCount(BomGrid::kColumns - 1);
@@ -216,20 +218,15 @@ BomGridView::BomGridView(TDUNO_systems& model, QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setCornerButtonEnabled(false);
 
+    // The user's hand goes to the grid's events through the binder, in model cells.
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (drawing_ || row < 0 || col < 0) return;
-        m_.Tabulka_specifikacieSelectCell(col + 1, row + 1);
+        emit input_->cellSelected(col + 1, row + 1);
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-        m_.Tabulka_specifikacieSelectCell(col + 1, row + 1);
-        m_.Tabulka_specifikacieDblClick();
-        emit changed();
-    });
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
-        if (!m_.Tabulka_specifikacie.Options.TitleClick) return;
-        m_.Tabulka_specifikacieFixedCellClick(col + 1);
-        emit changed();
-    });
+    connect(this, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { emit input_->cellDoubleClicked(col + 1, row + 1); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int col) { emit input_->titleClicked(col + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
         if (drawing_ || size <= 0) return;
         m_.Tabulka_specifikacie.ColWidths[static_cast<size_t>(col + 1)] = size;
@@ -259,17 +256,11 @@ BomGridView::BomGridView(TDUNO_systems& model, QWidget* parent)
 
 BomGridView::~BomGridView() { disconnect(focusWatch_); }
 
-bool user_focus_reason(Qt::FocusReason reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-}
-
 void BomGridView::fullRefresh() {
     // A grid hidden with the focus in it (the quotation was closed) recalculates nothing: it
     // would write titles and zero totals into the reset window.
     if (drawing_ || !isVisible()) return;
-    m_.Tabulka_specifikacieKeyUp();
-    emit changed();
+    emit input_->keyReleased();
 }
 
 bool BomGridView::leavesGrid(const QKeyEvent* e) {
@@ -418,7 +409,6 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
     choiceLayout->addWidget(fixedLabel("Množstvo zostáv:", choice));
     auto* count = new QComboBox(choice);
     b.bind(m_.SPC_CB_mnozstvo, count);
-    count->installEventFilter(this);
     choiceLayout->addWidget(count);
     flow->addWidget(choice);
 
@@ -475,6 +465,7 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
     // what is left.
     grid_->setMinimumHeight(40);
     grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    b.bind(m_.grid_events, grid_->input());
     layout->addWidget(grid_, 1);
     connect(grid_, &BomGridView::changed, this, [this] { window_.refresh(); });
 
@@ -504,27 +495,7 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
     window.addRefreshStep([this] { draw(); });
 }
 
-void SpecPanel::draw() {
-    grid_->draw();
-    // The required height sits in the quotation header; its double click recalculates too.
-    if (!requiredHeight_) {
-        if (QWidget* h = window_.findChild<QWidget*>("SPC_vyska_pozadovana")) {
-            requiredHeight_ = h;
-            h->installEventFilter(this);
-        }
-    }
-}
-
-bool SpecPanel::eventFilter(QObject* watched, QEvent* event) {
-    const bool count = watched == window_.binder().widgetFor(m_.SPC_CB_mnozstvo);
-    if ((count && event->type() == QEvent::FocusIn &&
-         user_focus_reason(static_cast<QFocusEvent*>(event)->reason())) ||
-        (watched == requiredHeight_ && event->type() == QEvent::MouseButtonDblClick)) {
-        m_.TL_prepocitajClick();
-        window_.refresh();
-    }
-    return QWidget::eventFilter(watched, event);
-}
+void SpecPanel::draw() { grid_->draw(); }
 
 void install_spec_panels(MainWindow& window) {
     QWidget* gridArea = window.panel("grid_area");

@@ -2,11 +2,8 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +13,6 @@
 #include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
-#include "gui/bom/spec_panel.h"
 
 namespace duno::gui {
 
@@ -51,7 +47,6 @@ SummaryPanel::SummaryPanel(MainWindow& window)
         b.bind(c, e);
         e->setFixedSize(width, kFieldHeight);
         e->setAlignment(Qt::AlignRight);
-        e->installEventFilter(this);
         if (contains(m_.number_fields(), &c)) install_key_filter(e, &TDUNO_systems::ZA_ED_KeyPress);
         return e;
     };
@@ -83,8 +78,7 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (drawing_) return;
         m_.picker_date = LocalTime{d.year(), d.month(), d.day()};
-        if (m_.Datum_settt.OnChange) m_.Datum_settt.OnChange(m_.Datum_settt);
-        window_.refresh();
+        window_.binder().fire(m_.Datum_settt, true);
     });
 
     // Totals: caption, percentage, amount without VAT, amount with VAT.
@@ -222,39 +216,6 @@ void SummaryPanel::draw() {
     const QDate d(shown.year, shown.month, shown.day);
     if (d.isValid() && picker_->date() != d) picker_->setDate(d);
     drawing_ = false;
-}
-
-bool SummaryPanel::eventFilter(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    const Control* c = nullptr;
-    if (w) {
-        for (Control* candidate : m_.number_fields())
-            if (window_.binder().widgetFor(*candidate) == w) c = candidate;
-    }
-    if (!c) return QObject::eventFilter(watched, event);
-
-    switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            if (contains(m_.summary_fields(), c) &&
-                user_focus_reason(static_cast<QFocusEvent*>(event)->reason())) {
-                m_.CP_Spocitaj();
-                window_.refresh();
-            }
-            break;
-        case QEvent::MouseButtonDblClick:
-            if (c == &m_.ZA_ED_cena_material || contains(m_.vat_fields(), c)) {
-                m_.ZA_ED_cena_materialDblClick();
-                window_.refresh();
-            } else if (c == &m_.SKONTO_ED_vyska) {
-                m_.SKONTO_ED_vyskaDblClick();
-                window_.refresh();
-            }
-            break;
-        default:
-            break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace duno::gui

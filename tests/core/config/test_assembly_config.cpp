@@ -81,6 +81,8 @@ TEST(AssemblyConfigTest, EveryLinesChoicesComeBackInAFreshWindow) {
         ASSERT_TRUE(apply(config, again.m));
         EXPECT_EQ(capture(again.m), config);
         EXPECT_EQ(again.grid(), built.grid());
+        // The same bill of materials, every row from the same origin.
+        EXPECT_EQ(again.m.bom(), built.m.bom());
         EXPECT_EQ(again.m.SPC_LA_cena_s_DPH_v.Caption, built.m.SPC_LA_cena_s_DPH_v.Caption);
         EXPECT_EQ(again.fp.dialogs.shown, built.fp.dialogs.shown);
 
