@@ -1,14 +1,14 @@
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "base/funkcie.h"
+#include "base/os.h"
 #include "cli/cli_options.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv[0]);
-    return duno::cli::run(args, exe.parent_path().string(), std::cin, std::cout, std::cerr);
+    duno::os::prepare_console();
+    const std::vector<std::string> args = duno::os::arguments_utf8(argc, argv);
+    const std::filesystem::path exe = duno::os::executable_path(argv[0]);
+    return duno::cli::run(args, duno::path_text(exe.parent_path()), std::cin, std::cout, std::cerr);
 }

@@ -75,8 +75,8 @@ int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::o
         return kExitUsage;
     }
     std::error_code ec;
-    const std::string source = std::filesystem::absolute(to_path(file), ec).string();
-    const std::string target = std::filesystem::absolute(to_path(pdf), ec).string();
+    const std::string source = path_text(std::filesystem::absolute(to_path(file), ec));
+    const std::string target = path_text(std::filesystem::absolute(to_path(pdf), ec));
     if (!subor_existuje(source)) {
         err << "Chyba: súbor ponuky neexistuje: " << file << "\n";
         return kExitFailure;
