@@ -7,7 +7,11 @@ packages=(build-essential cmake ninja-build pkg-config
   libxlsxwriter-dev python3-openpyxl
   qt6-translations-l10n
   xvfb xauth fonts-liberation poppler-utils clang-format git minisign
-  clang libclang-rt-14-dev)  # clang and libFuzzer: the fuzz targets (DUNO_FUZZ)
+  clang libclang-rt-14-dev  # clang and libFuzzer: the fuzz targets (DUNO_FUZZ)
+  # The Windows build (scripts/windows/): the cross compiler, Wine to run it, the installer
+  # builder, and what scripts/windows/deps.sh needs to build libsodium from its source package.
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 nsis
+  autoconf automake libtool dpkg-dev python3 ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

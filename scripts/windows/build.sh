@@ -10,9 +10,16 @@ prefix="$(bash "$root/scripts/windows/deps.sh")"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 export PKG_CONFIG_PATH=
 export PKG_CONFIG_SYSROOT_DIR=
+mkdir -p "$out"
+# ccache, where installed, keeps the compiled objects between CI runs in the same cache folder.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_DIR="${CCACHE_DIR:-$(dirname "$prefix")/ccache}"
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" \
   -DDUNO_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DDUNO_CORE_ONLY=ON -DDUNO_BENCHMARKS=OFF >"$out.configure.log" 2>&1 ||
-  { cat "$out.configure.log"; exit 1; }
+  -DDUNO_CORE_ONLY=ON -DDUNO_BENCHMARKS=OFF "${launcher[@]}" >"$out/configure.log" 2>&1 ||
+  { cat "$out/configure.log"; exit 1; }
 cmake --build "$out" -j "${DUNO_JOBS:-$(nproc)}"

@@ -11,7 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cache="${DUNO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/duno-windows}"
 host=x86_64-w64-mingw32
 # Bump when what is built here changes, so an old prefix is not taken for a new one.
-recipe=1
+recipe=2
 prefix="$cache/prefix-$recipe"
 jobs=$(nproc)
 if [ -f "$prefix/.complete" ]; then
@@ -20,9 +20,12 @@ if [ -f "$prefix/.complete" ]; then
 fi
 mkdir -p "$cache"
 work="$cache/work-$recipe"
-rm -rf "$work" "$prefix"
+# Older prefixes are of no further use.
+rm -rf "$cache"/prefix-* "$cache"/work-*
 mkdir -p "$work" "$prefix"
-exec 3>&1 1>"$cache/deps.log" 2>&1
+log="$cache/deps.log"
+exec 3>&1 4>&2 1>"$log" 2>&1
+trap 'status=$?; [ $status = 0 ] || { echo "scripts/windows/deps.sh failed; the end of $log:" >&4; tail -40 "$log" >&4; }' EXIT
 
 toolchain="$here/mingw-toolchain.cmake"
 cmake_cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
@@ -57,9 +60,8 @@ fetch_source() {
 }
 
 # zlib: the import library is dropped so that everything links statically.
-cp /usr/$host/include/zlib.h /usr/$host/include/zconf.h "$prefix/include/" 2>/dev/null ||
-  { mkdir -p "$prefix/include" && cp /usr/$host/include/zlib.h /usr/$host/include/zconf.h "$prefix/include/"; }
-mkdir -p "$prefix/lib"
+mkdir -p "$prefix/include" "$prefix/lib"
+cp /usr/$host/include/zlib.h /usr/$host/include/zconf.h "$prefix/include/"
 cp /usr/$host/lib/libz.a "$prefix/lib/"
 
 # libsodium
@@ -83,7 +85,7 @@ cmake --build "$work/gtest-build" -j"$jobs"
 cmake --install "$work/gtest-build"
 
 # nlohmann-json: headers and CMake package as Debian ships them
-mkdir -p "$prefix/include" "$prefix/share/cmake"
+mkdir -p "$prefix/share/cmake"
 cp -r /usr/include/nlohmann "$prefix/include/"
 cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 

@@ -20,3 +20,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # GCC 12 warns falsely about std::string copies (-Wrestrict) in this configuration.
 set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
+# -O2 rather than CMake's -O3: the same code the tests run, built in less time on CI's cores.
+set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")

@@ -27,7 +27,7 @@ class OffscreenApp {
   public:
     OffscreenApp() {
         if (!QGuiApplication::instance()) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            qputenv("QT_QPA_PLATFORM", "offscreen");
             app_ = std::make_unique<QGuiApplication>(argc_, argv_);
         }
         print_qt::install_font_substitutes();
