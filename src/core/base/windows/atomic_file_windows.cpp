@@ -1,6 +1,10 @@
 // The Windows form of base/atomic_file: the same promises, kept with the Win32 calls that make
 // them (a flushed temporary file, then ReplaceFileW or MoveFileExW, which replace a name in
 // one step). Linux builds base/atomic_file.cpp instead.
+#include <atomic>
+#include <cstring>
+#include <vector>
+
 #include "base/atomic_file.h"
 #include "base/funkcie.h"
 #include "base/os.h"
@@ -13,6 +17,9 @@ namespace fs = std::filesystem;
 
 struct Handle {
     HANDLE h = INVALID_HANDLE_VALUE;
+    Handle() = default;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
     ~Handle() {
         if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
     }
@@ -35,11 +42,11 @@ bool write_all(HANDLE h, const std::string& bytes) {
     return true;
 }
 
-// The bytes in a fresh temporary file beside the target, flushed to disk; its name in tmp.
-// security, when given, is the new file's access list.
-bool write_temporary(const fs::path& target, const std::string& bytes, fs::path& tmp,
-                     SECURITY_ATTRIBUTES* security) {
-    static unsigned counter = 0;
+// A fresh temporary file beside the target, open for writing with the given access, holding
+// the bytes flushed to disk; its name in tmp. security, when given, is its access list.
+bool write_temporary(const fs::path& target, const std::string& bytes, DWORD access,
+                     SECURITY_ATTRIBUTES* security, Handle& f, fs::path& tmp) {
+    static std::atomic<unsigned> counter{0};
     const fs::path folder = target.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::wstring name = L"." + target.filename().wstring() + L"." +
@@ -47,19 +54,54 @@ bool write_temporary(const fs::path& target, const std::string& bytes, fs::path&
                                   std::to_wstring(::GetTickCount64() % 1000000) + L"-" +
                                   std::to_wstring(counter++) + L".tmp";
         tmp = folder / name;
-        Handle f;
-        f.h = ::CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, security, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        f.h = ::CreateFileW(tmp.c_str(), access, 0, security, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
         if (f.h == INVALID_HANDLE_VALUE) {
             if (::GetLastError() == ERROR_FILE_EXISTS) continue;
             return false;
         }
-        bool ok = write_all(f.h, bytes) && ::FlushFileBuffers(f.h);
-        ok = f.close() && ok;
-        if (!ok) ::DeleteFileW(tmp.c_str());
-        return ok;
+        if (write_all(f.h, bytes) && ::FlushFileBuffers(f.h)) return true;
+        f.close();
+        ::DeleteFileW(tmp.c_str());
+        return false;
     }
     return false;
+}
+
+// Gives the open file the target's name unless that name is taken.
+bool rename_without_replacing(HANDLE h, const fs::path& target) {
+    const std::wstring name = target.wstring();
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = FALSE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, name.data(), info->FileNameLength);
+    return ::SetFileInformationByHandle(h, FileRenameInfo, info,
+                                        static_cast<DWORD>(buffer.size())) != 0;
+}
+
+// A protected access list that grants the user running the program full access and nobody
+// else anything (what mode 0600 is on Linux); free it with LocalFree. Null on failure.
+PSECURITY_DESCRIPTOR owner_only_descriptor() {
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return nullptr;
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<char> user(size);
+    const bool got = size > 0 && ::GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    ::CloseHandle(token);
+    if (!got) return nullptr;
+    LPWSTR sid = nullptr;
+    if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid))
+        return nullptr;
+    const std::wstring sddl = L"D:P(A;;FA;;;" + std::wstring(sid) + L")";
+    ::LocalFree(sid);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
+                                                                &descriptor, nullptr))
+        return nullptr;
+    return descriptor;
 }
 
 }  // namespace
@@ -72,7 +114,14 @@ bool write_file_atomic(const std::string& path, const std::string& bytes,
                        const std::string& backupPath) {
     const fs::path target = to_path(path);
     fs::path tmp;
-    if (!write_temporary(target, bytes, tmp, nullptr)) return false;
+    {
+        Handle f;
+        if (!write_temporary(target, bytes, GENERIC_WRITE, nullptr, f, tmp)) return false;
+        if (!f.close()) {
+            ::DeleteFileW(tmp.c_str());
+            return false;
+        }
+    }
     const fs::path backup = backupPath.empty() ? fs::path() : to_path(backupPath);
     std::error_code ec;
     if (!backup.empty() && backup != target && fs::is_regular_file(target, ec)) {
@@ -95,25 +144,30 @@ bool write_file_atomic(const std::string& path, const std::string& bytes,
 bool create_private_file_atomic(const std::string& path, const std::string& bytes, bool& exists) {
     exists = false;
     const fs::path target = to_path(path);
-    // Owner only: a protected access list that grants the file's owner full access and
-    // nobody else anything.
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;OW)", SDDL_REVISION_1,
-                                                                &descriptor, nullptr))
-        return false;
-    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
-    fs::path tmp;
-    const bool written = write_temporary(target, bytes, tmp, &security);
-    ::LocalFree(descriptor);
-    if (!written) return false;
-    // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
-    if (!::MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = ::GetLastError();
-        exists = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
-        ::DeleteFileW(tmp.c_str());
+    std::error_code ec;
+    // A name already taken is told before anything is written.
+    if (fs::exists(fs::symlink_status(target, ec))) {
+        exists = true;
         return false;
     }
-    return true;
+    PSECURITY_DESCRIPTOR descriptor = owner_only_descriptor();
+    if (!descriptor) return false;
+    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+    Handle f;
+    fs::path tmp;
+    const bool written = write_temporary(target, bytes, GENERIC_WRITE | DELETE, &security, f, tmp);
+    ::LocalFree(descriptor);
+    if (!written) return false;
+    // The open file is renamed, so nobody can open it under the temporary name meanwhile; the
+    // rename fails when the name was taken since the check above.
+    if (rename_without_replacing(f.h, target)) return f.close();
+    const DWORD error = ::GetLastError();
+    exists = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+    FILE_DISPOSITION_INFO dispose{TRUE};
+    ::SetFileInformationByHandle(f.h, FileDispositionInfo, &dispose, sizeof dispose);
+    f.close();
+    ::DeleteFileW(tmp.c_str());
+    return false;
 }
 
 }  // namespace duno
