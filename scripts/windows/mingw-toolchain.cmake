@@ -23,3 +23,5 @@ set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 # -O2 rather than CMake's -O3: the same code the tests run, built in less time on CI's cores.
 set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+# A release executable without its symbol table (it carries no debug information anyway).
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

@@ -22,7 +22,9 @@ ProgramContext& program_context() {
 }
 
 void nastav_cestu(const std::string& c) {
-    std::string s = c;
+    // Written as this platform writes paths, so every path built on it is shown with one kind
+    // of separator (a folder from a Qt dialog comes with "/" on Windows too).
+    std::string s = c.empty() ? c : native_path(c);
     if (!s.empty() && s.back() != '/' && s.back() != '\\')
         s += static_cast<char>(std::filesystem::path::preferred_separator);
     // Windows of their own on other threads set the same folder: only a new one is written.

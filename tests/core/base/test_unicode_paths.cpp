@@ -52,6 +52,12 @@ TEST_F(UnicodePathsTest, PathsShownUseTheSystemsOwnSeparatorAlone) {
     }
     EXPECT_EQ(path_text(to_path(cesta() + "ponuky\\Skúška ťažká.dcx").filename()),
               "Skúška ťažká.dcx");
+    // A folder given with the other separator is kept in the platform's own form.
+    std::string other = path_text(program);
+    for (char& ch : other)
+        if (ch == kSep) ch = kForeign;
+    nastav_cestu(other);
+    EXPECT_EQ(cesta(), path_text(program) + kSep);
 }
 
 TEST_F(UnicodePathsTest, SaveBackupAndReadKeepTheNameWithSlovakLetters) {
