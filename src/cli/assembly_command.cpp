@@ -386,7 +386,7 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
     if (!o.ulozit.empty()) {
         // The save dialog answers the named file; the rest is the menu's "Uložiť".
         std::error_code ec;
-        hp.dialogs.saveAnswer = std::filesystem::absolute(o.ulozit, ec).string();
+        hp.dialogs.saveAnswer = path_text(std::filesystem::absolute(to_path(o.ulozit), ec));
         m.CP_ulozit();
         if (!m.ponuka_ulozena) {
             err << "Chyba: cenovú ponuku sa nepodarilo uložiť do " << o.ulozit << ".\n";

@@ -12,12 +12,12 @@
 #include <map>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include "app/program.h"
 #include "base/atomic_file.h"
 #include "base/funkcie.h"
+#include "base/os.h"
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
 #include "generator/price_list.h"
@@ -189,9 +189,9 @@ bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) 
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path tmp =
-        fs::temp_directory_path(ec) / ("duno-cennik-" + std::to_string(::getpid()) + ".xlsx");
+        fs::temp_directory_path(ec) / ("duno-cennik-" + std::to_string(os::process_id()) + ".xlsx");
     if (ec) return false;
-    lxw_workbook* wb = workbook_new(tmp.string().c_str());
+    lxw_workbook* wb = workbook_new(path_text(tmp).c_str());
     if (!wb) return false;
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);

@@ -42,7 +42,7 @@ int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitUsage;
     }
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::absolute(file, ec);
+    const std::filesystem::path path = std::filesystem::absolute(to_path(file), ec);
     // Said here before anything starts, on standard error, where a script reads it.
     if (!std::filesystem::exists(path, ec)) {
         err << "Chyba: súbor neexistuje: " << file << "\n";
@@ -55,7 +55,7 @@ int command_ponuka(const std::vector<std::string>& args, std::ostream& out, std:
     m.FormCreate(cesta(), {}, "");
     m.TypUzivatela = rola;
     m.inicializacia_DUNO();
-    hp.dialogs.openAnswer = path.string();
+    hp.dialogs.openAnswer = path_text(path);
     user_click(m.TL_CP_otvorit);
     if (m.nazov_cenovej_ponuky.empty()) {
         for (const std::string& message : hp.dialogs.shown) err << message << "\n";

@@ -8,6 +8,7 @@
 #include <sodium.h>
 
 #include "base/atomic_file.h"
+#include "base/funkcie.h"
 #include "base/installation_settings.h"
 #include "cli/cli_options.h"
 #include "update/minisign.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr std::size_t kMaxKeyFile = 4096;
 
 bool read_small(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(to_path(path), std::ios::binary);
     if (!in) return false;
     text.resize(kMaxKeyFile + 1);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));

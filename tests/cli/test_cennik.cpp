@@ -20,7 +20,7 @@ using duno::testing::ShellRun;
 ShellRun shell(const std::string& cmd) { return duno::testing::run_shell(cmd); }
 
 std::string cli(const std::string& folder) {
-    return std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' ";
+    return duno::testing::cli_exe() + " --cesta '" + folder + "' ";
 }
 
 // The rows of a CSV price list: fields of every line after the header.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/funkcie.h"
+#include "support/shell_run.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +47,7 @@ class PodpisTest : public ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir / "settings");
         std::ofstream(dir / "DUNO_install.exe", std::ios::binary) << std::string(300000, 'M');
-        cli = std::string(DUNO_CLI_EXE);
+        cli = duno::testing::cli_exe();
     }
     void TearDown() override { fs::remove_all(dir); }
     // Installs the public key into the installation settings.

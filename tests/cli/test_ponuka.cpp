@@ -18,7 +18,7 @@ struct CliRun {
 
 CliRun cli(const std::string& folder, const std::string& args) {
     const std::string errFile = folder + "cli_err.txt";
-    const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' " + args +
+    const std::string cmd = duno::testing::cli_exe() + " --cesta '" + folder + "' " + args +
                             " 2>'" + errFile + "' </dev/null";
     CliRun r;
     const duno::testing::ShellRun s = duno::testing::run_shell(cmd);

@@ -29,8 +29,8 @@ CliRun zostava(const std::string& folder, const std::string& args, const std::st
     const fs::path in = fs::path(folder) / "stdin.txt";
     const fs::path errFile = fs::path(folder) / "stderr.txt";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' zostava " +
-                            args + " 2>'" + errFile.string() + "' <'" + in.string() + "'";
+    const std::string cmd = duno::testing::cli_exe() + " --cesta '" + folder + "' zostava " + args +
+                            " 2>'" + errFile.string() + "' <'" + in.string() + "'";
     CliRun r;
     const duno::testing::ShellRun s = duno::testing::run_shell(cmd);
     r.status = s.status;

@@ -6,15 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <system_error>
-#include <unistd.h>
 
 #include "base/atomic_file.h"
 #include "base/codepage.h"
+#include "base/os.h"
 
 namespace duno {
 
@@ -24,24 +23,34 @@ ProgramContext& program_context() {
 }
 
 void nastav_cestu(const std::string& c) {
-    std::string s = c;
-    if (!s.empty() && s.back() != '/' && s.back() != '\\') s += '/';
+    // Written as this platform writes paths, so every path built on it is shown with one kind
+    // of separator (a folder from a Qt dialog comes with "/" on Windows too).
+    std::string s = c.empty() ? c : native_path(c);
+    if (!s.empty() && s.back() != '/' && s.back() != '\\')
+        s += static_cast<char>(std::filesystem::path::preferred_separator);
     // Windows of their own on other threads set the same folder: only a new one is written.
     if (program_context().cesta != s) program_context().cesta = s;
 }
 
 const std::string& cesta() { return program_context().cesta; }
 
+// Both separators become this platform's own. The text is UTF-8, which a path made from
+// char8_t takes as such on every platform (a narrow string would be read in the Windows
+// code page).
 std::filesystem::path to_path(const std::string& text) {
-    std::string s = text;
-#ifndef _WIN32
-    for (char& ch : s)
-        if (ch == '\\') ch = '/';
-#endif
+    std::u8string s(text.begin(), text.end());
+    for (char8_t& ch : s)
+        if (ch == u8'\\' || ch == u8'/')
+            ch = static_cast<char8_t>(std::filesystem::path::preferred_separator);
     return std::filesystem::path(s);
 }
 
-std::string native_path(const std::string& text) { return to_path(text).string(); }
+std::string path_text(const std::filesystem::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+std::string native_path(const std::string& text) { return path_text(to_path(text)); }
 
 std::filesystem::path data_path(const std::string& relative) { return to_path(cesta() + relative); }
 
@@ -53,17 +62,7 @@ bool subor_existuje(const std::string& fullPath) {
 namespace {
 
 bool append_bytes(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(to_path(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    return ::close(fd) == 0 && ok;
+    return os::append_to_file(to_path(path), bytes);
 }
 
 std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }

@@ -22,8 +22,11 @@ const std::string& cesta();
 
 // cesta + a relative path written with "\" as the data files and rules write it.
 std::filesystem::path data_path(const std::string& relative);
-// Maps "\" to the platform separator in a full path text.
+// A full path text (UTF-8, "\" or "/" as separators) as a path with this platform's
+// separators.
 std::filesystem::path to_path(const std::string& text);
+// A path as UTF-8 text.
+std::string path_text(const std::filesystem::path& path);
 // A path text as this platform writes it: the form every path takes that is shown to the
 // user or handed to a dialog.
 std::string native_path(const std::string& text);
