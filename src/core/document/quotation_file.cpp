@@ -116,6 +116,7 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
 
     std::string_view separator;
     int lineNumber = 0;
+    bool lastEmpty = false;
     size_t start = 0;
     while (start < text.size()) {
         const size_t lf = text.find('\n', start);
@@ -124,6 +125,7 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() > Limits::kMaxLineBytes) return R::Failed;
         ++lineNumber;
+        lastEmpty = line.empty();
 
         switch (lineNumber) {
             case 1:
@@ -178,8 +180,10 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
             return R::Failed;
         table.SetCell(col, row, std::string(cellText));
     }
-    // The layout's first six lines make the smallest file; fewer is a cut-off one.
-    return lineNumber < 6 ? R::Failed : R::Read;
+    // The layout's first six lines make the smallest file; fewer is a cut-off one. The writer
+    // ends every file with an empty line, so a file cut exactly at a line end is told apart
+    // from a whole one too.
+    return lineNumber < 6 || !lastEmpty ? R::Failed : R::Read;
 }
 
 QuotationReadResult nacitaj_tabulku_zo_suboru(StringGrid& table, const std::string& path) {
