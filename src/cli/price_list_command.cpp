@@ -10,6 +10,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -152,22 +153,6 @@ std::vector<std::string> cells(const PriceListRow& r) {
             joined_messages(r)};
 }
 
-bool write_csv(const std::string& path, const std::vector<PriceListRow>& rows) {
-    auto line_of = [](const std::vector<std::string>& fields) {
-        std::string line;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (i) line += ';';
-            // Fields are never quoted in these files, so a ";" inside one would shift the rest.
-            for (char c : fields[i]) line += c == ';' ? ',' : c;
-        }
-        return line;
-    };
-    std::vector<std::string> lines;
-    lines.push_back(line_of(std::vector<std::string>(std::begin(kHeader), std::end(kHeader))));
-    for (const PriceListRow& r : rows) lines.push_back(line_of(cells(r)));
-    return write_text_lines(path, lines);
-}
-
 // A number text with "," as the decimal separator, exactly as written (no float detour).
 bool number_of(const std::string& text, double& value) {
     std::string c = text;
@@ -175,6 +160,30 @@ bool number_of(const std::string& text, double& value) {
         if (ch == ',') ch = '.';
     auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
     return !c.empty() && ec == std::errc() && ptr == c.data() + c.size();
+}
+
+bool write_csv(const std::string& path, const std::vector<PriceListRow>& rows) {
+    auto line_of = [](const std::vector<std::string>& fields) {
+        std::string line;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i) line += ';';
+            const std::string& f = fields[i];
+            // A spreadsheet runs a field that starts like a formula; the apostrophe makes it
+            // text. A number column's negative number stays a number.
+            double number = 0;
+            const bool numeric = i < kColumns && kNumber[i] && number_of(f, number);
+            if (!f.empty() && std::string_view("=+-@\t\r").find(f[0]) != std::string_view::npos &&
+                !numeric)
+                line += '\'';
+            // Fields are never quoted in these files, so a ";" inside one would shift the rest.
+            for (char c : f) line += c == ';' ? ',' : c;
+        }
+        return line;
+    };
+    std::vector<std::string> lines;
+    lines.push_back(line_of(std::vector<std::string>(std::begin(kHeader), std::end(kHeader))));
+    for (const PriceListRow& r : rows) lines.push_back(line_of(cells(r)));
+    return write_text_lines(path, lines);
 }
 
 size_t display_width(const std::string& s) {
