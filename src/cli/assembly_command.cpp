@@ -14,6 +14,7 @@
 #include "base/login.h"
 #include "base/user_input.h"
 #include "cli/cli_options.h"
+#include "cli/output_check.h"
 #include "cli/headless_platform.h"
 #include "cli/json_text.h"
 
@@ -268,6 +269,7 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
         err << kHelp;
         return kExitUsage;
     }
+    if (!o.ulozit.empty() && !output_allowed(o.ulozit, {}, err)) return kExitUsage;
 
     if (o.rola == "1" && !staff_role_granted(o, in, err)) return kExitFailure;
 

@@ -20,6 +20,7 @@
 #include "base/atomic_file.h"
 #include "base/funkcie.h"
 #include "cli/cli_options.h"
+#include "cli/output_check.h"
 #include "cli/headless_platform.h"
 #include "generator/price_list.h"
 
@@ -342,6 +343,14 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
     Options o;
     if (!parse(args, o, err)) {
         err << kHelp;
+        return kExitUsage;
+    }
+    if ((!o.csv.empty() && !output_allowed(o.csv, {}, err)) ||
+        (!o.xlsx.empty() && !output_allowed(o.xlsx, {}, err)))
+        return kExitUsage;
+    if (!o.csv.empty() && !o.xlsx.empty() &&
+        std::filesystem::absolute(o.csv) == std::filesystem::absolute(o.xlsx)) {
+        err << "Chyba: --csv a --xlsx nesmú byť ten istý súbor.\n";
         return kExitUsage;
     }
 

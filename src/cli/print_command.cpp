@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "cli/cli_options.h"
+#include "cli/output_check.h"
 #include "cli/headless_platform.h"
 #include "print_qt/headless_devices.h"
 
@@ -81,6 +82,7 @@ int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "Chyba: súbor ponuky neexistuje: " << file << "\n";
         return kExitFailure;
     }
+    if (!output_allowed(target, {source}, err)) return kExitUsage;
 
     OffscreenApp app;
     HeadlessPlatform hp;

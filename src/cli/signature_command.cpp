@@ -10,6 +10,7 @@
 #include "base/atomic_file.h"
 #include "base/installation_settings.h"
 #include "cli/cli_options.h"
+#include "cli/output_check.h"
 #include "update/minisign.h"
 #include "update/update_part.h"
 
@@ -76,6 +77,7 @@ int command_podpis(const std::vector<std::string>& args, std::ostream& out, std:
         err << "Použitie: duno-cli podpis SÚBOR --kluc SÚBOR_TAJNÉHO_KĽÚČA\n";
         return kExitUsage;
     }
+    if (!output_allowed(file + update::kSignatureSuffix, {file, keyFile}, err)) return kExitUsage;
     std::string text;
     if (!read_small(keyFile, text)) {
         err << "Chyba: tajný kľúč sa nedá prečítať: " << keyFile << "\n";
