@@ -31,8 +31,8 @@ const char* kUsage =
     "                      zapíše strany cenovej ponuky do PDF (tlac --help)\n"
     "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
     "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
-    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
-    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
+    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ [--verzia V]\n"
+    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig) pre verziu V\n"
     "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
     "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
     "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";

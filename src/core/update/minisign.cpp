@@ -330,7 +330,7 @@ std::string sign_bytes(std::string_view data, const SecretKey& sec,
 }
 
 std::string sign_file(const std::string& file, const SecretKey& sec, std::int64_t unixTime,
-                      std::string& error) {
+                      std::string& error, const std::string& version) {
     Digest digest{};
     if (!sodium_ready() || !digest_of_file(file, digest)) {
         error = "Súbor sa nedá prečítať: " + file;
@@ -339,8 +339,9 @@ std::string sign_file(const std::string& file, const SecretKey& sec, std::int64_
     std::string name = to_path(file).filename().string();
     for (char& c : name)
         if (static_cast<unsigned char>(c) < 0x20) c = '_';
-    return sign_digest(digest, sec,
-                       "timestamp:" + std::to_string(unixTime) + "\tfile:" + name + "\thashed");
+    std::string comment = "timestamp:" + std::to_string(unixTime) + "\tfile:" + name;
+    if (!version.empty()) comment += "\tversion:" + version;
+    return sign_digest(digest, sec, comment + "\thashed");
 }
 
 }  // namespace duno::minisign
