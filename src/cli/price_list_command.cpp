@@ -10,8 +10,8 @@
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <string_view>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -20,8 +20,8 @@
 #include "base/atomic_file.h"
 #include "base/funkcie.h"
 #include "cli/cli_options.h"
-#include "cli/output_check.h"
 #include "cli/headless_platform.h"
+#include "cli/output_check.h"
 #include "generator/price_list.h"
 
 namespace duno::cli {
@@ -195,12 +195,14 @@ size_t display_width(const std::string& s) {
 }
 
 bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) {
-    // The workbook goes to a temporary file first; its bytes then replace the target whole.
+    // The workbook goes to a temporary file beside the target first (named as the program's
+    // temporaries, so a killed run's leftover is removed by a later save there); its bytes
+    // then replace the target whole.
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path tmp =
-        fs::temp_directory_path(ec) / ("duno-cennik-" + std::to_string(::getpid()) + ".xlsx");
-    if (ec) return false;
+    const std::string tmpName = temporary_name_beside(path);
+    if (tmpName.empty()) return false;
+    const fs::path tmp = to_path(tmpName);
     lxw_workbook* wb = workbook_new(tmp.string().c_str());
     if (!wb) return false;
     lxw_format* bold = workbook_add_format(wb);

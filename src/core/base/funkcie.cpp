@@ -143,6 +143,10 @@ void zapis_riadok_do_suboru(const std::string& path, const std::string& line) {
     write_file_atomic(path, encode_line(line));
 }
 
+bool zapis_tajny_riadok_do_suboru(const std::string& path, const std::string& line) {
+    return write_private_file_atomic(path, encode_line(line));
+}
+
 // One open per line; a missing log is created by that open.
 void pripis_riadok_do_suboru(const std::string& path, const std::string& line) {
     append_bytes(path, encode_line(line));

@@ -31,6 +31,8 @@ bool subor_existuje(const std::string& fullPath);
 // One-line text-file routines. Files are Windows-1250 with CR LF outside, UTF-8 inside.
 void vytvor_subor(const std::string& path);
 void zapis_riadok_do_suboru(const std::string& path, const std::string& line);
+// The same for a credential: the file is readable by its owner only. False on failure.
+bool zapis_tajny_riadok_do_suboru(const std::string& path, const std::string& line);
 void pripis_riadok_do_suboru(const std::string& path, const std::string& line);
 std::string nacitaj_prvy_riadok(const std::string& path);
 std::string nacitaj_riadok_suboru(const std::string& path, int n);
