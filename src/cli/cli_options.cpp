@@ -177,7 +177,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
         return kExitFailure;
 #endif
     }
-    if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
+    if (cmd == "ponuka") return command_ponuka(cmdArgs, in, out, err);
     if (cmd == "cennik")
         return command_cennik(cmdArgs, out, err, &err == &std::cerr && isatty(STDERR_FILENO));
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
