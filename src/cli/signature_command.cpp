@@ -8,6 +8,7 @@
 #include <sodium.h>
 
 #include "base/atomic_file.h"
+#include "base/funkcie.h"
 #include "base/installation_settings.h"
 #include "cli/cli_options.h"
 #include "cli/output_check.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr std::size_t kMaxKeyFile = 4096;
 
 bool read_small(const std::string& path, std::string& text) {
+    if (!is_regular_for_reading(path)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     text.resize(kMaxKeyFile + 1);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -51,8 +52,30 @@ bool subor_existuje(const std::string& fullPath) {
 
 namespace {
 
+// A descriptor opened with O_NONBLOCK (so neither a FIFO nor a device can hold the open),
+// kept only when it is a regular file, then made blocking again for plain reads and writes.
+int keep_regular(int fd) {
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+int open_regular_for_reading(const std::string& path) {
+    return keep_regular(
+        ::open(to_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+}
+
 bool append_bytes(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(to_path(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // A log that is a FIFO, a device or anything but a plain file is never written.
+    const int fd = keep_regular(
+        ::open(to_path(path).c_str(),
+               O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (fd < 0) return false;
     size_t done = 0;
     bool ok = true;
@@ -88,26 +111,41 @@ bool split_lines(const std::string& text, std::vector<std::string>& lines) {
 
 }  // namespace
 
+bool is_regular_for_reading(const std::string& path) {
+    const int fd = open_regular_for_reading(path);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 bool read_file_bytes(const std::string& path, std::string& out) {
     out.clear();
-    std::ifstream in(to_path(path), std::ios::binary);
-    if (!in) return false;
-    // Read in chunks up to one byte past the limit, so neither a huge file nor one that never
-    // ends (a device, a growing file) is taken in whole. The size the file has now, within
-    // the limit, is reserved, so the usual file grows the text only once.
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
-    if (!ec && size <= kMaxFileBytes) out.reserve(static_cast<size_t>(size));
+    // Only a plain file: a FIFO or a device would block the open or never end.
+    const int fd = open_regular_for_reading(path);
+    if (fd < 0) return false;
+    // Read in chunks up to one byte past the limit, so neither a huge file nor a growing one
+    // is taken in whole. The size the file has now, within the limit, is reserved, so the
+    // usual file grows the text only once.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_size) <= kMaxFileBytes)
+        out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
-    while (in) {
-        in.read(buf, sizeof buf);
-        out.append(buf, static_cast<size_t>(in.gcount()));
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
         if (out.size() > kMaxFileBytes) {
             out.clear();
-            return false;
+            ok = false;
+            break;
         }
     }
-    return !in.bad();
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
 }
 
 bool read_text_lines(const std::string& path, std::vector<std::string>& lines,

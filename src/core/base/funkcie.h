@@ -44,8 +44,12 @@ constexpr size_t kMaxFileLines = 50000;
 constexpr size_t kMaxFieldsPerLine = 256;  // grid files; the catalogue has its own 35
 constexpr size_t kMaxCellBytes = 4096;
 
-// The file's bytes; false when unreadable or larger than kMaxFileBytes.
+// The file's bytes; false when unreadable, not a plain file (a FIFO or a device is never
+// opened in a way that could block) or larger than kMaxFileBytes.
 bool read_file_bytes(const std::string& path, std::string& out);
+// Whether the path names a plain file that can be opened for reading; asked without blocking
+// (for readers of their own, before they open it).
+bool is_regular_for_reading(const std::string& path);
 // All lines of a text file, converted to UTF-8, line ends removed; false when unreadable or
 // beyond the limits above.
 // endsWithLineEnd, when given, tells whether the last line had its line end (a file cut

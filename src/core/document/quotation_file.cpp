@@ -195,11 +195,8 @@ QuotationReadResult nacitaj_tabulku_zo_suboru(StringGrid& table, const std::stri
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) return R::Failed;
     if (size > Limits::kMaxFileBytes) return R::Failed;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return R::Failed;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return R::Failed;
+    std::string bytes;
+    if (!read_file_bytes(path, bytes)) return R::Failed;
     return nacitaj_tabulku_z_textu(table, bytes);
 }
 

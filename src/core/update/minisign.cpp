@@ -74,6 +74,7 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 }
 
 bool digest_of_file(const std::string& file, Digest& digest) {
+    if (!is_regular_for_reading(file)) return false;
     std::ifstream in(to_path(file), std::ios::binary);
     if (!in) return false;
     crypto_generichash_state st;
@@ -219,7 +220,7 @@ Check verify_file(const std::string& file, const std::string& signatureFile,
                   const std::string& publicKeyLine) {
     if (trim(publicKeyLine).empty()) return {Status::MissingKey, {}};
     if (!parse_public_key(publicKeyLine)) return {Status::BadKey, {}};
-    if (!subor_existuje(signatureFile)) return {Status::MissingSignature, {}};
+    if (!is_regular_for_reading(signatureFile)) return {Status::MissingSignature, {}};
     std::string text;
     {
         std::ifstream in(to_path(signatureFile), std::ios::binary);
