@@ -204,10 +204,20 @@ TEST_F(CennikTest, AnAssemblyWithMessagesIsReportedAndTheRunGoesOn) {
     EXPECT_GT(bqx, 0u) << "the lines after a failure are still built";
 }
 
+// A whole price list of the sample installation writes nothing to the error log: the log
+// keeps real errors only.
+TEST_F(CennikTest, ACleanRunLeavesTheErrorLogEmpty) {
+    const std::string csv = inst.folder + "cennik.csv";
+    ShellRun r = shell(cli(inst.folder) + "cennik --vysky 5,8 --csv '" + csv + "' 2>&1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> log;
+    duno::read_text_lines(inst.path("settings\\lo_er.txt"), log);
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
 // A field a spreadsheet would run as a formula is written as text (a leading apostrophe).
 TEST_F(CennikTest, FieldsThatStartLikeAFormulaAreWrittenAsText) {
-    const std::string starts[] = {"=HYPERLINK(\"http://x\")", "+1", "-1+A1", "@SUM(A1)",
-                                  "\tX"};
+    const std::string starts[] = {"=HYPERLINK(\"http://x\")", "+1", "-1+A1", "@SUM(A1)", "\tX"};
     std::vector<std::string> lines;
     duno::read_text_lines(inst.path("settings\\RVQ.csv"), lines);
     // The system names of the first diameters (columns 7 to 12) of the module.

@@ -111,6 +111,13 @@ bool split_lines(const std::string& text, std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string picture_path(const std::string& programFolder, const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return {};
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20) return {};
+    return programFolder + "obr\\" + name;
+}
+
 bool is_regular_for_reading(const std::string& path) {
     const int fd = open_regular_for_reading(path);
     if (fd < 0) return false;

@@ -44,6 +44,11 @@ constexpr size_t kMaxFileLines = 50000;
 constexpr size_t kMaxFieldsPerLine = 256;  // grid files; the catalogue has its own 35
 constexpr size_t kMaxCellBytes = 4096;
 
+// The path of a picture named by data (a catalogue column, a quotation cell): the name must be
+// a plain file name inside the installation's "obr\" folder; anything else (a folder part,
+// "..", a drive or an absolute path) gives an empty path, as a missing picture.
+std::string picture_path(const std::string& programFolder, const std::string& name);
+
 // The file's bytes; false when unreadable, not a plain file (a FIFO or a device is never
 // opened in a way that could block) or larger than kMaxFileBytes.
 bool read_file_bytes(const std::string& path, std::string& out);

@@ -133,8 +133,8 @@ int TDUNO_systems::umiestni_volbu(int& pozicia, int medzera, Control& volba) {
 
 void TDUNO_systems::SPC_aktivuj_prvky() {
     using namespace mask_rules;
-    // 1.
-    zapis_chybu(otvoreny_system + " - " + SPC_CB_din.Text);
+    // 1. (The line, column and description traces of the activation are not written to the
+    // error log: three lines per assembly buried the real errors.)
     dvojprieduch = false;
 
     // 2.
@@ -144,9 +144,6 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     // above 14.
     if (flues_by_diameter(otvoreny_system)) dvojprieduch = DN_v_stlpci > 14;
     if (fixed_flues(otvoreny_system) == 2) dvojprieduch = true;
-
-    // 3.
-    zapis_chybu("stlpec: " + std::to_string(DN_v_stlpci));
 
     // 4.
     SPC_nazov.Caption = spec_TABULKA.Cell(DN_v_stlpci, 3);
@@ -168,7 +165,6 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     const std::string popis = spec_TABULKA.Cell(3, 89);
     MASKA_popis_systemu.Caption = popis;
     SPC_la_charakteristika.Caption = popis;
-    zapis_chybu(otvoreny_system + " - " + popis);
 
     // 7.
     const bool nerez = SPC_typ == "NEREZ";

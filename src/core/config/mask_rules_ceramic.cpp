@@ -71,8 +71,7 @@ void keramika_bezne_metre(Aktivacia& a) {
         a.set(w.dRura_500mm, 15);
         a.set(w.d_rura2, 16);
     }
-    zapis_chybu(w.dRura_250mm.Hint + "*" + w.dRura_500mm.Hint + "*" + w.d_rura2.Hint + "*" +
-                w.dRura_1000mm.Hint + "*" + w.d_izo2.Hint);
+    // The element codes are not traced to the error log, which keeps real errors only.
 }
 
 void keramika_zalozenie(Aktivacia& a) {

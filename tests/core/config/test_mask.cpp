@@ -159,13 +159,14 @@ TEST(Zaokruhlenie, UnrepresentableCountsAreZeroAndLogged) {
     EXPECT_NE(log[3].find(" :  Int -2147483700 = 0"), std::string::npos) << log[3];
 }
 
-TEST_F(MaskTest, ActivationTracesSetsTheLineAndTheHeader) {
+// The activation's traces (line and diameter, column, description) stay out of the error log,
+// which keeps real errors only.
+TEST_F(MaskTest, ActivationSetsTheLineAndTheHeaderAndLogsNothing) {
     install("BQX", bqx());
     open(w.TL_bqx, "160");
     clear_logs();
     w.SPC_aktivuj_prvky();
-    EXPECT_EQ(error_log(),
-              (std::vector<std::string>{"BQX - 160", "stlpec: 14", "BQX - Trojplášťový komín"}));
+    EXPECT_EQ(error_log(), std::vector<std::string>{});
     EXPECT_EQ(w.SPC_typ, "NEREZ");
     EXPECT_EQ(w.DN_v_stlpci, 14);
     EXPECT_FALSE(w.dvojprieduch);

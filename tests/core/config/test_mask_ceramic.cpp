@@ -153,15 +153,17 @@ TEST_F(CeramicTest, EveryLineOffersTheElementsOfItsRows) {
     }
 }
 
-TEST_F(CeramicTest, RunningMetrePiecesAreTracedInTheErrorLog) {
+// The running-metre pieces get their codes; the codes are not traced to the error log.
+TEST_F(CeramicTest, RunningMetrePiecesGetTheirCodesAndAreNotLogged) {
     install("ZENTA", full(10));
     open(w.TL_ZENTA, "160");
     clear_logs();
     w.SPC_aktivuj_prvky();
-    const auto log = error_log();
-    ASSERT_GE(log.size(), 4u);
-    EXPECT_EQ(log[3], kod(6, 10) + "*" + kod(15, 10) + "*" + kod(16, 10) + "*" + kod(9, 10) + "*" +
-                          kod(10, 10));
+    EXPECT_EQ(
+        w.dRura_250mm.Hint + "*" + w.dRura_500mm.Hint + "*" + w.d_rura2.Hint + "*" +
+            w.dRura_1000mm.Hint + "*" + w.d_izo2.Hint,
+        kod(6, 10) + "*" + kod(15, 10) + "*" + kod(16, 10) + "*" + kod(9, 10) + "*" + kod(10, 10));
+    EXPECT_EQ(error_log(), std::vector<std::string>{});
 }
 
 TEST_F(CeramicTest, ShaftTicksTheAdjustablePipesOfZenta) {
