@@ -12,6 +12,7 @@
 #ifdef DUNO_WITH_PRINT
 #include "cli/print_command.h"
 #endif
+#include "cli/installation_check.h"
 #include "cli/price_list_command.h"
 #include "cli/signature_command.h"
 
@@ -35,7 +36,8 @@ const char* kUsage =
     "                      podpíše SÚBOR (vytvorí SÚBOR.minisig) pre verziu V\n"
     "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
     "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
-    "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";
+    "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n"
+    "  kontrola [--json]   skontroluje údaje celej inštalácie (kontrola --help)\n";
 
 }  // namespace
 
@@ -178,6 +180,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
 #endif
     }
     if (cmd == "ponuka") return command_ponuka(cmdArgs, in, out, err);
+    if (cmd == "kontrola") return command_kontrola(cmdArgs, out, err);
     if (cmd == "cennik")
         return command_cennik(cmdArgs, out, err, &err == &std::cerr && isatty(STDERR_FILENO));
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
