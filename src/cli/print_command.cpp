@@ -10,8 +10,8 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "cli/cli_options.h"
-#include "cli/output_check.h"
 #include "cli/headless_platform.h"
+#include "cli/output_check.h"
 #include "print_qt/headless_devices.h"
 
 namespace duno::cli {

@@ -20,8 +20,8 @@ class OutputTest : public ::testing::Test {
   protected:
     OutputTest() {
         root = inst.folder;
-        const auto r = run("zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" + root +
-                           "ponuky/p.dcx'");
+        const auto r =
+            run("zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" + root + "ponuky/p.dcx'");
         EXPECT_EQ(r.status, 0) << r.out;
         run("podpis-kluc '" + root + "tajny.key'");
         std::ofstream(root + "DUNO_install.exe") << "inštalátor";

@@ -155,10 +155,10 @@ TEST_F(PonukaTest, FilesThatCannotBeReadOrWrittenExitWithStatusOne) {
 
     // A saved quotation cut exactly at a line end, before or inside its list, is not whole.
     const std::string whole = inst.folder + "ponuky/cely.dcx";
-    ASSERT_EQ(cli(inst.folder, "zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" + whole +
-                                   "'")
-                  .status,
-              0);
+    ASSERT_EQ(
+        cli(inst.folder, "zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" + whole + "'")
+            .status,
+        0);
     std::string bytes;
     {
         std::ifstream f(whole, std::ios::binary);
