@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "support/sample_copy.h"
 #include "support/shell_run.h"
@@ -45,12 +46,14 @@ TEST_F(OutputTest, EveryWritingCommandRefusesAnOutputThatIsOneOfItsInputs) {
     const std::string quotation = bytes_of(dcx), key = bytes_of(root + "tajny.key"),
                       data = bytes_of(catalogue);
     const char* zostava = "zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit ";
-    const std::string cases[] = {
+    std::vector<std::string> cases = {
+#ifdef DUNO_WITH_PRINT  // the core-only build has no "tlac"
         "tlac '" + dcx + "' --pdf '" + dcx + "'",
         "tlac '" + dcx + "' --pdf '" + root + "ponuky/../ponuky/p.dcx'",
         "tlac '" + dcx + "' --pdf '" + root + "odkaz.pdf'",
         "tlac '" + dcx + "' --pdf '" + root + "tvrdy.pdf'",
         "tlac '" + dcx + "' --pdf '" + catalogue + "'",
+#endif
         "cennik --vysky 8 --csv '" + catalogue + "'",
         "cennik --vysky 8 --csv '" + root + "katalog.csv'",
         "cennik --vysky 8 --xlsx '" + root + "settings/instalacia.txt'",
@@ -70,7 +73,9 @@ TEST_F(OutputTest, EveryWritingCommandRefusesAnOutputThatIsOneOfItsInputs) {
     EXPECT_FALSE(fs::exists(root + "c.x"));
 
     // Other outputs are written as before.
+#ifdef DUNO_WITH_PRINT
     EXPECT_EQ(run("tlac '" + dcx + "' --pdf '" + root + "p.pdf'").status, 0);
+#endif
     EXPECT_EQ(run(std::string(zostava) + "'" + root + "ponuky/q.dcx'").status, 0);
 }
 

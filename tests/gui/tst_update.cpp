@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/program.h"
@@ -417,7 +418,14 @@ class UpdateTest : public QObject {
                 auto* cancel = window.findChild<QPushButton*>("ZrusitStahovanie");
                 QVERIFY(cancel && cancel->isVisible());
                 QCOMPARE(cancel->text(), QString("Zrušiť"));
-                QTest::mouseClick(cancel, Qt::LeftButton);
+                // Through the window, as the platform delivers a click: a click on the menu
+                // bar does nothing, one on the button cancels.
+                QWindow* handle = window.windowHandle();
+                QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(5, 5));
+                QVERIFY(!s.m.stahovanie_zrusene);
+                QTest::mouseClick(handle, Qt::LeftButton, {},
+                                  cancel->mapTo(&window, cancel->rect().center()));
+                QVERIFY(s.m.stahovanie_zrusene);
             };
             QElapsedTimer t;
             t.start();

@@ -37,6 +37,9 @@ class TransferInputFilter : public QObject {
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove: {
+                // The window passes a click on to the widget under the pointer; the widget
+                // decides.
+                if (target->isWindowType()) return false;
                 for (QObject* o = target; o; o = o->parent())
                     if (o->objectName() == QLatin1String("ZrusitStahovanie")) return false;
                 return true;
