@@ -487,7 +487,16 @@ class UpdateTest : public QObject {
         int begins = 0, ends = 0;
         HttpProgress progress{[&](std::int64_t) { ++begins; }, [](std::int64_t) {},
                               [&] { ++ends; }};
-        HttpRequest r{base + "/silent", "*/*", 300, 300, 0, 0};
+        auto request = [](const std::string& url, int connectMs, int idleMs, std::int64_t max) {
+            HttpRequest r;
+            r.url = url;
+            r.accept = "*/*";
+            r.connect_timeout_ms = connectMs;
+            r.idle_timeout_ms = idleMs;
+            r.max_bytes = max;
+            return r;
+        };
+        HttpRequest r = request(base + "/silent", 300, 300, 0);
         HttpResponse a = net.get(r, progress);
         QVERIFY(!a.ok);
         QCOMPARE(a.error, std::string("Server neodpovedal do 0.3 s."));
@@ -501,7 +510,7 @@ class UpdateTest : public QObject {
         QCOMPARE(begins, 1);
         QCOMPARE(ends, 1);
 
-        r = HttpRequest{base + "/big", "*/*", 2000, 2000, 0, 4096};
+        r = request(base + "/big", 2000, 2000, 4096);
         HttpResponse c = net.get(r, {});
         QVERIFY(!c.ok);
         QCOMPARE(c.error, std::string("Odpoveď servera je väčšia ako 4096 bajtov."));
