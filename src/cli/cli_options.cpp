@@ -12,6 +12,7 @@
 #ifdef DUNO_WITH_PRINT
 #include "cli/print_command.h"
 #endif
+#include "cli/installation_check.h"
 #include "cli/price_list_command.h"
 #include "cli/signature_command.h"
 
@@ -32,11 +33,12 @@ const char* kUsage =
     "                      zapíše strany cenovej ponuky do PDF (tlac --help)\n"
     "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
     "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
-    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
-    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
+    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ [--verzia V]\n"
+    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig) pre verziu V\n"
     "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
     "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
-    "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";
+    "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n"
+    "  kontrola [--json]   skontroluje údaje celej inštalácie (kontrola --help)\n";
 
 }  // namespace
 
@@ -194,7 +196,8 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
         return kExitFailure;
 #endif
     }
-    if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
+    if (cmd == "ponuka") return command_ponuka(cmdArgs, in, out, err);
+    if (cmd == "kontrola") return command_kontrola(cmdArgs, out, err);
     if (cmd == "cennik")
         return command_cennik(cmdArgs, out, err, &err == &std::cerr && os::stderr_is_terminal());
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;

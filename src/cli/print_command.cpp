@@ -11,6 +11,7 @@
 #include "base/funkcie.h"
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
+#include "cli/output_check.h"
 #include "print_qt/headless_devices.h"
 
 namespace duno::cli {
@@ -84,6 +85,7 @@ int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "Chyba: súbor ponuky neexistuje: " << file << "\n";
         return kExitFailure;
     }
+    if (!output_allowed(target, {source}, err)) return kExitUsage;
 
     OffscreenApp app;
     HeadlessPlatform hp;

@@ -62,6 +62,7 @@ bool subor_existuje(const std::string& fullPath) {
 namespace {
 
 bool append_bytes(const std::string& path, const std::string& bytes) {
+    // A log that is a FIFO, a device or anything but a plain file is never written.
     return os::append_to_file(to_path(path), bytes);
 }
 
@@ -88,34 +89,30 @@ bool split_lines(const std::string& text, std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string picture_path(const std::string& programFolder, const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return {};
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20) return {};
+    return programFolder + "obr\\" + name;
+}
+
+bool is_regular_for_reading(const std::string& path) {
+    return os::is_regular_for_reading(to_path(path));
+}
+
 bool read_file_bytes(const std::string& path, std::string& out) {
-    out.clear();
-    std::ifstream in(to_path(path), std::ios::binary);
-    if (!in) return false;
-    // Read in chunks up to one byte past the limit, so neither a huge file nor one that never
-    // ends (a device, a growing file) is taken in whole. The size the file has now, within
-    // the limit and a byte more, is read at once straight into the text; the byte more shows
-    // a file that grew.
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
-    size_t have = 0;
-    size_t want = !ec && size <= kMaxFileBytes ? static_cast<size_t>(size) + 1 : 65536;
-    while (in) {
-        out.resize(have + want);
-        in.read(out.data() + have, static_cast<std::streamsize>(want));
-        have += static_cast<size_t>(in.gcount());
-        out.resize(have);
-        if (have > kMaxFileBytes) {
-            out.clear();
-            return false;
-        }
-        want = 65536;
+    // Only a plain file, read in chunks up to one byte past the limit, so neither a FIFO, a
+    // device, a huge file nor a growing one is taken in whole or blocks the program.
+    if (!os::read_regular_file(to_path(path), kMaxFileBytes, out) || out.size() > kMaxFileBytes) {
+        out.clear();
+        return false;
     }
-    return !in.bad();
+    return true;
 }
 
 bool read_file_bytes(const std::string& path, FileBytes& out) {
     out = {};
+    if (!is_regular_for_reading(path)) return false;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
     if (!ec && size <= kMaxFileBytes) {
@@ -170,6 +167,10 @@ void vytvor_subor(const std::string& path) { write_file_atomic(path, std::string
 
 void zapis_riadok_do_suboru(const std::string& path, const std::string& line) {
     write_file_atomic(path, encode_line(line));
+}
+
+bool zapis_tajny_riadok_do_suboru(const std::string& path, const std::string& line) {
+    return write_private_file_atomic(path, encode_line(line));
 }
 
 // One open per line; a missing log is created by that open.
@@ -385,6 +386,17 @@ std::string log_line(const LocalTime& t, const std::string& message) {
 void zapis_chybu(const std::string& message) {
     pripis_riadok_do_suboru(cesta() + "settings\\lo_er.txt", log_line(now(), message));
 }
+
+namespace {
+thread_local bool stopy_vypnute = false;
+}  // namespace
+
+void zapis_stopu(const std::string& message) {
+    if (!stopy_vypnute) zapis_chybu(message);
+}
+
+BezStop::BezStop() : predtym_(stopy_vypnute) { stopy_vypnute = true; }
+BezStop::~BezStop() { stopy_vypnute = predtym_; }
 
 void zapis_udalost(const std::string& message) {
     pripis_riadok_do_suboru(cesta() + "settings\\lo_ev.txt", log_line(now(), message));

@@ -14,8 +14,17 @@
 // the target system, so no other source needs to know which one it runs on.
 namespace duno::os {
 
-// Appends the bytes to the file, creating it when missing; false on any failure.
+// Appends the bytes to the file, creating it when missing; false on any failure. Anything but
+// a plain file (a FIFO, a device) is never written and never blocks.
 bool append_to_file(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether the path names a plain file that can be opened for reading, asked without blocking.
+bool is_regular_for_reading(const std::filesystem::path& path);
+
+// The whole of a plain file into out, read in chunks up to limit + 1 bytes (more tells a file
+// beyond the limit, which is not read on); never blocks on a FIFO or a device. False when it
+// is no plain file or a read fails.
+bool read_regular_file(const std::filesystem::path& path, std::size_t limit, std::string& out);
 
 // Size and modification time (nanoseconds since 1970) of the regular file at path, from one
 // status query; false when there is no such file or it cannot be asked.

@@ -134,7 +134,7 @@ int TDUNO_systems::umiestni_volbu(int& pozicia, int medzera, Control& volba) {
 void TDUNO_systems::SPC_aktivuj_prvky() {
     using namespace mask_rules;
     // 1.
-    zapis_chybu(otvoreny_system + " - " + SPC_CB_din.Text);
+    zapis_stopu(otvoreny_system + " - " + SPC_CB_din.Text);
     dvojprieduch = false;
 
     // 2.
@@ -146,7 +146,7 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     if (fixed_flues(otvoreny_system) == 2) dvojprieduch = true;
 
     // 3.
-    zapis_chybu("stlpec: " + std::to_string(DN_v_stlpci));
+    zapis_stopu("stlpec: " + std::to_string(DN_v_stlpci));
 
     // 4.
     SPC_nazov.Caption = spec_TABULKA.Cell(DN_v_stlpci, 3);
@@ -168,7 +168,7 @@ void TDUNO_systems::SPC_aktivuj_prvky() {
     const std::string popis = spec_TABULKA.Cell(3, 89);
     MASKA_popis_systemu.Caption = popis;
     SPC_la_charakteristika.Caption = popis;
-    zapis_chybu(otvoreny_system + " - " + popis);
+    zapis_stopu(otvoreny_system + " - " + popis);
 
     // 7.
     const bool nerez = SPC_typ == "NEREZ";

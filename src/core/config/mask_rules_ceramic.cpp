@@ -71,7 +71,7 @@ void keramika_bezne_metre(Aktivacia& a) {
         a.set(w.dRura_500mm, 15);
         a.set(w.d_rura2, 16);
     }
-    zapis_chybu(w.dRura_250mm.Hint + "*" + w.dRura_500mm.Hint + "*" + w.d_rura2.Hint + "*" +
+    zapis_stopu(w.dRura_250mm.Hint + "*" + w.dRura_500mm.Hint + "*" + w.d_rura2.Hint + "*" +
                 w.dRura_1000mm.Hint + "*" + w.d_izo2.Hint);
 }
 

@@ -324,6 +324,8 @@ TEST_F(LifecycleTest, BadFilesLogTheFailureOpenNothingAndLeaveTheProgramUsable) 
         {"empty first line", "\r\n131|50\r\n21\r\n\r\n\r\nTop\r\n"},
         {"cut after the size", "|\r\n131|50\r\n"},
         {"cut inside a line", good + "2|3|nazov_cen"},
+        {"cut at a line end", good + "2|3|nazov_cenovej_ponuky\r\n"},
+        {"cut before the closing line", good},
         {"size not a number", "|\r\nveľa|50\r\n21\r\n\r\n\r\nTop\r\n"},
         {"size without separator", "|\r\n13150\r\n21\r\n\r\n\r\nTop\r\n"},
         {"row height not a number", "|\r\n131|50\r\n21,5\r\n\r\n\r\nTop\r\n"},
@@ -532,7 +534,7 @@ TEST(QuotationFile, ReadingKeepsTheCellsBeforeABadLineAndTakesAnySeparator) {
     EXPECT_EQ(nacitaj_tabulku_z_textu(
                   u,
                   "#\r\n300#50\r\n21\r\n\r\n\r\nTop\r\nRow 2 Height: 30\r\nbez oddelovača\r\n"
-                  "3#250#text#1\r\n"),
+                  "3#250#text#1\r\n\r\n"),
               QuotationReadResult::Read);
     EXPECT_EQ(u.RowCount(), 300);
     EXPECT_EQ(u.Cell(3, 250), "text#1");

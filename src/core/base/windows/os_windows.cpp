@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <io.h>
 
@@ -12,7 +13,8 @@ bool append_to_file(const std::filesystem::path& path, std::string_view bytes) {
     HANDLE h = ::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
+    // A pipe or a device is never written.
+    bool ok = ::GetFileType(h) == FILE_TYPE_DISK;
     size_t done = 0;
     while (ok && done < bytes.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
@@ -21,6 +23,57 @@ bool append_to_file(const std::filesystem::path& path, std::string_view bytes) {
         done += written;
     }
     return ::CloseHandle(h) && ok;
+}
+
+namespace {
+
+// A plain file opened for reading; anything else (a pipe, a device) is closed at once.
+HANDLE open_regular_for_reading(const std::filesystem::path& path) {
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return h;
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        return INVALID_HANDLE_VALUE;
+    }
+    return h;
+}
+
+}  // namespace
+
+bool is_regular_for_reading(const std::filesystem::path& path) {
+    HANDLE h = open_regular_for_reading(path);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(h);
+    return true;
+}
+
+bool read_regular_file(const std::filesystem::path& path, std::size_t limit, std::string& out) {
+    out.clear();
+    HANDLE h = open_regular_for_reading(path);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    size_t want = 65536;
+    if (::GetFileSizeEx(h, &size) && static_cast<std::uintmax_t>(size.QuadPart) <= limit)
+        want = static_cast<size_t>(size.QuadPart) + 1;
+    size_t have = 0;
+    bool ok = true;
+    for (;;) {
+        out.resize(have + want);
+        DWORD got = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(want, 1u << 30));
+        if (!::ReadFile(h, out.data() + have, chunk, &got, nullptr)) {
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        have += got;
+        if (have > limit) break;
+        want = 65536;
+    }
+    out.resize(have);
+    ::CloseHandle(h);
+    return ok;
 }
 
 bool regular_file_status(const std::filesystem::path& path, std::uintmax_t& size,
