@@ -141,6 +141,38 @@ bool write_file_atomic(const std::string& path, const std::string& bytes,
     return true;
 }
 
+bool write_private_file_atomic(const std::string& path, const std::string& bytes) {
+    const fs::path target = to_path(path);
+    PSECURITY_DESCRIPTOR descriptor = owner_only_descriptor();
+    if (!descriptor) return false;
+    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+    fs::path tmp;
+    bool written = false;
+    {
+        Handle f;
+        written = write_temporary(target, bytes, GENERIC_WRITE, &security, f, tmp) && f.close();
+    }
+    ::LocalFree(descriptor);
+    // A moved file keeps its own access list, so the credential stays the owner's only.
+    if (!written || !::MoveFileExW(tmp.c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        if (!tmp.empty()) ::DeleteFileW(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string temporary_name_beside(const std::string& path) {
+    fs::path tmp;
+    Handle f;
+    if (!write_temporary(to_path(path), std::string(), GENERIC_WRITE, nullptr, f, tmp)) return {};
+    if (!f.close()) {
+        ::DeleteFileW(tmp.c_str());
+        return {};
+    }
+    return path_text(tmp);
+}
+
 bool create_private_file_atomic(const std::string& path, const std::string& bytes, bool& exists) {
     exists = false;
     const fs::path target = to_path(path);
