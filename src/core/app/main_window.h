@@ -28,6 +28,7 @@ namespace duno {
 
 class Program;
 class TDatabaza;
+struct AssemblyView;
 
 // Holds the registry so that it is built before every part that registers into it.
 struct MainWindowRegistry {
@@ -148,7 +149,8 @@ class TDUNO_systems : public MainWindowRegistry,
     void btSpatClick(Control& Sender);
     void PP_1rb45Click(Control& Sender);
 
-    // Option mask (config/mask.cpp).
+    // Option mask (config/mask.cpp on the narrow view, app/assembly_view.cpp).
+    AssemblyView assembly_view();
     void SPC_aktivuj_prvky();
     void nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba, int riadok);
     int umiestni_volbu(int& pozicia, int medzera, Control& volba);
