@@ -103,6 +103,40 @@ void TDUNO_systems::Rozdel_vysky_kombinovaneho_komina(const std::string& dn1,
     rozdel_vysky_kombinovaneho_komina(v, dn1, dn2);
 }
 
+void TDUNO_systems::wire_reduction_events() {
+    for (Control* c : {&dR_DN1, &dR_DN3, &dCB_LS, &dCB_RTYP})
+        c->OnClick = [this](Control& s) { dR_DN1Click(s); };
+    dcb_predlzenie.OnClick = [this](Control& s) { dcb_predlzenieClick(s); };
+    dcb_prisl_DLZ.OnClick = [this](Control& s) { dcb_prisl_DLZClick(s); };
+    for (Control* c : {&CB_nadstresna1, &CB_nadstresna2, &CB_nadstresna3})
+        c->OnClick = [this](Control& s) { CB_nadstresna1Click(s); };
+}
+
+void TDUNO_systems::dR_DN1Click(Control& Sender) {
+    AssemblyView v = assembly_view();
+    reduction_click(v, Sender);
+}
+
+bool TDUNO_systems::ExistujeRedukciaBQX(const std::string& nazov_prvku, const std::string& typRD,
+                                        int pozicia, int& cislo) {
+    return duno::ExistujeRedukciaBQX(assembly_view(), nazov_prvku, typRD, pozicia, cislo);
+}
+
+void TDUNO_systems::dcb_predlzenieClick(Control&) {
+    AssemblyView v = assembly_view();
+    extension_click(v);
+}
+
+void TDUNO_systems::dcb_prisl_DLZClick(Control&) {
+    AssemblyView v = assembly_view();
+    rvqf_length_click(v);
+}
+
+void TDUNO_systems::CB_nadstresna1Click(Control& Sender) {
+    AssemblyView v = assembly_view();
+    roof_height_click(v, Sender);
+}
+
 void TDUNO_systems::Button11Click() {
     SPC_aktivuj_prvky();
     d_MeidingerClick(Button11);

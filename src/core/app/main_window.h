@@ -158,7 +158,7 @@ class TDUNO_systems : public MainWindowRegistry,
     void Button1Click();
     void d_MeidingerClick(Control& Sender);
 
-    // Reductions and sub-choices (config/reductions.cpp).
+    // Reductions and sub-choices (config/reductions.cpp on the narrow view).
     void dR_DN1Click(Control& Sender);
     bool ExistujeRedukciaBQX(const std::string& nazov_prvku, const std::string& typRD, int pozicia,
                              int& cislo);
@@ -280,8 +280,6 @@ class TDUNO_systems : public MainWindowRegistry,
     void wire_config_events();
     void wire_reduction_events();
     void wire_quick_search_events();
-    std::string rvq_reduction_list() const;
-    void offer_reduction(const std::string& code, const std::string& caption);
     void wire_update_events();
     void download_and_install();
     void forget_download();

@@ -66,6 +66,16 @@ void activate_for_generation(AssemblyView& w);
 // recalculations, sorting and the summary.
 void generuj_zostavu(AssemblyView& w);
 
+// The reductions and the sub-choices of the mask: the reduction selectors, the extension
+// and accessory lengths, and the heights above the roof.
+void reduction_click(AssemblyView& w, Control& sender);
+// The catalogue row of a BQX reduction whose code holds that name at that place, in cislo.
+bool ExistujeRedukciaBQX(const AssemblyView& w, const std::string& nazov_prvku,
+                         const std::string& typRD, int pozicia, int& cislo);
+void extension_click(AssemblyView& w);
+void rvqf_length_click(AssemblyView& w);
+void roof_height_click(AssemblyView& w, Control& sender);
+
 // The running metres: the pipe and block counts that fill the required height.
 void prepocet_bezne_metre(AssemblyView& w);
 // Gives every element its height in the stack of the flue whose diameter it carries.
