@@ -17,7 +17,11 @@ run_packages=(build-essential cmake ninja-build pkg-config
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
   xvfb xauth poppler-utils clang-format git minisign
   clang libclang-rt-14-dev
-  lintian appstream desktop-file-utils)
+  lintian appstream desktop-file-utils
+  # The Windows build (scripts/windows/): the cross compiler, Wine to run it, the installer
+  # builder, and what scripts/windows/deps.sh needs to build libsodium from its source package.
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 nsis
+  autoconf automake libtool dpkg-dev python3 ccache)
 packages=("${run_packages[@]}")
 [ "${1:-}" = "--run" ] || packages+=("${test_packages[@]}")
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the source checks, the full build, the Qt-free core
-# alone as a core-only consumer builds it, then everything again under AddressSanitizer and
+# Builds everything and runs every test: the source checks, the full build, the Windows build
+# of the core and duno-cli under Wine (scripts/windows/), the Qt-free core alone as a
+# core-only consumer builds it, then everything again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checks included), the fuzz targets for a short fixed number
 # of runs each (scripts/fuzz-short.sh); at the end the work tree must be as it was.
 set -euo pipefail
@@ -19,6 +20,12 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 # programs run from the unpacked packages.
 bash scripts/package.sh build
 bash scripts/check-package.sh build
+
+# The core and duno-cli for Windows, cross-built and run under Wine against the Linux build;
+# then the installer, installed silently under Wine.
+bash scripts/windows/build.sh build-windows
+LINUX_CLI=build/bin/duno-cli bash scripts/windows/test.sh build-windows
+bash scripts/windows/installer.sh build-windows
 
 cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUNO_CORE_ONLY=ON -DDUNO_BENCHMARKS=OFF
 cmake --build build-core -j "$jobs"

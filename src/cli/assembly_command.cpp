@@ -15,6 +15,8 @@
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
 #include "cli/json_text.h"
+#include "cli/output_check.h"
+#include "cli/role_check.h"
 
 namespace duno::cli {
 namespace {
@@ -173,31 +175,6 @@ bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) 
 
 // Whether the installation lets this run have role "1": its remembered login of that role,
 // as start-up reads it, or that role's password on standard input.
-bool staff_role_granted(const Options& o, std::istream& in, std::ostream& err) {
-    InstallationSettings settings;
-    settings.load();
-    const RoleVerifiers v = RoleVerifiers::from(settings);
-    if (const std::string key = v.damaged_key(); !key.empty()) {
-        err << "Chyba: " << damaged_settings_message(key) << "\n";
-        return false;
-    }
-    if (o.hesloStdin) {
-        std::string password;
-        if (!read_secret(in, err, "Heslo: ", password) ||
-            !login::verify(v.staff.verifier, password)) {
-            err << "Chyba: nesprávne heslo roly 1.\n";
-            return false;
-        }
-        return true;
-    }
-    bool legacy = false;
-    std::string line;
-    if (remembered_role(v, legacy, line) == "1") return true;
-    err << "Chyba: rola 1 potrebuje zapamätané prihlásenie roly 1 tejto inštalácie alebo heslo "
-           "roly (--heslo-stdin).\n";
-    return false;
-}
-
 // The members of one control in the document, in their order, to `field(key, value)`.
 template <class Field>
 void control_fields(const Control& c, Field&& field) {
@@ -248,8 +225,9 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
         err << kHelp;
         return kExitUsage;
     }
+    if (!o.ulozit.empty() && !output_allowed(o.ulozit, {}, err)) return kExitUsage;
 
-    if (o.rola == "1" && !staff_role_granted(o, in, err)) return kExitFailure;
+    if (!role_granted(o.rola, o.hesloStdin, in, err)) return kExitFailure;
 
     // The program's objects: many, with the catalogue and every list; at the tool's exit
     // they are left to the system (see leaving_objects_at_exit).
@@ -386,7 +364,7 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
     if (!o.ulozit.empty()) {
         // The save dialog answers the named file; the rest is the menu's "Uložiť".
         std::error_code ec;
-        hp.dialogs.saveAnswer = std::filesystem::absolute(o.ulozit, ec).string();
+        hp.dialogs.saveAnswer = path_text(std::filesystem::absolute(to_path(o.ulozit), ec));
         m.CP_ulozit();
         if (!m.ponuka_ulozena) {
             err << "Chyba: cenovú ponuku sa nepodarilo uložiť do " << o.ulozit << ".\n";

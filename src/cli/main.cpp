@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/funkcie.h"
+#include "base/os.h"
 #include "cli/cli_options.h"
 
 #ifndef DUNO_INSTALLED_SAMPLE
@@ -37,12 +39,11 @@ fs::path default_folder(const fs::path& exeFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv[0]);
+    duno::os::prepare_console();
+    const std::vector<std::string> args = duno::os::arguments_utf8(argc, argv);
+    const std::filesystem::path exe = duno::os::executable_path(argv[0]);
     // The process ends right after the command: what it built is the system's to free.
     duno::cli::leave_objects_at_exit(true);
-    return duno::cli::run(args, default_folder(exe.parent_path()).string(), std::cin, std::cout,
-                          std::cerr);
+    return duno::cli::run(args, duno::path_text(default_folder(exe.parent_path())), std::cin,
+                          std::cout, std::cerr);
 }

@@ -11,6 +11,7 @@
 #include "base/funkcie.h"
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
+#include "cli/output_check.h"
 #include "print_qt/headless_devices.h"
 
 namespace duno::cli {
@@ -27,7 +28,7 @@ class OffscreenApp {
   public:
     OffscreenApp() {
         if (!QGuiApplication::instance()) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            qputenv("QT_QPA_PLATFORM", "offscreen");
             app_ = std::make_unique<QGuiApplication>(argc_, argv_);
         }
         print_qt::install_font_substitutes();
@@ -78,12 +79,13 @@ int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::o
         return kExitUsage;
     }
     std::error_code ec;
-    const std::string source = std::filesystem::absolute(to_path(file), ec).string();
-    const std::string target = std::filesystem::absolute(to_path(pdf), ec).string();
+    const std::string source = path_text(std::filesystem::absolute(to_path(file), ec));
+    const std::string target = path_text(std::filesystem::absolute(to_path(pdf), ec));
     if (!subor_existuje(source)) {
         err << "Chyba: súbor ponuky neexistuje: " << file << "\n";
         return kExitFailure;
     }
+    if (!output_allowed(target, {source}, err)) return kExitUsage;
 
     OffscreenApp app;
     HeadlessPlatform hp;

@@ -56,7 +56,7 @@ class TlacTest : public ::testing::Test {
     }
 
     CliResult tlac(const std::string& args) {
-        return shell(std::string(DUNO_CLI_EXE) + " --cesta " + q(inst.folder) + " tlac " + args +
+        return shell(duno::testing::cli_exe() + " --cesta " + q(inst.folder) + " tlac " + args +
                      " 2>&1 </dev/null");
     }
 

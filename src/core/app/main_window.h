@@ -283,6 +283,11 @@ class TDUNO_systems : public MainWindowRegistry,
     void wire_update_events();
     void download_and_install();
     void forget_download();
+    int time_left_ms(int own);
+    HttpRequest update_request(const std::string& address, int totalMs, std::int64_t maxBytes);
+    std::string nova_verzia(std::string& installed);
+    std::string overena_verzia(const std::string& base, const std::string& file,
+                               const std::string& published);
     std::vector<Control*> infoOptions_, infoPanels_;
     Program& program_;
 };

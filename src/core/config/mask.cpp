@@ -138,7 +138,7 @@ int AssemblyView::umiestni_volbu(int& pozicia, int medzera, Control& volba) {
 void aktivuj_prvky(AssemblyView& w) {
     using namespace mask_rules;
     // 1.
-    zapis_chybu(w.line.otvoreny_system + " - " + w.base.SPC_CB_din.Text);
+    zapis_stopu(w.line.otvoreny_system + " - " + w.base.SPC_CB_din.Text);
     w.line.dvojprieduch = false;
 
     // 2.
@@ -152,7 +152,7 @@ void aktivuj_prvky(AssemblyView& w) {
     if (fixed_flues(w.line.otvoreny_system) == 2) w.line.dvojprieduch = true;
 
     // 3.
-    zapis_chybu("stlpec: " + std::to_string(w.line.DN_v_stlpci));
+    zapis_stopu("stlpec: " + std::to_string(w.line.DN_v_stlpci));
 
     // 4.
     w.header.SPC_nazov.Caption = w.mask.spec_TABULKA.Cell(w.line.DN_v_stlpci, 3);
@@ -175,7 +175,7 @@ void aktivuj_prvky(AssemblyView& w) {
     const std::string popis = w.mask.spec_TABULKA.Cell(3, 89);
     w.mask.MASKA_popis_systemu.Caption = popis;
     w.header.SPC_la_charakteristika.Caption = popis;
-    zapis_chybu(w.line.otvoreny_system + " - " + popis);
+    zapis_stopu(w.line.otvoreny_system + " - " + popis);
 
     // 7.
     const bool nerez = w.line.SPC_typ == "NEREZ";

@@ -72,7 +72,7 @@ void keramika_bezne_metre(Aktivacia& a) {
         a.set(w.mask.dRura_500mm, 15);
         a.set(w.mask.d_rura2, 16);
     }
-    zapis_chybu(w.mask.dRura_250mm.Hint + "*" + w.mask.dRura_500mm.Hint + "*" +
+    zapis_stopu(w.mask.dRura_250mm.Hint + "*" + w.mask.dRura_500mm.Hint + "*" +
                 w.mask.d_rura2.Hint + "*" + w.mask.dRura_1000mm.Hint + "*" + w.mask.d_izo2.Hint);
 }
 

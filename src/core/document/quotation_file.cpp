@@ -150,6 +150,7 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
 
     std::string_view separator;
     int lineNumber = 0;
+    bool lastEmpty = false;
     size_t start = 0;
     while (start < text.size()) {
         const size_t lf = text.find('\n', start);
@@ -158,6 +159,7 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() > Limits::kMaxLineBytes) return R::Failed;
         ++lineNumber;
+        lastEmpty = line.empty();
 
         switch (lineNumber) {
             case 1:
@@ -212,8 +214,10 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
             return R::Failed;
         table.SetCell(col, row, std::string(cellText));
     }
-    // The layout's first six lines make the smallest file; fewer is a cut-off one.
-    return lineNumber < 6 ? R::Failed : R::Read;
+    // The layout's first six lines make the smallest file; fewer is a cut-off one. The writer
+    // ends every file with an empty line, so a file cut exactly at a line end is told apart
+    // from a whole one too.
+    return lineNumber < 6 || !lastEmpty ? R::Failed : R::Read;
 }
 
 QuotationReadResult nacitaj_tabulku_zo_suboru(StringGrid& table, const std::string& path) {
@@ -225,11 +229,8 @@ QuotationReadResult nacitaj_tabulku_zo_suboru(StringGrid& table, const std::stri
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) return R::Failed;
     if (size > Limits::kMaxFileBytes) return R::Failed;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return R::Failed;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return R::Failed;
+    std::string bytes;
+    if (!read_file_bytes(path, bytes)) return R::Failed;
     return nacitaj_tabulku_z_textu(table, bytes);
 }
 

@@ -1,9 +1,7 @@
 #include "generator/assembly_outputs.h"
 
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
 #include "base/funkcie.h"
+#include "base/os.h"
 #include "base/user_input.h"
 #include "bom/amount.h"
 #include "bom/bom_rows.h"
@@ -36,9 +34,8 @@ AssemblyOutputs assembly_outputs(const AssemblyHeaderPart& header, const SpecPar
 }
 
 bool select_item_ignoring_case(Control& list, const std::string& text) {
-    const icu::UnicodeString wanted = icu::UnicodeString::fromUTF8(text);
     for (const std::string& item : list.Items)
-        if (icu::UnicodeString::fromUTF8(item).caseCompare(wanted, U_FOLD_CASE_DEFAULT) == 0) {
+        if (os::equal_ignoring_case(item, text)) {
             user_set_text(list, item);
             return true;
         }

@@ -247,8 +247,8 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
     auto element = [&](int r) {
         double& y = k.y;
         if (chb_obrazky.Checked) {
-            const std::string file = k.x.cesta + "obr\\" + k.c(15, r);
-            if (subor_existuje(file)) {
+            const std::string file = picture_path(k.x.cesta, k.c(15, r));
+            if (!file.empty() && subor_existuje(file)) {
                 const int s = strict_int(obr_velkost.Text);
                 y += 1;
                 // Only a page someone sees loads the picture; the flow is the same either way.
