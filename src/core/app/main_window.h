@@ -28,6 +28,7 @@ namespace duno {
 
 class Program;
 class TDatabaza;
+struct AssemblyView;
 
 // Holds the registry so that it is built before every part that registers into it.
 struct MainWindowRegistry {
@@ -148,7 +149,8 @@ class TDUNO_systems : public MainWindowRegistry,
     void btSpatClick(Control& Sender);
     void PP_1rb45Click(Control& Sender);
 
-    // Option mask (config/mask.cpp).
+    // Option mask (config/mask.cpp on the narrow view, app/assembly_view.cpp).
+    AssemblyView assembly_view();
     void SPC_aktivuj_prvky();
     void nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba, int riadok);
     int umiestni_volbu(int& pozicia, int medzera, Control& volba);
@@ -156,7 +158,7 @@ class TDUNO_systems : public MainWindowRegistry,
     void Button1Click();
     void d_MeidingerClick(Control& Sender);
 
-    // Reductions and sub-choices (config/reductions.cpp).
+    // Reductions and sub-choices (config/reductions.cpp on the narrow view).
     void dR_DN1Click(Control& Sender);
     bool ExistujeRedukciaBQX(const std::string& nazov_prvku, const std::string& typRD, int pozicia,
                              int& cislo);
@@ -278,8 +280,6 @@ class TDUNO_systems : public MainWindowRegistry,
     void wire_config_events();
     void wire_reduction_events();
     void wire_quick_search_events();
-    std::string rvq_reduction_list() const;
-    void offer_reduction(const std::string& code, const std::string& caption);
     void wire_update_events();
     void download_and_install();
     void forget_download();

@@ -75,39 +75,6 @@ void TDUNO_systems::run_running_metres() {
     if (CH_BM_auto.Checked && on_running_metres) on_running_metres();
 }
 
-void TDUNO_systems::SPC_prepocitaj_tabulku() {
-    // The header's diameters belong to the base settings; absent they read as empty.
-    auto text_of = [this](const char* name) {
-        const Control* c = registry.find(name);
-        return c ? c->Caption : std::string();
-    };
-    const RecalculationView view{
-        otvoreny_system,
-        CH_BM_auto.Checked,
-        BM_p4.Text,
-        d_spona50.Hint,
-        ZA_ED_DPH.Text,
-        SPC_CB_mnozstvo.Text,
-        otvoreny_system == "ZENTA" && text_of("SPC_DN1") == text_of("SPC_DN2"),
-        Tabulka_specifikacie,
-        row_origins,
-        program_.Databaza1,
-        program_.platform.dialogs,
-    };
-    const RecalculationResult r = recalculate(view);
-    SPC_LA_cena_bez_DPH.Caption = r.price;
-    SPC_LA_cena_s_DPH.Caption = r.price_vat;
-    SPC_LA_cena_bez_DPH_v.Caption = r.price_all;
-    SPC_LA_cena_s_DPH_v.Caption = r.price_vat_all;
-    ZA_ED_cena_material.Text = SPC_LA_cena_bez_DPH_v.Caption;
-    ZA_ED_cena_materialChange();
-    SPC_LA_Hmotnost.Caption = r.weight;
-    SPC_LA_Hmotnost_v.Caption = r.weight_all;
-    SPC_vyska.Caption = r.height;
-
-    CP_Spocitaj();
-}
-
 void TDUNO_systems::Utriedit_tabulku_specifikacie() {
     duno::Utriedit_tabulku_specifikacie(Tabulka_specifikacie);
     Tabulka_specifikacie.clamp_current();
