@@ -61,10 +61,18 @@ enum StepId {
     DiameterHeight,
     Generate,
     FirstMask,
-    LaterMask
+    LaterMask,
+    LaterMaskWithDrawing
 };
 
-// The input and the events until `counter` saw a paint; false after two seconds without.
+// Two seconds, or a minute under a profiler (DUNO_BENCH_PROFILE set), which runs every step
+// many times slower.
+qint64 timeout_ms() {
+    static const qint64 ms = qEnvironmentVariableIsSet("DUNO_BENCH_PROFILE") ? 60000 : 2000;
+    return ms;
+}
+
+// The input and the events until `counter` saw a paint; false after timeout_ms() without.
 bool run_step(const std::function<bool()>& act, const PaintCounter& counter,
               const QElapsedTimer& t) {
     bool ok = act();
@@ -72,7 +80,7 @@ bool run_step(const std::function<bool()>& act, const PaintCounter& counter,
     // before processEvents returns.
     while (ok && counter.paints == 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (t.elapsed() > 2000) ok = false;
+        if (t.elapsed() > timeout_ms()) ok = false;
     }
     return ok;
 }
@@ -180,6 +188,17 @@ bool one_run(std::vector<Step>& steps, const QString& shots) {
         if (!record(LaterMask, timed(LaterMask, viewport, [&] { return s.click("d_Meidinger"); })))
             return false;
     shot("6_later_mask_clicks");
+    // The same clicks with the drawing pane shown, until the drawing has repainted too.
+    QWidget* drawing = s.find("nakres_komina");
+    if (!drawing || !s.click("TL_nakres")) return false;
+    settle();
+    for (int i = 0; i < 2; ++i)
+        if (!record(LaterMaskWithDrawing,
+                    timed(LaterMaskWithDrawing, drawing, [&] { return s.click("d_Meidinger"); })))
+            return false;
+    shot("7_mask_click_with_drawing");
+    // The next run starts as a new user's would, without the pane.
+    s.click("TL_nakres");
     return true;
 }
 
@@ -206,6 +225,7 @@ int main(int argc, char** argv) {
         {"\"Vytvoriť komínovú zostavu\" → grid drawn", "≤ 20 ms", {}},
         {"first click on a mask option → grid repainted", "≤ 12 ms", {}},
         {"a later mask click → grid repainted", "≤ 4 ms", {}},
+        {"a later mask click, drawing pane shown → drawing repainted", "≤ 4 ms", {}},
     };
     for (int r = 0; r < runs; ++r)
         if (!one_run(steps, shots)) return 1;

@@ -62,7 +62,7 @@ python3 - "$tmp/program.txt" "$tmp/trivial.txt" "$tmp/box.txt" <<'PY'
 import statistics, sys
 p, t, b = (statistics.median(float(x) for x in open(f)) for f in sys.argv[1:4])
 print(f"Cold start to the password window vs a trivial Qt program (xcb)\t"
-      f"× {p / t:.2f} ({p:.0f} ms vs {t:.0f} ms)\t≤ × 1.2")
+      f"× {p / t:.2f} ({p:.0f} ms vs {t:.0f} ms)\t≤ × 1.15")
 print(f"  the same vs a bare Qt program showing the same password box (xcb)\t"
       f"× {p / b:.2f} ({p:.0f} ms vs {b:.0f} ms)\t-")
 PY

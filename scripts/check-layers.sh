@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Checks the layering of the core: src/core includes no Qt, and a core folder includes only
 # its own folder and the folders below it. The one way up: handler sources of the window
-# models (and the mask rules' shared header) include the composition in app/.
+# models include the composition in app/.
 set -euo pipefail
 cd "$(dirname "$0")/../src/core"
 
 # Bottom to top.
-layers=(base catalogue settings bom config document print update generator app)
+layers=(base catalogue settings bom config document print drawing update generator app)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
@@ -33,7 +33,7 @@ while IFS= read -r file; do
     r=$(rank "$target")
     [ "$r" -lt 0 ] && continue # a library header such as unicode/ucnv.h
     [ "$r" -le "$own" ] && continue
-    if [[ "$inc" =~ $composition ]] && { [[ "$file" == *.cpp ]] || [ "$file" = config/mask_rules.h ]; }; then
+    if [[ "$inc" =~ $composition ]] && [[ "$file" == *.cpp ]]; then
       continue
     fi
     echo "$file: ${folder}/ includes ${inc}, which is above it"

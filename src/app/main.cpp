@@ -1,8 +1,14 @@
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -10,6 +16,7 @@
 
 #include "app/program.h"
 #include "gui/app/main_window.h"
+#include "gui/app/program_folder.h"
 #include "gui/app/qt_platform.h"
 #include "gui/config/config_panels.h"
 #include "gui/generator/generator_window.h"
@@ -18,25 +25,118 @@
 #include "gui/settings/settings_dialog.h"
 #include "gui/update/update_bar.h"
 
+namespace {
+
+const char* kHelp =
+    "Použitie: duno [--cesta PRIEČINOK] [noup] [SÚBOR.dcx …]\n"
+    "Kalkulačný program komínových systémov DUNO.\n"
+    "\n"
+    "  SÚBOR.dcx           po prihlásení otvorí túto cenovú ponuku; ak program už beží,\n"
+    "                      odovzdá mu ju a skončí\n"
+    "  noup                pri štarte nehľadá novú verziu programu\n"
+    "  --cesta PRIEČINOK   priečinok inštalácie (nastavenia, záznamy, cenové ponuky);\n"
+    "                      predvolený: priečinok programu, ak obsahuje inštaláciu, inak\n"
+    "                      nastavenie priecinok_programu v duno.ini, inak priečinok\n"
+    "                      používateľa ~/.local/share/duno\n"
+    "  -h, --help          vypíše tento návod a skončí\n"
+    "  -v, --version       vypíše verziu programu a skončí\n";
+
+struct Arguments {
+    bool help = false;
+    bool version = false;
+    bool noup = false;
+    QString folder;
+    QStringList files;
+    std::string error;
+};
+
+// Read before the window system is touched, so --help and --version work without a display.
+Arguments parse(int argc, char** argv) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            a.help = true;
+        } else if (arg == "-v" || arg == "--version") {
+            a.version = true;
+        } else if (arg == "--cesta" || arg.rfind("--cesta=", 0) == 0) {
+            if (arg == "--cesta" && i + 1 >= argc) {
+                a.error = "Chyba: --cesta potrebuje priečinok.";
+                return a;
+            }
+            a.folder = QString::fromLocal8Bit(arg == "--cesta" ? argv[++i] : argv[i] + 8);
+        } else if (arg == "noup") {
+            a.noup = true;
+        } else if (arg == "--") {
+            for (++i; i < argc; ++i) a.files << QString::fromLocal8Bit(argv[i]);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            a.error = "Chyba: neznáma voľba " + arg + ".";
+            return a;
+        } else {
+            a.files << QString::fromLocal8Bit(argv[i]);
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const Arguments args = parse(argc, argv);
+    if (!args.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", args.error.c_str(), kHelp);
+        return 2;
+    }
+    if (args.help) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (args.version) {
+        std::puts("DUNO komíny " DUNO_VERSION);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("DUNO Systems");
-    QApplication::setStyle("Fusion");
+    QApplication::setApplicationVersion(DUNO_VERSION);
+    // The desktop entry's name: docks and task bars group the window under its icon.
+    QGuiApplication::setDesktopFileName("sk.dunoplus.duno");
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        icon.addFile(QString(":/icons/duno-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    duno::gui::set_application_style("Fusion");
     // Qt's own texts (file dialogs, standard buttons) in Slovak, as the rest of the program.
     QTranslator qtTexts;
     if (qtTexts.load("qtbase_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
     duno::gui::QtPlatform platform;
+    QStringList files;
+    for (const QString& f : args.files) files << QFileInfo(f).absoluteFilePath();
+    // A program that already runs opens the files itself; this start then has nothing to do.
+    if (!files.isEmpty() && platform.marker.handOver(files)) return 0;
+
+    const duno::gui::ProgramFolder folder = duno::gui::choose_program_folder(
+        args.folder, duno::gui::default_places(QCoreApplication::applicationDirPath()));
+    if (folder.path.isEmpty()) {
+        QMessageBox::critical(nullptr, "Kalkulačný program DUNO", folder.error);
+        return 1;
+    }
+    if (folder.created)
+        QMessageBox::information(
+            nullptr, "Kalkulačný program DUNO",
+            "Program si vytvoril svoj priečinok s nastaveniami, záznamami a cenovými ponukami:\n" +
+                QDir::toNativeSeparators(folder.path));
+
     duno::Program program(platform.platform);
     duno::TDUNO_systems& main = program.DUNO_systems;
 
     std::vector<std::string> styles;
     for (const QString& k : QStyleFactory::keys()) styles.push_back(k.toStdString());
-    main.FormCreate(QCoreApplication::applicationDirPath().toStdString(), styles,
-                    QApplication::style()->name().toStdString());
-    const QStringList args = QCoreApplication::arguments();
-    main.no_update_arg = args.size() > 1 && args[1] == "noup";
+    main.FormCreate(folder.path.toStdString(), styles,
+                    duno::gui::application_style_name().toStdString());
+    main.no_update_arg = args.noup;
 
     duno::gui::MainWindow window(program, &platform.windows);
     new duno::gui::ConfigPanels(window);
@@ -73,5 +173,16 @@ int main(int argc, char** argv) {
     // The size the window takes when the user leaves the maximized state.
     window.resize(main.restoredWidth, main.restoredHeight);
     window.showMaximized();
+    // Quotation files: those of the command line, then whatever later starts hand over.
+    const auto openFiles = [&window, &main](const QStringList& list) {
+        for (const QString& f : list) main.otvor_ponuku(f.toStdString());
+        window.refresh();
+        window.raise();
+        window.activateWindow();
+    };
+    QObject::connect(&platform.marker, &duno::gui::InstanceLock::filesArrived, &window,
+                     [&] { openFiles(platform.marker.takeWaiting()); });
+    if (!files.isEmpty()) openFiles(files);
+    platform.marker.setReady();
     return app.exec();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -16,11 +15,11 @@
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
 #include "cli/json_text.h"
+#include "cli/output_check.h"
+#include "cli/role_check.h"
 
 namespace duno::cli {
 namespace {
-
-using nlohmann::ordered_json;
 
 struct Action {
     enum Kind { Click, Text, Insert } kind;  // --klik NAME, --text NAME=VALUE, --vlozit KOD
@@ -176,43 +175,7 @@ bool parse(const std::vector<std::string>& args, Options& o, std::ostream& err) 
 
 // Whether the installation lets this run have role "1": its remembered login of that role,
 // as start-up reads it, or that role's password on standard input.
-bool staff_role_granted(const Options& o, std::istream& in, std::ostream& err) {
-    InstallationSettings settings;
-    settings.load();
-    const RoleVerifiers v = RoleVerifiers::from(settings);
-    if (const std::string key = v.damaged_key(); !key.empty()) {
-        err << "Chyba: " << damaged_settings_message(key) << "\n";
-        return false;
-    }
-    if (o.hesloStdin) {
-        std::string password;
-        if (!read_secret(in, err, "Heslo: ", password) ||
-            !login::verify(v.staff.verifier, password)) {
-            err << "Chyba: nesprávne heslo roly 1.\n";
-            return false;
-        }
-        return true;
-    }
-    bool legacy = false;
-    std::string line;
-    if (remembered_role(v, legacy, line) == "1") return true;
-    err << "Chyba: rola 1 potrebuje zapamätané prihlásenie roly 1 tejto inštalácie alebo heslo "
-           "roly (--heslo-stdin).\n";
-    return false;
-}
-
-ordered_json grid_rows(const StringGrid& g) {
-    ordered_json rows = ordered_json::array();
-    for (int r = 0; r < g.RowCount(); ++r) {
-        ordered_json row = ordered_json::array();
-        for (int c = 0; c < g.ColCount(); ++c) row.push_back(g.Cell(c, r));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-// The members of one control in the document, in their order, to `field(key, value)`: the
-// same for the buffer writer and for the library's tree.
+// The members of one control in the document, in their order, to `field(key, value)`.
 template <class Field>
 void control_fields(const Control& c, Field&& field) {
     field("Visible", c.Visible);
@@ -249,12 +212,6 @@ void control_fields(const Control& c, Field&& field) {
     field("Height", c.Height);
 }
 
-ordered_json control_json(const Control& c) {
-    ordered_json j;
-    control_fields(c, [&j](const char* key, const auto& value) { j[key] = value; });
-    return j;
-}
-
 }  // namespace
 
 int command_zostava(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -268,11 +225,25 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
         err << kHelp;
         return kExitUsage;
     }
+    if (!o.ulozit.empty() && !output_allowed(o.ulozit, {}, err)) return kExitUsage;
 
-    if (o.rola == "1" && !staff_role_granted(o, in, err)) return kExitFailure;
+    if (!role_granted(o.rola, o.hesloStdin, in, err)) return kExitFailure;
 
-    HeadlessPlatform hp;
-    Program program(hp.platform);
+    // The program's objects: many, with the catalogue and every list; at the tool's exit
+    // they are left to the system (see leaving_objects_at_exit).
+    struct Objects {
+        HeadlessPlatform hp;
+        Program program{hp.platform};
+    };
+    auto objects = std::make_unique<Objects>();
+    struct Leave {
+        std::unique_ptr<Objects>& objects;
+        ~Leave() {
+            if (leaving_objects_at_exit()) keep_until_exit(objects.release());
+        }
+    } leave{objects};
+    HeadlessPlatform& hp = objects->hp;
+    Program& program = objects->program;
     TDUNO_systems& m = program.DUNO_systems;
     m.FormCreate(cesta(), {}, "");
     m.TypUzivatela = o.rola;
@@ -393,33 +364,19 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
     if (!o.ulozit.empty()) {
         // The save dialog answers the named file; the rest is the menu's "Uložiť".
         std::error_code ec;
-        hp.dialogs.saveAnswer = std::filesystem::absolute(o.ulozit, ec).string();
+        hp.dialogs.saveAnswer = path_text(std::filesystem::absolute(to_path(o.ulozit), ec));
         m.CP_ulozit();
         if (!m.ponuka_ulozena) {
             err << "Chyba: cenovú ponuku sa nepodarilo uložiť do " << o.ulozit << ".\n";
-            print_window_json(m, hp.dialogs.shown, out);
+            print_window_json(m, hp.dialogs.shown, out, err);
             return kExitFailure;
         }
     }
 
-    print_window_json(m, hp.dialogs.shown, out);
-    return kExitOk;
+    return print_window_json(m, hp.dialogs.shown, out, err) ? kExitOk : kExitFailure;
 }
 
 namespace {
-
-// The document through the library's tree: the same text as write_window_json, and the
-// library's own complaint about a text that is not UTF-8.
-void print_window_json_tree(TDUNO_systems& m, const std::vector<std::string>& messages,
-                            std::ostream& out) {
-    ordered_json result;
-    result["specifikacia"] = grid_rows(m.Tabulka_specifikacie);
-    ordered_json controls = ordered_json::object();
-    for (const Control* c : m.registry.all()) controls[c->Name] = control_json(*c);
-    result["ovladace"] = controls;
-    result["hlasenia"] = messages;
-    out << result.dump(1) << "\n";
-}
 
 void write_control(JsonText& j, const Control& c) {
     j.begin_object();
@@ -427,9 +384,9 @@ void write_control(JsonText& j, const Control& c) {
     j.end_object();
 }
 
-// False when some text is not UTF-8 (the buffer is then of no use).
-bool write_window_json(TDUNO_systems& m, const std::vector<std::string>& messages,
-                       std::string& buf) {
+// False when some text is not UTF-8 (the buffer is then of no use; `error` says why).
+bool write_window_json(TDUNO_systems& m, const std::vector<std::string>& messages, std::string& buf,
+                       std::string& error) {
     JsonText j(buf);
     j.begin_object();
     j.key("specifikacia");
@@ -460,21 +417,25 @@ bool write_window_json(TDUNO_systems& m, const std::vector<std::string>& message
     j.key("hlasenia");
     j.value(messages);
     j.end_object();
+    error = j.error();
     return j.valid();
 }
 
 }  // namespace
 
-void print_window_json(TDUNO_systems& m, const std::vector<std::string>& messages,
-                       std::ostream& out) {
+bool print_window_json(TDUNO_systems& m, const std::vector<std::string>& messages,
+                       std::ostream& out, std::ostream& err) {
     std::string buf;
     buf.reserve(size_t{1} << 20);
-    if (!write_window_json(m, messages, buf)) {
-        print_window_json_tree(m, messages, out);
-        return;
+    std::string error;
+    if (!write_window_json(m, messages, buf, error)) {
+        err << "Chyba: okno obsahuje text, ktorý nie je platné UTF-8, JSON sa nedá vypísať ("
+            << error << ").\n";
+        return false;
     }
     buf += '\n';
     out.write(buf.data(), static_cast<std::streamsize>(buf.size()));
+    return true;
 }
 
 }  // namespace duno::cli

@@ -1,18 +1,19 @@
 #include "cli/cli_options.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
-#include <termios.h>
-#include <unistd.h>
 
 #include "base/funkcie.h"
 #include "base/installation_settings.h"
 #include "base/login.h"
+#include "base/os.h"
 #include "cli/assembly_command.h"
 #include "cli/compare_command.h"
 #ifdef DUNO_WITH_PRINT
 #include "cli/print_command.h"
 #endif
+#include "cli/installation_check.h"
 #include "cli/price_list_command.h"
 #include "cli/signature_command.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 const char* kUsage =
     "Použitie: duno-cli [--cesta PRIEČINOK] PRÍKAZ\n"
-    "  --cesta PRIEČINOK   priečinok inštalácie (predvolený: priečinok programu)\n"
+    "  --cesta PRIEČINOK   priečinok inštalácie (predvolený: priečinok programu, inak\n"
+    "                      ~/.local/share/duno, inak nainštalovaná ukážková inštalácia)\n"
     "  --version           verzia programu a dát inštalácie\n"
     "  heslo predajca|duno prečíta heslo (bez zobrazenia) a vypíše riadky overovača\n"
     "                      a zapamätaného prihlásenia pre settings\\instalacia.txt\n"
@@ -32,29 +34,27 @@ const char* kUsage =
     "                      zapíše strany cenovej ponuky do PDF (tlac --help)\n"
     "  podpis-kluc SÚBOR   vytvorí nový pár kľúčov podpisu inštalátora: tajný kľúč do\n"
     "                      nového SÚBORU, riadok kluc_aktualizacii=... na výstup\n"
-    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ\n"
-    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig)\n"
+    "  podpis SÚBOR --kluc TAJNÝ_KĽÚČ [--verzia V]\n"
+    "                      podpíše SÚBOR (vytvorí SÚBOR.minisig) pre verziu V\n"
     "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
     "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
     "  porovnaj A B        porovná dve uložené cenové ponuky a vypíše rozdiely ako JSON\n"
-    "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n";
+    "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n"
+    "  kontrola [--json]   skontroluje údaje celej inštalácie (kontrola --help)\n";
 
 }  // namespace
 
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
                  std::string& value) {
-    const bool tty = &in == &std::cin && isatty(STDIN_FILENO);
-    termios saved{};
+    const bool tty = &in == &std::cin && os::stdin_is_terminal();
+    std::function<void()> restore;
     if (tty) {
         err << prompt << std::flush;
-        tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+        restore = os::hide_typed_input();
     }
     bool ok = static_cast<bool>(std::getline(in, value));
     if (tty) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        restore();
         err << "\n";
     }
     if (!value.empty() && value.back() == '\r') value.pop_back();
@@ -74,7 +74,7 @@ int command_heslo(const std::vector<std::string>& rest, std::istream& in, std::o
         err << "Chyba: heslo nesmie byť prázdne.\n";
         return kExitFailure;
     }
-    const bool tty = &in == &std::cin && isatty(STDIN_FILENO);
+    const bool tty = &in == &std::cin && os::stdin_is_terminal();
     if (tty) {
         if (!read_secret(in, err, "Heslo znova: ", again) || again != password) {
             err << "Chyba: heslá sa nezhodujú.\n";
@@ -123,6 +123,25 @@ int command_rola(const std::vector<std::string>& rest, std::ostream& out, std::o
 
 }  // namespace
 
+namespace {
+bool leaveObjects = false;
+}  // namespace
+
+// Not destroyed at exit: what it points to stays reachable to the end.
+const void* keptObjects = nullptr;
+
+void leave_objects_at_exit(bool leave) { leaveObjects = leave; }
+
+void keep_until_exit(const void* objects) { keptObjects = objects; }
+
+bool leaving_objects_at_exit() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return leaveObjects;
+#endif
+}
+
 int run(const std::vector<std::string>& args, const std::string& exeFolder, std::istream& in,
         std::ostream& out, std::ostream& err) {
     std::string folder = exeFolder;
@@ -146,11 +165,11 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
         }
     }
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
+    if (!std::filesystem::is_directory(to_path(folder), ec)) {
         err << "Chyba: priečinok inštalácie neexistuje: " << folder << "\n";
         return kExitUsage;
     }
-    nastav_cestu(std::filesystem::absolute(folder, ec).string());
+    nastav_cestu(path_text(std::filesystem::absolute(to_path(folder), ec)));
 
     if (version) {
         out << "duno-cli " << DUNO_VERSION << "\n"
@@ -179,10 +198,11 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
         return kExitFailure;
 #endif
     }
-    if (cmd == "ponuka") return command_ponuka(cmdArgs, out, err);
+    if (cmd == "ponuka") return command_ponuka(cmdArgs, in, out, err);
     if (cmd == "porovnaj") return command_porovnaj(cmdArgs, out, err);
+    if (cmd == "kontrola") return command_kontrola(cmdArgs, out, err);
     if (cmd == "cennik")
-        return command_cennik(cmdArgs, out, err, &err == &std::cerr && isatty(STDERR_FILENO));
+        return command_cennik(cmdArgs, out, err, &err == &std::cerr && os::stderr_is_terminal());
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;
     return kExitUsage;
 }

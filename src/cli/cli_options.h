@@ -11,6 +11,15 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+// Whether a command may leave its program's objects to the operating system when the process
+// ends instead of taking them down one by one. The tool's main allows it; tests, which run
+// many commands in one process, do not; a sanitizer build never does, so that its leak check
+// sees everything freed.
+void leave_objects_at_exit(bool leave);
+bool leaving_objects_at_exit();
+// Holds what a command leaves, so that it stays reachable for leak checkers until the end.
+void keep_until_exit(const void* objects);
+
 // Runs duno-cli with its arguments (without the program name); exeFolder is the default
 // program folder.
 int run(const std::vector<std::string>& args, const std::string& exeFolder, std::istream& in,

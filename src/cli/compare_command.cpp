@@ -4,6 +4,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "base/funkcie.h"
 #include "cli/cli_options.h"
 #include "document/comparison.h"
 
@@ -49,7 +50,7 @@ int command_porovnaj(const std::vector<std::string>& args, std::ostream& out, st
     StringGrid tables[2];
     for (int i = 0; i < 2; ++i) {
         std::error_code ec;
-        const std::string path = std::filesystem::absolute(files[i], ec).string();
+        const std::string path = path_text(std::filesystem::absolute(to_path(files[i]), ec));
         std::string why;
         if (!nacitaj_ponuku_na_porovnanie(path, tables[i], why)) {
             err << "Chyba: " << why << "\n";

@@ -1,6 +1,11 @@
 #include "cli/json_text.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace duno::cli {
 
@@ -55,8 +60,17 @@ void JsonText::element() {
         return;
     }
     if (counts_.empty()) return;
-    out_ += counts_.back()++ > 0 ? ",\n" : "\n";
-    out_.append(counts_.size(), ' ');
+    // The separator, the line break and the indent in one piece where the depth allows.
+    static constexpr std::string_view kBreak =
+        ",\n                                                                ";
+    const bool first = counts_.back()++ == 0;
+    const std::size_t depth = counts_.size();
+    if (depth + 1 < kBreak.size()) {
+        out_.append(kBreak.data() + (first ? 1 : 0), depth + (first ? 1 : 2));
+    } else {
+        out_ += first ? "\n" : ",\n";
+        out_.append(depth, ' ');
+    }
 }
 
 void JsonText::key(std::string_view k) {
@@ -89,6 +103,66 @@ void JsonText::value(const std::vector<std::string>& texts) {
     end_array();
 }
 
+namespace {
+
+// Bytes a text run stops at: controls, the quote, the backslash, and anything not ASCII.
+constexpr std::array<bool, 256> kStops = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
+    return t;
+}();
+
+std::string hex_byte(unsigned char c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    return {kHex[c >> 4], kHex[c & 0xF]};
+}
+
+}  // namespace
+
+void JsonText::invalid(std::string_view text) {
+    valid_ = false;
+    if (!error_.empty()) return;
+    // Where the library's UTF-8 check stops, told in its words.
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        }
+        std::size_t bad = len == 0 ? i : n;
+        for (std::size_t k = 1; bad == n && k < len; ++k) {
+            if (i + k >= n) break;
+            const unsigned char b = s[i + k];
+            if (k == 1 ? b < lo || b > hi : b < 0x80 || b > 0xBF) bad = i + k;
+        }
+        if (bad < n) {
+            error_ = "[json.exception.type_error.316] invalid UTF-8 byte at index " +
+                     std::to_string(bad) + ": 0x" + hex_byte(s[bad]);
+            return;
+        }
+        if (i + len > n) break;
+        i += len;
+    }
+    error_ = "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0x" +
+             hex_byte(static_cast<unsigned char>(text.back()));
+}
+
 void JsonText::quoted(std::string_view text) {
     out_ += '"';
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -96,20 +170,35 @@ void JsonText::quoted(std::string_view text) {
     while (p < end) {
         // Plain ASCII goes over in runs.
         const auto* run = p;
-        while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\') ++p;
+        // A word at a time: the lowest byte each test flags is a true one, so the lowest
+        // flag of all is the first byte to stop at.
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        while (end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            const std::uint64_t q = w ^ (kOnes * '"'), b = w ^ (kOnes * '\\');
+            const std::uint64_t stops =
+                (w | ((w - kOnes * 0x20) & ~w) | ((q - kOnes) & ~q) | ((b - kOnes) & ~b)) & kHigh;
+            if (stops) {
+                p += std::countr_zero(stops) / 8;
+                break;
+            }
+            p += 8;
+        }
+        while (p < end && !kStops[*p]) ++p;
         out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
         if (p == end) break;
         const unsigned char c = *p;
         if (c >= 0x80) {
-            const std::size_t n = utf8_sequence(p, end);
-            if (n == 0) {
-                valid_ = false;
-                out_ += static_cast<char>(c);
-                ++p;
-                continue;
+            // A run of well-formed sequences goes over whole.
+            const auto* from = p;
+            std::size_t n;
+            while (p < end && *p >= 0x80 && (n = utf8_sequence(p, end)) != 0) p += n;
+            out_.append(reinterpret_cast<const char*>(from), static_cast<std::size_t>(p - from));
+            if (p < end && *p >= 0x80) {
+                invalid(text);
+                out_ += static_cast<char>(*p++);
             }
-            out_.append(reinterpret_cast<const char*>(p), n);
-            p += n;
             continue;
         }
         ++p;

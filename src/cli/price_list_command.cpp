@@ -11,15 +11,17 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <thread>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include "app/program.h"
 #include "base/atomic_file.h"
 #include "base/funkcie.h"
+#include "base/os.h"
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
+#include "cli/output_check.h"
 #include "generator/price_list.h"
 
 namespace duno::cli {
@@ -152,22 +154,6 @@ std::vector<std::string> cells(const PriceListRow& r) {
             joined_messages(r)};
 }
 
-bool write_csv(const std::string& path, const std::vector<PriceListRow>& rows) {
-    auto line_of = [](const std::vector<std::string>& fields) {
-        std::string line;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (i) line += ';';
-            // Fields are never quoted in these files, so a ";" inside one would shift the rest.
-            for (char c : fields[i]) line += c == ';' ? ',' : c;
-        }
-        return line;
-    };
-    std::vector<std::string> lines;
-    lines.push_back(line_of(std::vector<std::string>(std::begin(kHeader), std::end(kHeader))));
-    for (const PriceListRow& r : rows) lines.push_back(line_of(cells(r)));
-    return write_text_lines(path, lines);
-}
-
 // A number text with "," as the decimal separator, exactly as written (no float detour).
 bool number_of(const std::string& text, double& value) {
     std::string c = text;
@@ -175,6 +161,30 @@ bool number_of(const std::string& text, double& value) {
         if (ch == ',') ch = '.';
     auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
     return !c.empty() && ec == std::errc() && ptr == c.data() + c.size();
+}
+
+bool write_csv(const std::string& path, const std::vector<PriceListRow>& rows) {
+    auto line_of = [](const std::vector<std::string>& fields) {
+        std::string line;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i) line += ';';
+            const std::string& f = fields[i];
+            // A spreadsheet runs a field that starts like a formula; the apostrophe makes it
+            // text. A number column's negative number stays a number.
+            double number = 0;
+            const bool numeric = i < kColumns && kNumber[i] && number_of(f, number);
+            if (!f.empty() && std::string_view("=+-@\t\r").find(f[0]) != std::string_view::npos &&
+                !numeric)
+                line += '\'';
+            // Fields are never quoted in these files, so a ";" inside one would shift the rest.
+            for (char c : f) line += c == ';' ? ',' : c;
+        }
+        return line;
+    };
+    std::vector<std::string> lines;
+    lines.push_back(line_of(std::vector<std::string>(std::begin(kHeader), std::end(kHeader))));
+    for (const PriceListRow& r : rows) lines.push_back(line_of(cells(r)));
+    return write_text_lines(path, lines);
 }
 
 size_t display_width(const std::string& s) {
@@ -185,13 +195,15 @@ size_t display_width(const std::string& s) {
 }
 
 bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) {
-    // The workbook goes to a temporary file first; its bytes then replace the target whole.
+    // The workbook goes to a temporary file beside the target first (named as the program's
+    // temporaries, so a killed run's leftover is removed by a later save there); its bytes
+    // then replace the target whole.
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path tmp =
-        fs::temp_directory_path(ec) / ("duno-cennik-" + std::to_string(::getpid()) + ".xlsx");
-    if (ec) return false;
-    lxw_workbook* wb = workbook_new(tmp.string().c_str());
+    const std::string tmpName = temporary_name_beside(path);
+    if (tmpName.empty()) return false;
+    const fs::path tmp = to_path(tmpName);
+    lxw_workbook* wb = workbook_new(path_text(tmp).c_str());
     if (!wb) return false;
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
@@ -290,6 +302,7 @@ std::vector<PriceListRow> build_all(PriceList& own, const TDUNO_systems& ownWind
     std::vector<PriceListRow> rows(items.size());
     std::atomic<size_t> done{0};
     auto work = [&](PriceList& list, const TDUNO_systems& m, size_t share) {
+        const BezStop quiet;  // thousands of assemblies: the log keeps the real errors
         const size_t begin = items.size() * share / n, end = items.size() * (share + 1) / n;
         for (size_t i = begin; i < end; ++i) {
             try {
@@ -333,6 +346,14 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
     Options o;
     if (!parse(args, o, err)) {
         err << kHelp;
+        return kExitUsage;
+    }
+    if ((!o.csv.empty() && !output_allowed(o.csv, {}, err)) ||
+        (!o.xlsx.empty() && !output_allowed(o.xlsx, {}, err)))
+        return kExitUsage;
+    if (!o.csv.empty() && !o.xlsx.empty() &&
+        std::filesystem::absolute(o.csv) == std::filesystem::absolute(o.xlsx)) {
+        err << "Chyba: --csv a --xlsx nesmú byť ten istý súbor.\n";
         return kExitUsage;
     }
 

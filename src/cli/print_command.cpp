@@ -11,6 +11,7 @@
 #include "base/funkcie.h"
 #include "cli/cli_options.h"
 #include "cli/headless_platform.h"
+#include "cli/output_check.h"
 #include "print_qt/headless_devices.h"
 
 namespace duno::cli {
@@ -18,16 +19,16 @@ namespace {
 
 const char* kHelp =
     "Použitie: duno-cli [--cesta PRIEČINOK] tlac SÚBOR.dcx --pdf VÝSTUP.pdf\n"
-    "          [--variant standardna|rozsirena|bez-cien]\n"
+    "          [--variant standardna|rozsirena|bez-cien] [--nakres]\n"
     "  otvorí cenovú ponuku a zapíše jej strany do PDF s voľbami tlačidla tlače\n"
-    "  (predvolená: standardna)\n";
+    "  (predvolená: standardna); --nakres priloží stranu s nákresom komína\n";
 
 // A display-less GUI application for the run of the command; QtGui needs one to draw texts.
 class OffscreenApp {
   public:
     OffscreenApp() {
         if (!QGuiApplication::instance()) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            qputenv("QT_QPA_PLATFORM", "offscreen");
             app_ = std::make_unique<QGuiApplication>(argc_, argv_);
         }
         print_qt::install_font_substitutes();
@@ -44,13 +45,16 @@ class OffscreenApp {
 
 int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string file, pdf, variant = "standardna";
+    bool drawing = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out << kHelp;
             return kExitOk;
         }
-        if ((a == "--pdf" || a == "--variant") && i + 1 < args.size()) {
+        if (a == "--nakres") {
+            drawing = true;
+        } else if ((a == "--pdf" || a == "--variant") && i + 1 < args.size()) {
             (a == "--pdf" ? pdf : variant) = args[++i];
         } else if (a.rfind("--", 0) != 0 && file.empty()) {
             file = a;
@@ -75,12 +79,13 @@ int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::o
         return kExitUsage;
     }
     std::error_code ec;
-    const std::string source = std::filesystem::absolute(to_path(file), ec).string();
-    const std::string target = std::filesystem::absolute(to_path(pdf), ec).string();
+    const std::string source = path_text(std::filesystem::absolute(to_path(file), ec));
+    const std::string target = path_text(std::filesystem::absolute(to_path(pdf), ec));
     if (!subor_existuje(source)) {
         err << "Chyba: súbor ponuky neexistuje: " << file << "\n";
         return kExitFailure;
     }
+    if (!output_allowed(target, {source}, err)) return kExitUsage;
 
     OffscreenApp app;
     HeadlessPlatform hp;
@@ -101,6 +106,9 @@ int command_tlac(const std::vector<std::string>& args, std::ostream& out, std::o
     Ttlacovy_formular& p = program.Tlacovy_formular1;
     p.zariadenia = &devices;
     p.nastav_variant(v);
+    // The command line asks for the drawing page itself; the window's remembered choice
+    // does not apply.
+    p.chb_nakres.Checked = drawing;
     const size_t before = hp.dialogs.shown.size();
     if (!p.uloz_pdf(target)) {
         err << "Chyba: PDF sa nepodarilo zapísať: " << pdf << "\n";

@@ -8,8 +8,10 @@
 #include <sodium.h>
 
 #include "base/atomic_file.h"
+#include "base/funkcie.h"
 #include "base/installation_settings.h"
 #include "cli/cli_options.h"
+#include "cli/output_check.h"
 #include "update/minisign.h"
 #include "update/update_part.h"
 
@@ -19,7 +21,8 @@ namespace {
 constexpr std::size_t kMaxKeyFile = 4096;
 
 bool read_small(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
+    if (!is_regular_for_reading(path)) return false;
+    std::ifstream in(to_path(path), std::ios::binary);
     if (!in) return false;
     text.resize(kMaxKeyFile + 1);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -63,19 +66,26 @@ int command_podpis_kluc(const std::vector<std::string>& args, std::ostream& out,
 }
 
 int command_podpis(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string file, keyFile;
+    std::string file, keyFile, version;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--kluc" && i + 1 < args.size())
             keyFile = args[++i];
+        else if (args[i] == "--verzia" && i + 1 < args.size())
+            version = args[++i];
         else if (file.empty() && args[i].rfind("--", 0) != 0)
             file = args[i];
         else
             file.clear(), keyFile.clear(), i = args.size();
     }
-    if (file.empty() || keyFile.empty()) {
-        err << "Použitie: duno-cli podpis SÚBOR --kluc SÚBOR_TAJNÉHO_KĽÚČA\n";
+    bool plainVersion = version.size() <= 32;
+    for (unsigned char c : version) plainVersion = plainVersion && c >= 0x20;
+    if (file.empty() || keyFile.empty() || !plainVersion) {
+        err << "Použitie: duno-cli podpis SÚBOR --kluc SÚBOR_TAJNÉHO_KĽÚČA [--verzia VERZIA]\n"
+               "  --verzia VERZIA  verzia v dôveryhodnom komentári (ako v dv.xcv, napr. 1,5);\n"
+               "                   program prijme inštalátor a dv.xcv len s ňou\n";
         return kExitUsage;
     }
+    if (!output_allowed(file + update::kSignatureSuffix, {file, keyFile}, err)) return kExitUsage;
     std::string text;
     if (!read_small(keyFile, text)) {
         err << "Chyba: tajný kľúč sa nedá prečítať: " << keyFile << "\n";
@@ -88,8 +98,8 @@ int command_podpis(const std::vector<std::string>& args, std::ostream& out, std:
         err << "Chyba: " << error << " (" << keyFile << ")\n";
         return kExitFailure;
     }
-    const std::string signature =
-        minisign::sign_file(file, *sec, static_cast<std::int64_t>(std::time(nullptr)), error);
+    const std::string signature = minisign::sign_file(
+        file, *sec, static_cast<std::int64_t>(std::time(nullptr)), error, version);
     sodium_memzero(sec->key.data(), sec->key.size());
     if (signature.empty()) {
         err << "Chyba: " << error << "\n";

@@ -19,7 +19,11 @@ int round_even(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-void install_font_substitutes() { QFont::insertSubstitution("Arial", "Liberation Sans"); }
+void install_font_substitutes() {
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    // The list's narrow face; without it a wide face cuts every code in its column.
+    QFont::insertSubstitution("Arial Narrow", "Liberation Sans Narrow");
+}
 
 const QImage& PictureCache::get(const std::string& path) {
     auto it = images_.find(path);
@@ -39,6 +43,13 @@ void PainterSurface::attach(QPainter* painter, double widthPx, double heightPx) 
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+void PainterSurface::attach_scaled(QPainter* painter, double pixelsPerMm) {
+    painter_ = painter;
+    ppmX_ = ppmY_ = pixelsPerMm;
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+}
+
 QFont PainterSurface::qt_font(const PrintFont& f) {
     QFont font(q(f.name));
     font.setBold(f.bold);
@@ -54,8 +65,25 @@ QFont PainterSurface::qt_font(const PrintFont& f) {
 }
 
 void PainterSurface::set_font(const PrintFont& f) {
-    font_ = qt_font(f);
+    auto key = std::make_tuple(f.name, f.size, f.pixels, f.bold, f.italic);
+    auto it = styles_.find(key);
+    if (it == styles_.end())
+        it = styles_.emplace(std::move(key), Style{qt_font(f), {}, nullptr}).first;
+    style_ = &it->second;
     color_ = qcolor(f.color);
+}
+
+const QFontMetrics& PainterSurface::metrics() const {
+    QPaintDevice* device = painter_->device();
+    Style& s = *style_;
+    if (!s.metrics || s.device != device || s.dpiX != device->logicalDpiX() ||
+        s.dpiY != device->logicalDpiY()) {
+        s.metrics.emplace(s.font, device);
+        s.device = device;
+        s.dpiX = device->logicalDpiX();
+        s.dpiY = device->logicalDpiY();
+    }
+    return *s.metrics;
 }
 
 int PainterSurface::px(double mm) const { return round_even(mm * ppmX_); }
@@ -63,18 +91,24 @@ int PainterSurface::py(double mm) const { return round_even(mm * ppmY_); }
 
 int PainterSurface::width_px(const QString& s) const {
     if (!painter_) return 0;
-    QFontMetrics fm(font_, painter_->device());
-    return fm.horizontalAdvance(s);
+    if (!style_) return QFontMetrics(QFont(), painter_->device()).horizontalAdvance(s);
+    return metrics().horizontalAdvance(s);
 }
 
 double PainterSurface::text_width(const std::string& s) { return width_px(q(s)) / ppmX_; }
 
 void PainterSurface::draw_at(int leftPx, double y, const QString& s) {
     if (!painter_ || s.isEmpty()) return;
-    painter_->setFont(font_);
+    if (!style_) {
+        painter_->setFont(QFont());
+        painter_->setPen(color_);
+        painter_->drawText(
+            QPoint(leftPx, py(y) + QFontMetrics(QFont(), painter_->device()).ascent()), s);
+        return;
+    }
+    if (painter_->font() != style_->font) painter_->setFont(style_->font);
     painter_->setPen(color_);
-    QFontMetrics fm(font_, painter_->device());
-    painter_->drawText(QPoint(leftPx, py(y) + fm.ascent()), s);
+    painter_->drawText(QPoint(leftPx, py(y) + metrics().ascent()), s);
 }
 
 void PainterSurface::text(double x, double y, const std::string& s) { draw_at(px(x), y, q(s)); }
@@ -99,6 +133,20 @@ void PainterSurface::fill_rect(double x1, double y1, double x2, double y2, Rgb p
     painter_->setPen(QPen(qcolor(pen), 0));
     painter_->setBrush(Qt::NoBrush);
     painter_->drawRect(r.adjusted(0, 0, -1, -1));
+    painter_->restore();
+}
+
+void PainterSurface::line(double x1, double y1, double x2, double y2, Rgb pen, double width,
+                          LineStyle style) {
+    if (!painter_) return;
+    painter_->save();
+    // Lines keep their sub-pixel positions: a drawing to scale must not jump by a pixel.
+    QPen p(qcolor(pen), std::max(1.0, width * ppmX_));
+    p.setCapStyle(Qt::FlatCap);
+    if (style == LineStyle::Dashed) p.setDashPattern({6, 3});
+    if (style == LineStyle::DashDot) p.setDashPattern({12, 3, 2, 3});
+    painter_->setPen(p);
+    painter_->drawLine(QPointF(x1 * ppmX_, y1 * ppmY_), QPointF(x2 * ppmX_, y2 * ppmY_));
     painter_->restore();
 }
 

@@ -2,11 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -35,6 +38,9 @@ class PainterSurface : public PageSurface {
     PainterSurface(PictureCache& pictures) : pictures_(pictures) {}
     // Starts drawing on a painter that is active on a device of the given pixel size.
     void attach(QPainter* painter, double widthPx, double heightPx);
+    // Starts drawing on a painter with the given pixels per millimetre (a window that is not
+    // an A4 page).
+    void attach_scaled(QPainter* painter, double pixelsPerMm);
     void detach() { painter_ = nullptr; }
 
     double pixels_per_mm_x() const override { return ppmX_; }
@@ -44,6 +50,8 @@ class PainterSurface : public PageSurface {
     void text_right(double xRight, double y, const std::string& s) override;
     void text_centre(double x, double y, const std::string& s) override;
     void fill_rect(double x1, double y1, double x2, double y2, Rgb pen, Rgb fill) override;
+    void line(double x1, double y1, double x2, double y2, Rgb pen, double width,
+              LineStyle style) override;
     bool picture(const std::string& path, double x1, double y1, double x2, double y2) override;
     bool picture_size(const std::string& path, int& width, int& height) override;
     double text_width(const std::string& s) override;
@@ -57,10 +65,22 @@ class PainterSurface : public PageSurface {
     void draw_at(int leftPx, double y, const QString& s);
     int width_px(const QString& s) const;
 
+    // One font and its metrics per print style: a page sets the same few styles again and
+    // again, and building a QFont or QFontMetrics looks the face up each time. The metrics
+    // belong to the device they were taken on.
+    struct Style {
+        QFont font;
+        std::optional<QFontMetrics> metrics;
+        const QPaintDevice* device = nullptr;
+        int dpiX = 0, dpiY = 0;
+    };
+    const QFontMetrics& metrics() const;
+
     PictureCache& pictures_;
     QPainter* painter_ = nullptr;
     double ppmX_ = 1, ppmY_ = 1;
-    QFont font_;
+    std::map<std::tuple<std::string, int, bool, bool, bool>, Style> styles_;
+    mutable Style* style_ = nullptr;
     QColor color_;
 };
 

@@ -20,7 +20,7 @@ using duno::testing::ShellRun;
 ShellRun shell(const std::string& cmd) { return duno::testing::run_shell(cmd); }
 
 std::string cli(const std::string& folder) {
-    return std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' ";
+    return duno::testing::cli_exe() + " --cesta '" + folder + "' ";
 }
 
 // The rows of a CSV price list: fields of every line after the header.
@@ -202,6 +202,51 @@ TEST_F(CennikTest, AnAssemblyWithMessagesIsReportedAndTheRunGoesOn) {
     }
     EXPECT_GT(withMessage, 0u);
     EXPECT_GT(bqx, 0u) << "the lines after a failure are still built";
+}
+
+// A whole price list of the sample installation writes nothing to the error log: the log
+// keeps real errors only.
+TEST_F(CennikTest, ACleanRunLeavesTheErrorLogEmpty) {
+    const std::string csv = inst.folder + "cennik.csv";
+    ShellRun r = shell(cli(inst.folder) + "cennik --vysky 5,8 --csv '" + csv + "' 2>&1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> log;
+    duno::read_text_lines(inst.path("settings\\lo_er.txt"), log);
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+// A field a spreadsheet would run as a formula is written as text (a leading apostrophe).
+TEST_F(CennikTest, FieldsThatStartLikeAFormulaAreWrittenAsText) {
+    const std::string starts[] = {"=HYPERLINK(\"http://x\")", "+1", "-1+A1", "@SUM(A1)", "\tX"};
+    std::vector<std::string> lines;
+    duno::read_text_lines(inst.path("settings\\RVQ.csv"), lines);
+    // The system names of the first diameters (columns 7 to 12) of the module.
+    std::string& names = lines.at(2);
+    std::vector<std::string> f;
+    for (size_t start = 0;;) {
+        const size_t semi = names.find(';', start);
+        f.push_back(names.substr(start, semi - start));
+        if (semi == std::string::npos) break;
+        start = semi + 1;
+    }
+    for (size_t i = 0; i < std::size(starts); ++i) f.at(7 + i) = starts[i];
+    names.clear();
+    for (size_t i = 0; i < f.size(); ++i) names += (i ? ";" : "") + f[i];
+    inst.write("settings\\RVQ.csv", lines);
+
+    const std::string csv = inst.folder + "cennik.csv";
+    ShellRun r = shell(cli(inst.folder) + "cennik --vysky 8 --csv '" + csv + "' 2>&1");
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::set<std::string> systems;
+    for (const auto& row : csv_rows(csv)) {
+        if (row[1] != "TL_rvq") continue;
+        systems.insert(row[5]);
+        EXPECT_NE(row[9].front(), '\'') << "a price stays a number";
+    }
+    for (const std::string& s : starts) {
+        EXPECT_TRUE(systems.count("'" + s)) << s;
+    }
+    EXPECT_TRUE(systems.count("RVQ")) << "a plain name is written as it is";
 }
 
 TEST_F(CennikTest, BadArgumentsExitWithTwo) {

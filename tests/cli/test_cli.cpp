@@ -23,7 +23,7 @@ struct Result {
 Result run_cli(const std::string& args, const std::string& input = "") {
     fs::path in = fs::temp_directory_path() / ("duno_cli_in_" + std::to_string(::getpid()));
     std::ofstream(in) << input;
-    std::string cmd = std::string(DUNO_CLI_EXE) + " " + args + " < " + in.string() + " 2>/dev/null";
+    std::string cmd = duno::testing::cli_exe() + " " + args + " < " + in.string() + " 2>/dev/null";
     Result r;
     const duno::testing::ShellRun s = duno::testing::run_shell(cmd);
     r.status = s.status;

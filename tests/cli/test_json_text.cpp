@@ -88,7 +88,29 @@ TEST(JsonTextTest, TextThatIsNotUtf8IsTold) {
         JsonText j(out);
         j.value(bad);
         EXPECT_FALSE(j.valid()) << bad;
-        EXPECT_THROW((void)ordered_json(bad).dump(1), nlohmann::json::type_error) << bad;
+        // The same complaint as the library's, as a key and as a value after good texts.
+        std::string what;
+        try {
+            (void)ordered_json(bad).dump(1);
+        } catch (const nlohmann::json::type_error& e) {
+            what = e.what();
+        }
+        EXPECT_EQ(j.error(), what) << bad;
+        std::string out2;
+        JsonText k(out2);
+        k.begin_object();
+        k.member("ok", "Komín");
+        k.key(bad);
+        k.value(bad + "x");
+        k.end_object();
+        ordered_json doc;
+        doc["ok"] = "Komín";
+        doc[bad] = bad + "x";
+        try {
+            (void)doc.dump(1);
+        } catch (const nlohmann::json::type_error& e) {
+            EXPECT_EQ(k.error(), e.what()) << bad;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/funkcie.h"
+#include "support/shell_run.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +47,7 @@ class PodpisTest : public ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir / "settings");
         std::ofstream(dir / "DUNO_install.exe", std::ios::binary) << std::string(300000, 'M');
-        cli = std::string(DUNO_CLI_EXE);
+        cli = duno::testing::cli_exe();
     }
     void TearDown() override { fs::remove_all(dir); }
     // Installs the public key into the installation settings.
@@ -94,6 +95,18 @@ TEST_F(PodpisTest, KeySigningAndCheckingGoTogether) {
     Outcome changed = verify();
     EXPECT_EQ(changed.status, 1);
     EXPECT_EQ(changed.err, "Podpis nie je platný: súbor bol zmenený alebo poškodený.\n");
+
+    // The version goes into the trusted comment, which the signature covers.
+    std::ofstream(dir / "DUNO_install.exe", std::ios::trunc) << "MZ";
+    ASSERT_EQ(run(dir, cli + " podpis DUNO_install.exe --kluc tajny.key --verzia 1,5").status, 0);
+    Outcome versioned = verify();
+    EXPECT_EQ(versioned.status, 0) << versioned.err;
+    EXPECT_NE(versioned.out.find("\tfile:DUNO_install.exe\tversion:1,5\thashed"), std::string::npos)
+        << versioned.out;
+    EXPECT_EQ(
+        run(dir, cli + " podpis DUNO_install.exe --kluc tajny.key --verzia \"$(printf '1\\t5')\"")
+            .status,
+        2);
 
     EXPECT_EQ(run(dir, cli + " podpis DUNO_install.exe").status, 2);
     EXPECT_EQ(run(dir, cli + " podpis chyba.exe --kluc tajny.key").status, 1);

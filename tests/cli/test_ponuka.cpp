@@ -19,7 +19,7 @@ struct CliRun {
 
 CliRun cli(const std::string& folder, const std::string& args) {
     const std::string errFile = folder + "cli_err.txt";
-    const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' " + args +
+    const std::string cmd = duno::testing::cli_exe() + " --cesta '" + folder + "' " + args +
                             " 2>'" + errFile + "' </dev/null";
     CliRun r;
     const duno::testing::ShellRun s = duno::testing::run_shell(cmd);
@@ -146,13 +146,36 @@ TEST_F(PonukaTest, FilesThatCannotBeReadOrWrittenExitWithStatusOne) {
     {
         std::ofstream f(inst.folder + "ponuky/dlhy.dcx", std::ios::binary);
         f << "|\r\n131|50\r\n21\r\n\r\n\r\nTop\r\nColumn 0 Width: "
-             "21\r\n3|110|20000\r\n4|110|25\r\n";
+             "21\r\n3|110|20000\r\n4|110|25\r\n\r\n";
     }
     CliRun longList = cli(inst.folder, "ponuka '" + inst.folder + "ponuky/dlhy.dcx'");
     EXPECT_EQ(longList.status, 1);
     EXPECT_NE(longList.err.find("zoznam prvkov má 20000 riadkov"), std::string::npos)
         << longList.err;
     EXPECT_EQ(longList.out, "");
+
+    // A saved quotation cut exactly at a line end, before or inside its list, is not whole.
+    const std::string whole = inst.folder + "ponuky/cely.dcx";
+    ASSERT_EQ(
+        cli(inst.folder, "zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" + whole + "'")
+            .status,
+        0);
+    std::string bytes;
+    {
+        std::ifstream f(whole, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    ASSERT_TRUE(bytes.ends_with("\r\n\r\n"));
+    for (const size_t cut : {bytes.size() - 2, bytes.rfind("\r\n", bytes.size() / 2) + 2}) {
+        {
+            std::ofstream f(inst.folder + "ponuky/rezany.dcx", std::ios::binary);
+            f << bytes.substr(0, cut);
+        }
+        CliRun cutRun = cli(inst.folder, "ponuka '" + inst.folder + "ponuky/rezany.dcx'");
+        EXPECT_EQ(cutRun.status, 1) << cut;
+        EXPECT_NE(cutRun.err.find("Chyba pri otvoreni"), std::string::npos) << cutRun.err;
+        EXPECT_EQ(cutRun.out, "");
+    }
 
     CliRun missing = cli(inst.folder, "ponuka '" + inst.folder + "ponuky/nie.dcx'");
     EXPECT_EQ(missing.status, 1);

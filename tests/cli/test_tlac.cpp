@@ -35,7 +35,7 @@ class TlacTest : public ::testing::Test {
         user_set_text(m.SPC_CB_din, m.SPC_CB_din.Items.at(m.SPC_CB_din.Items.size() / 2));
         user_set_text(m.SPC_CB_vyska, "8");
         user_click(m.MASKA_TL_vygenerovat_zostavu);
-        const StringGrid& cat = program.Databaza1.TAB1;
+        const CatalogueTable& cat = program.Databaza1.TAB1;
         for (int r = 1, added = 0; r < cat.RowCount() && added < 60; ++r) {
             if (cat.Cell(3, r).empty()) continue;
             m.Pridaj_prvok_do_specifikacie(m.Tabulka_specifikacie, cat.Cell(3, r), "1");
@@ -56,7 +56,7 @@ class TlacTest : public ::testing::Test {
     }
 
     CliResult tlac(const std::string& args) {
-        return shell(std::string(DUNO_CLI_EXE) + " --cesta " + q(inst.folder) + " tlac " + args +
+        return shell(duno::testing::cli_exe() + " --cesta " + q(inst.folder) + " tlac " + args +
                      " 2>&1 </dev/null");
     }
 
@@ -75,7 +75,8 @@ TEST_F(TlacTest, WritesThePagesAsPdfWithTheirTexts) {
     const CliResult info = shell("pdfinfo " + q(pdf));
     ASSERT_EQ(info.status, 0);
     EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("Title:           DUNO document"), std::string::npos);
+    // The PDF is titled by the quotation's name.
+    EXPECT_NE(info.out.find("Title:           Šťastný"), std::string::npos) << info.out;
     EXPECT_NE(r.out.find("Strán: 2"), std::string::npos) << r.out;
 
     const CliResult text = shell("pdftotext -enc UTF-8 " + q(pdf) + " -");
@@ -129,3 +130,65 @@ TEST_F(TlacTest, FailuresEndWithStatusOneAndAMessage) {
 }
 
 }  // namespace
+
+// "--nakres" adds one page with the chimney drawn to scale after the closing block, for a
+// line of each family; without it the pages are those of the quotation alone, the same texts.
+TEST(TlacNakres, AddsTheDrawingPageWithScaleAndHeight) {
+    const struct {
+        const char* button;
+        const char* dn;
+    } cases[] = {{"TL_bqx", "160"},
+                 {"TL_ZENTA", "160"},
+                 {"TL_ZENTA_dvoj", "160180"},
+                 {"TL_KAMIR", "160/160"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        duno::testing::SampleInstallation inst;
+        duno::testing::FakePlatform fp;
+        Program program{fp.platform};
+        TDUNO_systems& m = program.DUNO_systems;
+        m.FormCreate(inst.folder, {}, "");
+        m.inicializacia_DUNO();
+        m.TL_CP_vytvorit.OnClick(m.TL_CP_vytvorit);
+        user_click(*m.registry.find(c.button));
+        user_set_text(m.SPC_CB_din, c.dn);
+        user_set_text(m.SPC_CB_vyska, "8");
+        user_click(m.MASKA_TL_vygenerovat_zostavu);
+        const std::string reached = m.SPC_vyska.Caption;
+        const std::string file = (inst.root / "ponuky" / "nakres.dcx").string();
+        fp.dialogs.saveAnswers = {file};
+        m.CP_ulozit();
+        ASSERT_TRUE(subor_existuje(file));
+
+        auto run = [&](const std::string& pdf, const std::string& extra) {
+            return shell(std::string(DUNO_CLI_EXE) + " --cesta " + q(inst.folder) + " tlac " +
+                         q(file) + " --pdf " + q(pdf) + extra + " 2>&1 </dev/null");
+        };
+        const std::string plain = (inst.root / "bez.pdf").string();
+        const std::string drawn = (inst.root / "s.pdf").string();
+        const CliResult a = run(plain, "");
+        const CliResult b = run(drawn, " --nakres");
+        ASSERT_EQ(a.status, 0) << a.out;
+        ASSERT_EQ(b.status, 0) << b.out;
+        const int pages = std::atoi(a.out.substr(a.out.find("Strán: ") + 7).c_str());
+        ASSERT_GE(pages, 1);
+        EXPECT_NE(b.out.find("Strán: " + std::to_string(pages + 1)), std::string::npos) << b.out;
+        EXPECT_NE(
+            shell("pdfinfo " + q(drawn)).out.find("Pages:           " + std::to_string(pages + 1)),
+            std::string::npos);
+
+        const std::string n = std::to_string(pages);
+        const CliResult before = shell("pdftotext -enc UTF-8 " + q(plain) + " -");
+        const CliResult same = shell("pdftotext -enc UTF-8 -l " + n + " " + q(drawn) + " -");
+        EXPECT_EQ(before.out, same.out);
+        const std::string page =
+            shell("pdftotext -enc UTF-8 -f " + std::to_string(pages + 1) + " " + q(drawn) + " -")
+                .out;
+        EXPECT_NE(page.find("Nákres komína"), std::string::npos) << page;
+        EXPECT_NE(page.find("Mierka 1:"), std::string::npos) << page;
+        EXPECT_NE(page.find("Dosiahnutá výška: " + reached + " m"), std::string::npos) << page;
+        // The page has the quotation's header and footer.
+        EXPECT_NE(page.find("Cenová ponuka komínového systému"), std::string::npos);
+        EXPECT_NE(page.find("Ceny položiek sú vrátane DPH."), std::string::npos);
+    }
+}

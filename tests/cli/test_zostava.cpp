@@ -25,12 +25,13 @@ struct CliRun {
 };
 
 // Runs "zostava" with the arguments; standard input is the given text, standard error is kept.
-CliRun zostava(const std::string& folder, const std::string& args, const std::string& input = "") {
+CliRun zostava(const std::string& folder, const std::string& args, const std::string& input = "",
+               const std::string& command = "zostava") {
     const fs::path in = fs::path(folder) / "stdin.txt";
     const fs::path errFile = fs::path(folder) / "stderr.txt";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string cmd = std::string(DUNO_CLI_EXE) + " --cesta '" + folder + "' zostava " +
-                            args + " 2>'" + errFile.string() + "' <'" + in.string() + "'";
+    const std::string cmd = duno::testing::cli_exe() + " --cesta '" + folder + "' " + command +
+                            " " + args + " 2>'" + errFile.string() + "' <'" + in.string() + "'";
     CliRun r;
     const duno::testing::ShellRun s = duno::testing::run_shell(cmd);
     r.status = s.status;
@@ -163,37 +164,51 @@ TEST_F(ZostavaTest, BadArgumentsExitWithStatusTwo) {
 }
 
 // Role "1" is the installation's to grant: its remembered login of that role or the role's
-// password on standard input. Role "0" stays free.
-TEST_F(ZostavaTest, RoleOneNeedsTheInstallationsLoginOfThatRole) {
-    const std::string args = "--tlacidlo TL_rvq --dn 150 --vyska 8 ";
-    duno::InstallationSettings s;
-    s.load_from(inst.path("settings\\instalacia.txt"));
-    const duno::RoleVerifiers v = duno::RoleVerifiers::from(s);
-    const std::string u1 = inst.path("settings\\u1.dhl");
-    struct Case {
-        std::string u1, flags, input;
-        int status;
-    } cases[] = {
-        {"", "--rola 0", "", 0},
-        {"", "--rola 1", "", 1},
-        {"", "--rola 1 --heslo-stdin", "duno\n", 0},
-        {"", "--rola 1 --heslo-stdin", "predajca\n", 1},
-        {"", "--rola 1 --heslo-stdin", "", 1},
-        {duno::remembered_line(v, "1", "duno"), "--rola 1", "", 0},
-        {duno::remembered_line(v, "0", "predajca"), "--rola 1", "", 1},
-        {"1:" + std::string(64, 'a'), "--rola 1", "", 1},
-        {"00112233445566778899aabbccddeeff:" + std::string(64, 'a'), "--rola 1", "", 1},
+// password on standard input. Role "0" stays free. Every command that takes "--rola" checks
+// it the same way.
+TEST_F(ZostavaTest, RoleOneNeedsTheInstallationsLoginOfThatRoleInEveryCommand) {
+    const std::string dcx = inst.folder + "ponuky/rola.dcx";
+    ASSERT_EQ(
+        zostava(inst.folder, "--tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit '" + dcx + "'").status,
+        0);
+    const std::pair<std::string, std::string> commands[] = {
+        {"zostava", "--tlacidlo TL_rvq --dn 150 --vyska 8 "},
+        {"ponuka", "'" + dcx + "' "},
     };
-    for (const Case& c : cases) {
-        std::error_code ec;
-        fs::remove(duno::to_path(u1), ec);
-        if (!c.u1.empty()) duno::zapis_riadok_do_suboru(u1, c.u1);
-        CliRun r = zostava(inst.folder, args + c.flags, c.input);
-        EXPECT_EQ(r.status, c.status) << c.flags << " " << c.u1 << "\n" << r.err;
-        if (c.status == 0)
-            EXPECT_EQ(r.json()["ovladace"]["ZA_ED_zlava2"]["Visible"].get<bool>(),
-                      c.flags.find("--rola 1") != std::string::npos);
-        EXPECT_EQ(r.out.find("duno\n"), std::string::npos);
+    for (const auto& [command, args] : commands) {
+        SCOPED_TRACE(command);
+        duno::InstallationSettings s;
+        s.load_from(inst.path("settings\\instalacia.txt"));
+        const duno::RoleVerifiers v = duno::RoleVerifiers::from(s);
+        const std::string u1 = inst.path("settings\\u1.dhl");
+        struct Case {
+            std::string u1, flags, input;
+            int status;
+        } cases[] = {
+            {"", "--rola 0", "", 0},
+            {"", "--rola 1", "", 1},
+            {"", "--rola 1 --heslo-stdin", "duno\n", 0},
+            {"", "--rola 1 --heslo-stdin", "predajca\n", 1},
+            {"", "--rola 1 --heslo-stdin", "", 1},
+            {duno::remembered_line(v, "1", "duno"), "--rola 1", "", 0},
+            {duno::remembered_line(v, "0", "predajca"), "--rola 1", "", 1},
+            {"1:" + std::string(64, 'a'), "--rola 1", "", 1},
+            {"00112233445566778899aabbccddeeff:" + std::string(64, 'a'), "--rola 1", "", 1},
+        };
+        for (const Case& c : cases) {
+            std::error_code ec;
+            fs::remove(duno::to_path(u1), ec);
+            if (!c.u1.empty()) duno::zapis_riadok_do_suboru(u1, c.u1);
+            CliRun r = zostava(inst.folder, args + c.flags, c.input, command);
+            EXPECT_EQ(r.status, c.status) << c.flags << " " << c.u1 << "\n" << r.err;
+            if (c.status == 0)
+                EXPECT_EQ(r.json()["ovladace"]["ZA_ED_zlava2"]["Visible"].get<bool>(),
+                          c.flags.find("--rola 1") != std::string::npos);
+            else
+                EXPECT_EQ(r.out, "") << "nothing of the maker's view is shown";
+            EXPECT_EQ(r.out.find("duno\n"), std::string::npos);
+        }
+        EXPECT_EQ(zostava(inst.folder, args + "--rola 2", "", command).status, 2);
     }
 }
 

@@ -45,10 +45,12 @@ class Installation {
             std::filesystem::create_directories(root / sub, ec);
         folder = root.string() + "/";
         nastav_cestu(folder);
-        std::atexit([] {
-            std::error_code e;
-            std::filesystem::remove_all(get().root, e);
-        });
+    }
+    // The folder goes at exit with the object itself: a cleanup registered while the object
+    // was being made would run after its destruction.
+    ~Installation() {
+        std::error_code e;
+        std::filesystem::remove_all(root, e);
     }
 };
 

@@ -280,14 +280,21 @@ class ConfigPanelsTest : public QObject {
                     QVERIFY2(child->geometry().bottom() < panel->height(),
                              qPrintable(child->objectName()));
         }
-        // A caption longer than the column can grow ends in "…" and is whole in the tooltip.
+        // A caption longer than the column can grow is cut in its middle by "…", keeping its
+        // start and its end, and is whole in the tooltip.
         const std::string whole(160, 'x');
-        w.m.d_prisl2.Caption = "Obklad " + whole;
+        w.m.d_prisl2.Caption = "Obklad " + whole + " 78";
         w.window->refresh();
-        QVERIFY(roof->text().endsWith(QChar(0x2026)));
-        QVERIFY(roof->toolTip().startsWith(QString::fromStdString("Obklad " + whole)));
+        QVERIFY(roof->text().contains(QChar(0x2026)));
+        QVERIFY(roof->text().startsWith("Obklad "));
+        QVERIFY(roof->text().endsWith(" 78"));
+        QVERIFY(roof->toolTip().startsWith(QString::fromStdString("Obklad " + whole + " 78")));
         QVERIFY(roof->toolTip().endsWith("ZENTA-78"));
-        QCOMPARE(w.find<QCheckBox>("d_Meidinger2")->styleSheet(), QString("background: #ff0000;"));
+        // The red row: its background red, its check box still drawn on the base colour.
+        auto* red = w.find<QCheckBox>("d_Meidinger2");
+        QVERIFY(red->autoFillBackground());
+        QCOMPARE(red->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QVERIFY(red->palette().color(QPalette::Base) != QColor(255, 0, 0));
         QCOMPARE(w.find<QLabel>("MASKA_popis_systemu")->isVisible(), false);
 
         // BRIO has no quick choice: the empty frame is not drawn.

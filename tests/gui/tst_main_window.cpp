@@ -56,7 +56,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!s.find<QAction>("TL_m_vytlacit")->isEnabled());
         QVERIFY(!s.find<QAction>("TL_m_ulozit_ako")->isVisible());
         QVERIFY(!s.find<QAction>("MenuAutoUpgrade")->isVisible());
-        QCOMPARE(s.find<QAction>("MenuPomocnik")->text(), QString("Pomocník"));
+        // The menu title with its mnemonic, Alt+P.
+        QCOMPARE(s.find<QAction>("MenuPomocnik")->text(), QString("&Pomocník"));
         QCOMPARE(s.find<QAction>("Hlavika1")->text(), QString("Zobrazovať hlavičku CP"));
         // Centred in the client area.
         QWidget* start = s.find<QWidget>("Panel_obsluha");

@@ -1,5 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -63,8 +65,17 @@ class PrintWindowTest : public QObject {
         QCOMPARE(o.find<QLabel>("LA_strana_pocet")->text(), QString("2"));
         QCOMPARE(o.page().size(), QSize(803, 1130));
         QVERIFY(ink(o.page()) > 0.02);
-        QCOMPARE(o.window->size(), QSize(370, 239));
-        QVERIFY(o.find<QPushButton>("Button1")->isVisible());
+        // At least the window's own size, and large enough for every option without
+        // scrolling; the buttons at their natural size, not stretched over the window.
+        QVERIFY(o.window->width() >= 370 && o.window->height() >= 239);
+        auto* settings = o.find<QScrollArea>("TabSheet1");
+        QVERIFY(settings);
+        QCOMPARE(settings->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(settings->horizontalScrollBar()->maximum(), 0);
+        auto* first = o.find<QPushButton>("Button1");
+        QVERIFY(first->isVisible());
+        QVERIFY(first->width() < o.window->width() - 60);
+        QCOMPARE(first->width(), o.find<QPushButton>("TL_ulozit_pdf")->width());
         QCOMPARE(o.find<QPushButton>("TL_ulozit_pdf")->text(), QString("Uložiť do PDF ..."));
     }
 
@@ -89,6 +100,27 @@ class PrintWindowTest : public QObject {
         QCOMPARE(o.page().width(), o.p.ScrollBox1.Height * 210 / 297);
         QTest::mouseClick(o.find<QToolButton>("TL_zobrazenie2"), Qt::LeftButton);
         QCOMPARE(o.page().size(), QSize(803, 1130));
+    }
+
+    // The window opens centred on the window it belongs to, and on its screen.
+    void opensCentredOnItsMainWindow() {
+        testing::TempInstallation inst;
+        testing::FakePlatform fake;
+        Program program{fake.platform};
+        StringGrid table = testing::quotation_table(10);
+        program.DUNO_systems.cesta = inst.folder;
+        program.Tlacovy_formular1.CP_data_tabulka = &table;
+        QWidget main;
+        const QRect avail = main.screen()->availableGeometry();
+        main.setGeometry(avail.left() + 100, avail.top() + 80, 700, 500);
+        main.show();
+        gui::PrintWindow window(program.Tlacovy_formular1, &main);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(
+            (window.frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <=
+            8);
+        QVERIFY(avail.contains(window.frameGeometry()));
     }
 
     void saveToPdfWritesTheFile() {

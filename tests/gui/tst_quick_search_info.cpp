@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -164,7 +165,7 @@ class QuickSearchInfoGuiTest : public QObject {
         QVERIFY(popup->isVisible());
         auto* image = popup->findChild<QLabel*>("Image1");
         QVERIFY(!image->pixmap().isNull());
-        QCOMPARE(popup->size(), image->pixmap().size() + QSize(4, 4));
+        QCOMPARE(popup->size(), image->pixmap().deviceIndependentSize().toSize() + QSize(4, 4));
         QVERIFY(popup->findChild<QPushButton*>("Button1")->isHidden());
         pointAt(find<QWidget>("TL_bqxRAL"));
         QVERIFY(!popup->isVisible());
@@ -178,8 +179,19 @@ class QuickSearchInfoGuiTest : public QObject {
         QVERIFY(popup->isVisible());
         auto* text2 = popup->findChild<QLabel*>("LA_TEXT2");
         QCOMPARE(text2->text(), QString::fromStdString(m.d_konzola.Hint));
-        QCOMPARE(popup->width(), 203);
-        QCOMPARE(popup->pos(), window->frameGeometry().topLeft() + QPoint(915, 10));
+        // At least its own width, and wide and tall enough for every line it shows.
+        QVERIFY(popup->width() >= 203);
+        for (auto* l : popup->findChildren<QLabel*>())
+            if (!l->isHidden()) QVERIFY(popup->rect().contains(l->geometry()));
+        // Off the title bar, the quotation header and the list's prices, and on the screen.
+        const QRect at = popup->frameGeometry();
+        QWidget* header = find<QWidget>("Panel_hlavicka");
+        QVERIFY(!at.intersects(QRect(header->mapToGlobal(QPoint(0, 0)), header->size())));
+        QVERIFY(at.top() >= window->centralWidget()->mapToGlobal(QPoint(0, 0)).y());
+        auto* grid = find<QTableWidget>("Tabulka_specifikacie");
+        const int prices = grid->horizontalHeader()->sectionViewportPosition(3);
+        QVERIFY(at.right() < grid->viewport()->mapToGlobal(QPoint(prices, 0)).x());
+        QVERIFY(popup->screen()->availableGeometry().contains(at));
 
         // The next option replaces the content once the pointer has left the first.
         QWidget* miska = find<QWidget>("d_miska1");

@@ -297,6 +297,10 @@ bool parse_actions(const std::string& file, std::string& role, std::vector<Actio
 struct Effect {
     enum What { GridRefresh, Totals, Recount, Skipped, CurrentCell } what;
     int row = 0, col = 0;  // CurrentCell: as drawn
+    std::string field;     // Totals: the summary field the focus entered or left
+    bool enter = false;
+    Effect(What w, int r = 0, int c = 0, std::string f = {}, bool in = false)
+        : what(w), row(r), col(c), field(std::move(f)), enter(in) {}
 };
 
 bool users_move(Qt::FocusReason r) {
@@ -367,7 +371,9 @@ class Trace : public QObject {
     bool eventFilter(QObject* o, QEvent* e) override {
         if (on_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
             users_move(static_cast<QFocusEvent*>(e)->reason())) {
-            if (totals_.count(o)) steps_.back().push_back({Effect::Totals});
+            if (totals_.count(o))
+                steps_.back().push_back({Effect::Totals, 0, 0, o->objectName().toStdString(),
+                                         e->type() == QEvent::FocusIn});
             if (o == count_ && e->type() == QEvent::FocusIn)
                 steps_.back().push_back({Effect::Recount});
         }
@@ -810,21 +816,23 @@ bool Pair::guiRun(const Action& a, std::string* driverError) {
 void Pair::headRun(const Action& a, std::vector<std::vector<Effect>> steps) {
     TDUNO_systems& m = head_->m;
     BomGrid& g = m.Tabulka_specifikacie;
+    GridEvents& grid = m.grid_events;
     size_t next = 0;
     auto step = [&] {
         if (next >= steps.size()) return;
         for (Effect e : steps[next]) switch (e.what) {
                 case Effect::CurrentCell:
-                    m.Tabulka_specifikacieSelectCell(e.col + 1, e.row + 1);
+                    grid.OnSelectCell(e.col + 1, e.row + 1);
                     break;
                 case Effect::GridRefresh:
-                    m.Tabulka_specifikacieKeyUp();
+                    grid.OnKeyUp();
                     break;
                 case Effect::Totals:
-                    m.CP_Spocitaj();
+                    if (Control* field = m.registry.find(e.field))
+                        e.enter ? user_enter(*field) : user_exit(*field);
                     break;
                 case Effect::Recount:
-                    m.TL_prepocitajClick();
+                    user_enter(m.SPC_CB_mnozstvo);
                     break;
                 case Effect::Skipped:
                     break;
@@ -835,8 +843,7 @@ void Pair::headRun(const Action& a, std::vector<std::vector<Effect>> steps) {
     auto select = [&](int row, int col) {
         if (row < 0 || row >= g.DataRows()) return;
         const int current = std::clamp(g.Col, 1, BomGrid::kColumns - 1);
-        if (g.Row != row + 1 || current != col + 1)
-            m.Tabulka_specifikacieSelectCell(col + 1, row + 1);
+        if (g.Row != row + 1 || current != col + 1) grid.OnSelectCell(col + 1, row + 1);
     };
     auto cell = [&](int row, int col) {
         step();
@@ -917,7 +924,7 @@ void Pair::headRun(const Action& a, std::vector<std::vector<Effect>> steps) {
                 if (text != g.Cell(col, row) && row < g.RowCount() &&
                     g.Cell(bom::kKod, row) == code)
                     g.SetCell(col, row, text);
-                m.Tabulka_specifikacieKeyUp();
+                grid.OnKeyUp();
                 step();
                 if (a.row >= g.DataRows()) {
                     gone = true;
@@ -929,9 +936,9 @@ void Pair::headRun(const Action& a, std::vector<std::vector<Effect>> steps) {
                 // Back only into the row the edit started in, as the cell editor does.
                 if (row < g.RowCount() && g.Cell(bom::kKod, row) == code)
                     g.SetCell(col, row, before);
-                m.Tabulka_specifikacieKeyUp();
+                grid.OnKeyUp();
             }
-            m.Tabulka_specifikacieKeyUp();
+            grid.OnKeyUp();
             break;
         }
         case Kind::GridMenu:
@@ -941,14 +948,14 @@ void Pair::headRun(const Action& a, std::vector<std::vector<Effect>> steps) {
             break;
         case Kind::GridTitle:
             step();
-            if (g.Options.TitleClick) m.Tabulka_specifikacieFixedCellClick(a.col + 1);
+            grid.OnFixedCellClick(a.col + 1);
             break;
         case Kind::GridDouble:
             step();
             select(a.row, a.col);
             if (a.row < g.DataRows()) {
-                m.Tabulka_specifikacieSelectCell(a.col + 1, a.row + 1);
-                m.Tabulka_specifikacieDblClick();
+                grid.OnSelectCell(a.col + 1, a.row + 1);
+                grid.OnDblClick();
             }
             break;
         case Kind::TabKey:
@@ -1026,7 +1033,10 @@ void Pair::props(const Bound& b, const TDUNO_systems* owner, std::vector<std::st
     };
     if (b.look == Look::Action) {
         QAction* a = b.a;
-        put("text", model ? model->Caption : s(a->text()));
+        // A menu title's mnemonic mark is the window's own, not the model's.
+        QString text = a->text();
+        if (a->property("mnemonicAt").isValid()) text.remove(a->property("mnemonicAt").toInt(), 1);
+        put("text", model ? model->Caption : s(text));
         put("visible", yes(model ? model->Visible : a->isVisible()));
         // A hidden action is disabled by the toolkit.
         if (a->isVisible()) put("enabled", yes(model ? model->Enabled : a->isEnabled()));
@@ -1054,11 +1064,13 @@ void Pair::props(const Bound& b, const TDUNO_systems* owner, std::vector<std::st
         case Look::Button: {
             auto* btn = static_cast<QAbstractButton*>(w);
             std::string shown = s(btn->text());
-            if (!model && w->property("elideCaption").toBool() && btn->text().endsWith(u'…')) {
-                // Cut to its room: the whole caption is the tooltip's first line.
+            if (!model && w->property("elideCaption").toBool() && btn->text().contains(u'…')) {
+                // Cut to its room in the middle: the whole caption is the tooltip's first line.
                 const QString whole = w->toolTip().section('\n', 0, 0);
-                shown =
-                    whole.startsWith(btn->text().chopped(1)) ? s(whole) : "cut wrongly: " + shown;
+                const QString start = btn->text().section(u'…', 0, 0);
+                const QString end = btn->text().section(u'…', 1);
+                shown = whole.startsWith(start) && whole.endsWith(end) ? s(whole)
+                                                                       : "cut wrongly: " + shown;
             }
             put("text", flat(model ? model->Caption : shown));
             if (btn->isCheckable()) put("checked", yes(model ? model->Checked : btn->isChecked()));

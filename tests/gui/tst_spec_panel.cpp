@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/program.h"
+#include "bom/bom_rows.h"
 #include "gui/bom/spec_panel.h"
 #include "support/gui_harness.h"
 
@@ -231,6 +232,90 @@ class SpecPanelTest : public QObject {
         QCOMPARE(s.find<QLabel>("SKONTO_LA_vyska")->text(), QString("-0,43"));
         QVERIFY(!s.find<QWidget>("CB_ex_dor")->isVisible());
         QVERIFY(!s.find<QWidget>("SU_ED2_expressDPH")->isVisible());
+    }
+
+    // The grid's cells, its key releases, the count box's focus, the required height and the
+    // summary fields reach their handlers as control events through the binder: each case
+    // leaves the model stale behind the screen's back, then acts as the user does.
+    void gridAndFieldEventsReachTheirHandlers() {
+        Started s("duno");
+        gui::BomGridView* g = s.grid();
+        BomGrid& grid = s.m.Tabulka_specifikacie;
+        auto label = [&](const char* name) { return s.find<QLabel>(name)->text(); };
+        auto edit = [&](const char* name) { return s.find<QLineEdit>(name); };
+        auto clickInto = [&](QWidget* w) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        };
+        // A count typed into the model alone: a recalculation reprices it.
+        auto staleCount = [&] { grid.SetCell(bom::kPocet, 1, "5"); };
+        auto repriced = [&] { return label("SPC_LA_cena_bez_DPH") == "55,5"; };
+        struct Case {
+            const char* what;
+            std::function<void()> stale, act;
+            std::function<bool()> handled;
+        };
+        const std::vector<Case> cases = {
+            {"a selected cell is the model's current cell", [] {}, [&] { g->setCurrentCell(1, 0); },
+             [&] { return grid.Row == 2 && grid.Col == 1 && !s.m.osetri_klav; }},
+            {"a key released in the grid recalculates", staleCount,
+             [&] {
+                 g->setFocus();
+                 QTest::keyClick(g, Qt::Key_Shift);
+             },
+             repriced},
+            {"a double click refills the row from the catalogue",
+             [&] { grid.SetCell(bom::kNazov, 1, "x"); },
+             [&] {
+                 const QRect r = g->visualRect(g->model()->index(0, 1));
+                 QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+             },
+             [&] { return g->item(0, 1)->text() == "Rúra 1000 mm"; }},
+            {"a title click sorts", [] {},
+             [&] {
+                 QHeaderView* h = g->horizontalHeader();
+                 const int x = h->sectionViewportPosition(1) + h->sectionSize(1) / 2;
+                 QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+             },
+             [&] { return g->horizontalHeaderItem(1)->text() == "NÁZOV "; }},
+            {"entering the number of assemblies recalculates", staleCount,
+             [&] { clickInto(s.find<QWidget>("SPC_CB_mnozstvo")); }, repriced},
+            {"a double click on the required height recalculates", staleCount,
+             [&] { QTest::mouseDClick(s.find<QWidget>("SPC_vyska_pozadovana"), Qt::LeftButton); },
+             repriced},
+            {"entering a summary field recounts the totals", [&] { s.m.ZA_ED_zlava.Text = "10"; },
+             [&] { clickInto(edit("ZA_ED_zlava")); },
+             [&] { return edit("ZA_ED_cena_material_zlava")->text() == "-2,4"; }},
+            {"leaving a summary field recounts the totals",
+             [&] {
+                 clickInto(edit("SU_doprava"));
+                 s.m.SU_doprava.Text = "7";
+             },
+             [&] { clickInto(edit("SU_dopravaDPH")); },  // not a field that recounts on entry
+             [&] { return label("ZA_LA_h_cena_bez_DPH") == "31"; }},
+            {"a double click on the material price brings the computed one back",
+             [&] {
+                 s.m.ZA_ED_cena_material.Text = "800";
+                 s.m.VlastnaCena = true;
+             },
+             [&] { QTest::mouseDClick(edit("ZA_ED_cena_material"), Qt::LeftButton); },
+             [&] { return edit("ZA_ED_cena_material")->text() == "24" && !s.m.VlastnaCena; }},
+            {"a double click on the skonto shows the style list", [] {},
+             [&] { QTest::mouseDClick(edit("SKONTO_ED_vyska"), Qt::LeftButton); },
+             [&] { return s.m.cbxVclStyles.Visible; }},
+        };
+        for (const Case& c : cases) {
+            s.m.cbxVclStyles.Visible = false;
+            c.stale();
+            c.act();
+            QVERIFY2(c.handled(), c.what);
+            // Put the two rows back as they were for the next case.
+            grid.SetCell(bom::kPocet, 1, grid.Cell(bom::kKod, 1) == "R1000" ? "2" : "1");
+            grid.SetCell(bom::kPocet, 2, grid.Cell(bom::kKod, 2) == "R1000" ? "2" : "1");
+            s.m.ZA_ED_zlava.Text = "0";
+            s.m.SU_doprava.Text = "0";
+            s.m.TL_prepocitajClick();
+            s.window->refresh();
+        }
     }
 
     void gridDrawingMenuAndTitleSort() {

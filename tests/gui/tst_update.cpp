@@ -1,7 +1,10 @@
 #include <sodium.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/program.h"
@@ -105,14 +108,32 @@ class UpdateTest : public QObject {
             inst.write("settings\\instalacia.txt", lines);
             program.nastavenia_instalacie.load();
         }
-        void version(const std::string& text) { server.set("/duno/dv.xcv", text); }
-        // The installer and its signature as the maker publishes them.
-        void publish(const std::string& bytes, TestHttpServer::Reply reply = {}) {
+        // The version file and its signature for the version on its first line.
+        void version(const std::string& text) {
+            server.set("/duno/dv.xcv", text);
+            server.set(
+                "/duno/dv.xcv.minisig",
+                minisign::sign_bytes(text, sec,
+                                     "timestamp:1\tfile:dv.xcv\tversion:" +
+                                         text.substr(0, text.find_first_of("\r\n")) + "\thashed"));
+            versionSet = true;
+        }
+        // The installer and its signature as the maker publishes them (with the version file
+        // announcing that version, unless a test set one).
+        void publish(const std::string& bytes, TestHttpServer::Reply reply = {},
+                     const std::string& ver = "1,5") {
             reply.body = bytes;
             server.set("/duno/DUNO_install.exe", reply);
-            server.set("/duno/DUNO_install.exe.minisig",
-                       minisign::sign_bytes(bytes, sec, "file:DUNO_install.exe\thashed"));
+            server.set(
+                "/duno/DUNO_install.exe.minisig",
+                minisign::sign_bytes(
+                    bytes, sec, "timestamp:1\tfile:DUNO_install.exe\tversion:" + ver + "\thashed"));
+            if (!versionSet) {
+                version(ver);
+                versionSet = false;
+            }
         }
+        bool versionSet = false;
         std::vector<std::string> paths() const {
             std::vector<std::string> p;
             for (const std::string& r : server.requests()) p.push_back(r.substr(0, r.find(' ')));
@@ -153,7 +174,8 @@ class UpdateTest : public QObject {
         s.publish(bytes);
         s.m.Internet_over_novu_verziu();
         QCOMPARE(s.fake.dialogs.shown, (std::vector<std::string>{offer("1,5", ""), kStart}));
-        QCOMPARE(s.paths(), (std::vector<std::string>{"/duno/dv.xcv", "/duno/DUNO_install.exe",
+        QCOMPARE(s.paths(), (std::vector<std::string>{"/duno/dv.xcv", "/duno/dv.xcv.minisig",
+                                                      "/duno/DUNO_install.exe",
                                                       "/duno/DUNO_install.exe.minisig"}));
         QCOMPARE(s.fake.shell.opened, std::vector<std::string>{s.inst.path(kInstaller)});
         QCOMPARE(s.fake.windows.closeRequests, 1);
@@ -218,9 +240,20 @@ class UpdateTest : public QObject {
         slow.chunk = 256 * 1024;
         slow.pause_ms = 5;
         s.publish(bytes, slow);
+        // The installer goes to disk as it arrives, never held whole in memory.
+        const auto part = to_path(s.inst.path(kInstaller + ".part"));
+        int onDisk = 0;
+        s.net.onEvent = [&] {
+            const std::string& what = s.net.events.back().what;
+            if (what.rfind("work ", 0) != 0) return;
+            std::error_code ec;
+            onDisk += std::filesystem::file_size(part, ec) == std::stoull(what.substr(5));
+        };
         s.m.StiahnutInstalovatClick();
         const auto& ev = s.net.events;
         QVERIFY(ev.size() >= 3);
+        QCOMPARE(onDisk, static_cast<int>(ev.size()) - 2);
+        QVERIFY(!std::filesystem::exists(part));
         const int size = static_cast<int>(bytes.size());
         QCOMPARE(ev.front().what, "begin " + std::to_string(size));
         QCOMPARE(ev.front().caption, std::string("Sťahujem ... "));
@@ -303,6 +336,15 @@ class UpdateTest : public QObject {
             s.publish(bytes);
             c.arrange(s);
             s.m.StiahnutInstalovatClick();
+            if (c.status == minisign::Status::MissingKey || c.status == minisign::Status::BadKey) {
+                // Without the key the version file is not trusted either: nothing is fetched.
+                QCOMPARE(s.fake.dialogs.shown,
+                         std::vector<std::string>{"Nová verzia programu nie je k dispozícii."});
+                QCOMPARE(s.paths(),
+                         (std::vector<std::string>{"/duno/dv.xcv", "/duno/dv.xcv.minisig"}));
+                QVERIFY(s.fake.shell.opened.empty());
+                continue;
+            }
             if (c.status == minisign::Status::Valid) {
                 QCOMPARE(s.fake.dialogs.shown, std::vector<std::string>{kStart});
                 QCOMPARE(s.fake.shell.opened, std::vector<std::string>{s.inst.path(kInstaller)});
@@ -317,6 +359,83 @@ class UpdateTest : public QObject {
             QVERIFY2(!s.inst.exists(kInstaller + ".minisig"), c.what);
             QCOMPARE(s.m.StiahnutInstalovat.Tag, 0);
             QCOMPARE(s.m.StiahnutInstalovat.Caption, std::string("Stiahnuť a naištalovať priamo"));
+        }
+    }
+
+    // A server that trickles: the rate limit, the check's limit and "Zrušiť" each end the
+    // download soon, and nothing of it stays.
+    void aTricklingServerNeverHoldsTheWindowLong() {
+        TestHttpServer::Reply trickle;
+        trickle.chunk = 100;
+        trickle.pause_ms = 100;
+        const std::string big(10 * 1024 * 1024, 'x');
+        auto nothingLeft = [](Setup& s) {
+            for (const auto& e : std::filesystem::directory_iterator(s.inst.root / "settings"))
+                QVERIFY2(e.path().filename().string().find("DUNO_install") == std::string::npos,
+                         e.path().c_str());
+            QVERIFY(s.fake.shell.opened.empty());
+            QVERIFY(!s.m.ProgressBar1.Visible && !s.m.ZrusitStahovanie.Visible);
+        };
+        {
+            Setup s;
+            s.m.limity_aktualizacie.min_rate_window_ms = 1000;
+            s.publish(big, trickle);
+            QElapsedTimer t;
+            t.start();
+            s.m.StiahnutInstalovatClick();
+            QVERIFY(t.elapsed() < 5000);
+            QCOMPARE(s.fake.dialogs.shown,
+                     std::vector<std::string>{"Inštalátor sa nepodarilo stiahnuť: Prenos bol "
+                                              "pomalší ako 1024 B/s počas 1 s."});
+            nothingLeft(s);
+        }
+        {
+            // The check at start-up ends at the check's limit, whatever the rate.
+            Setup s;
+            s.m.limity_aktualizacie.check_ms = 1500;
+            s.m.limity_aktualizacie.min_rate_bytes = 10;
+            s.publish(big, trickle);
+            QElapsedTimer t;
+            t.start();
+            s.m.Internet_over_novu_verziu();
+            QVERIFY(t.elapsed() < 4000);
+            QCOMPARE(s.fake.dialogs.shown,
+                     (std::vector<std::string>{offer("1,5", "1,4"), "Error: UPGRADE"}));
+            QVERIFY(nacitaj_prvy_riadok(s.inst.path("settings\\lo_er.txt"))
+                        .find("Server neodoslal odpoveď do") != std::string::npos);
+            nothingLeft(s);
+        }
+        {
+            // "Zrušiť" beside the bar is the one thing the window takes a click on.
+            Setup s;
+            s.m.limity_aktualizacie.min_rate_bytes = 10;
+            gui::MainWindow window(s.program, nullptr);
+            s.qt.setRedraw([&] { gui::redraw_during_download(window); });
+            s.publish(big, trickle);
+            int works = 0;
+            s.net.onEvent = [&] {
+                if (s.net.events.back().what.rfind("work ", 0) != 0 || ++works != 3) return;
+                auto* cancel = window.findChild<QPushButton*>("ZrusitStahovanie");
+                QVERIFY(cancel && cancel->isVisible());
+                QCOMPARE(cancel->text(), QString("Zrušiť"));
+                // Through the window, as the platform delivers a click: a click on the menu
+                // bar does nothing, one on the button cancels.
+                QWindow* handle = window.windowHandle();
+                QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(5, 5));
+                QVERIFY(!s.m.stahovanie_zrusene);
+                QTest::mouseClick(handle, Qt::LeftButton, {},
+                                  cancel->mapTo(&window, cancel->rect().center()));
+                QVERIFY(s.m.stahovanie_zrusene);
+            };
+            QElapsedTimer t;
+            t.start();
+            s.m.StiahnutInstalovatClick();
+            QVERIFY(t.elapsed() < 5000);
+            QCOMPARE(s.fake.dialogs.shown,
+                     std::vector<std::string>{"Sťahovanie novej verzie bolo zrušené."});
+            nothingLeft(s);
+            QCOMPARE(nacitaj_prvy_riadok(s.inst.path("settings\\lo_er.txt")), std::string());
+            gui::end_download_view(window);
         }
     }
 
@@ -368,7 +487,16 @@ class UpdateTest : public QObject {
         int begins = 0, ends = 0;
         HttpProgress progress{[&](std::int64_t) { ++begins; }, [](std::int64_t) {},
                               [&] { ++ends; }};
-        HttpRequest r{base + "/silent", "*/*", 300, 300, 0, 0};
+        auto request = [](const std::string& url, int connectMs, int idleMs, std::int64_t max) {
+            HttpRequest r;
+            r.url = url;
+            r.accept = "*/*";
+            r.connect_timeout_ms = connectMs;
+            r.idle_timeout_ms = idleMs;
+            r.max_bytes = max;
+            return r;
+        };
+        HttpRequest r = request(base + "/silent", 300, 300, 0);
         HttpResponse a = net.get(r, progress);
         QVERIFY(!a.ok);
         QCOMPARE(a.error, std::string("Server neodpovedal do 0.3 s."));
@@ -382,7 +510,7 @@ class UpdateTest : public QObject {
         QCOMPARE(begins, 1);
         QCOMPARE(ends, 1);
 
-        r = HttpRequest{base + "/big", "*/*", 2000, 2000, 0, 4096};
+        r = request(base + "/big", 2000, 2000, 4096);
         HttpResponse c = net.get(r, {});
         QVERIFY(!c.ok);
         QCOMPARE(c.error, std::string("Odpoveď servera je väčšia ako 4096 bajtov."));
@@ -435,7 +563,7 @@ class UpdateTest : public QObject {
             alone = window.isVisible();
             for (QWidget* w :
                  window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (w != bar && w->isVisible()) alone = false;
+                if (w != bar->parentWidget() && w->isVisible()) alone = false;
         };
         s.m.StiahnutInstalovatClick();
         QVERIFY(alone);

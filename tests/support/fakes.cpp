@@ -16,7 +16,7 @@ TempInstallation::TempInstallation() {
     std::filesystem::create_directories(root / "settings");
     std::filesystem::create_directories(root / "obr");
     std::filesystem::create_directories(root / "ponuky");
-    nastav_cestu(root.string());
+    nastav_cestu(path_text(root));
     folder = cesta();
     program_context().clock = &clock;
 }

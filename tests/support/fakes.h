@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -86,6 +87,12 @@ class FakeNetwork : public Network {
         if (progress.begin) progress.begin(size);
         if (progress.work) progress.work(size);
         if (progress.end) progress.end();
+        if (request.cancelled && request.cancelled()) return {false, {}, "zrušené"};
+        if (!request.body_file.empty()) {
+            std::ofstream f(request.body_file, std::ios::binary | std::ios::trunc);
+            f << it->second;
+            return {static_cast<bool>(f), {}, f ? "" : "cannot write"};
+        }
         return {true, it->second, {}};
     }
     // How many requests asked for an address ending in the text.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 
@@ -10,6 +11,15 @@ struct ShellRun {
     int status = -1;  // the exit status, -1 when the command did not exit normally
     std::string out;  // standard output
 };
+
+#ifdef DUNO_CLI_EXE
+// The duno-cli the end-to-end tests run: the command in DUNO_CLI_UNDER_TEST when set (the
+// Windows tests point it at duno-cli.exe under Wine), else the one built with the tests.
+inline std::string cli_exe() {
+    const char* other = std::getenv("DUNO_CLI_UNDER_TEST");
+    return other && *other ? std::string(other) : std::string(DUNO_CLI_EXE);
+}
+#endif
 
 // Runs a command through the shell and collects its standard output.
 inline ShellRun run_shell(const std::string& cmd) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Generates the text data of the sample installation in sample-installation/settings/.
 
-    python3 tools/sample_data/generate.py
+    python3 tools/sample_data/generate.py [--duno-cli build/bin/duno-cli]
 
 Writes the element catalogue, the module file and diameter list of every line, the reduction
 lists, the sample part of the installation settings and the list of element pictures that
 tools/render_pictures draws. The output is deterministic: running it twice gives the same files.
+With --duno-cli it also makes the sample quotations of sample-installation/ponuky/ with that
+build of the command-line tool (quotations.py).
 """
 
 from __future__ import annotations
@@ -107,6 +109,11 @@ def main() -> None:
     manifest.parent.mkdir(parents=True, exist_ok=True)
     manifest.write_text("".join(p + "\n" for p in pictures), encoding="utf-8")
     print(f"{len(cat.items)} elements, {len(modules)} module files, {len(pictures)} element pictures")
+    if len(sys.argv) == 3 and sys.argv[1] == "--duno-cli":
+        import quotations
+        quotations.build(sys.argv[2])
+    elif len(sys.argv) > 1:
+        raise SystemExit("usage: generate.py [--duno-cli PATH]")
 
 
 if __name__ == "__main__":

@@ -176,7 +176,7 @@ void TDUNO_systems::remember(const RoleVerifiers& v, const std::string& role,
     const std::string file = cesta + kRememberedLogin;
     const std::string line = remembered_line(v, role, password);
     if (!line.empty()) {
-        zapis_riadok_do_suboru(file, line);
+        zapis_tajny_riadok_do_suboru(file, line);
     } else if (subor_existuje(file)) {
         std::error_code ec;
         std::filesystem::remove(to_path(file), ec);

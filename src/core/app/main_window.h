@@ -31,6 +31,7 @@ namespace duno {
 
 class Program;
 class TDatabaza;
+struct AssemblyView;
 
 // Holds the registry so that it is built before every part that registers into it.
 struct MainWindowRegistry {
@@ -110,6 +111,9 @@ class TDUNO_systems : public MainWindowRegistry,
     void CP_vynulovat();
     void CP_vytvorit();
     void CP_otvorit();
+    // Opens that quotation file (command line, a second start); true when it is open.
+    bool otvor_ponuku(const std::string& path);
+    void ukaz_dn_kamir();
     bool CP_ulozit();  // true when the quotation was written
     // "Uložiť ako novú verziu": the next revision beside the newest one; true when written.
     bool CP_ulozit_novu_verziu();
@@ -161,7 +165,8 @@ class TDUNO_systems : public MainWindowRegistry,
     void btSpatClick(Control& Sender);
     void PP_1rb45Click(Control& Sender);
 
-    // Option mask (config/mask.cpp).
+    // Option mask (config/mask.cpp on the narrow view, app/assembly_view.cpp).
+    AssemblyView assembly_view();
     void SPC_aktivuj_prvky();
     void nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba, int riadok);
     int umiestni_volbu(int& pozicia, int medzera, Control& volba);
@@ -169,7 +174,7 @@ class TDUNO_systems : public MainWindowRegistry,
     void Button1Click();
     void d_MeidingerClick(Control& Sender);
 
-    // Reductions and sub-choices (config/reductions.cpp).
+    // Reductions and sub-choices (config/reductions.cpp on the narrow view).
     void dR_DN1Click(Control& Sender);
     bool ExistujeRedukciaBQX(const std::string& nazov_prvku, const std::string& typRD, int pozicia,
                              int& cislo);
@@ -265,6 +270,8 @@ class TDUNO_systems : public MainWindowRegistry,
     void end_user_step();
     void finish_user_step();
     void wrap_user_steps();
+    template <typename... Args>
+    void wrap_steps(std::function<void(Args...)>& event);
     int step_depth_ = 0;
     bool generated_in_step_ = false;
     bool rebuilt_in_step_ = false;
@@ -292,11 +299,14 @@ class TDUNO_systems : public MainWindowRegistry,
     void wire_config_events();
     void wire_reduction_events();
     void wire_quick_search_events();
-    std::string rvq_reduction_list() const;
-    void offer_reduction(const std::string& code, const std::string& caption);
     void wire_update_events();
     void download_and_install();
     void forget_download();
+    int time_left_ms(int own);
+    HttpRequest update_request(const std::string& address, int totalMs, std::int64_t maxBytes);
+    std::string nova_verzia(std::string& installed);
+    std::string overena_verzia(const std::string& base, const std::string& file,
+                               const std::string& published);
     std::vector<Control*> infoOptions_, infoPanels_;
     Program& program_;
 };

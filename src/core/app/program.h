@@ -5,6 +5,7 @@
 #include "base/platform.h"
 #include "catalogue/databaza.h"
 #include "catalogue/vyhladavanie.h"
+#include "drawing/chimney_drawing.h"
 #include "generator/generator.h"
 #include "print/tlacovy_formular.h"
 #include "settings/nastavenia.h"
@@ -18,6 +19,13 @@ class Program {
   public:
     explicit Program(Platform& platform) : platform(platform) {
         DUNO_systems.wire_catalogue_lists(Databaza1);
+        // The print's drawing page shows the assembly the main window holds.
+        Tlacovy_formular1.nakres_komina = [this](PageSurface& s, double l, double t, double r,
+                                                 double b) {
+            const TDUNO_systems& m = DUNO_systems;
+            return draw_chimney(drawing_input(m, m, m), s, {l, t, r, b}).scale > 0 &&
+                   !m.otvoreny_system.empty();
+        };
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

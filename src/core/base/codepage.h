@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace duno {
 // file boundary. Characters Windows-1250 cannot hold become "?".
 std::string cp1250_to_utf8(std::string_view bytes);
 std::string utf8_to_cp1250(std::string_view text);
+
+// The same conversion into a buffer of at least 3 × bytes.size() + 1 bytes; returns the size.
+std::size_t cp1250_to_utf8(std::string_view bytes, char* out);
 
 // The bytes of a list file that is loaded as a whole: a UTF-8 or UTF-16 byte-order mark
 // decides the encoding (the mark itself is dropped); without one they are Windows-1250.

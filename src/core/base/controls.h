@@ -56,6 +56,11 @@ struct Control {
     // The event a user's click or change fires; the owning window sets it.
     std::function<void(Control&)> OnClick;
     std::function<void(Control&)> OnChange;
+    // A double click, and the focus entering or leaving the control by the user's hand (mouse
+    // or keyboard; not the program's own focus moves).
+    std::function<void(Control&)> OnDblClick;
+    std::function<void(Control&)> OnEnter;
+    std::function<void(Control&)> OnExit;
 
     bool IsToggle() const {
         return Kind == ControlKind::CheckBox || Kind == ControlKind::RadioButton;

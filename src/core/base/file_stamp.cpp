@@ -1,20 +1,17 @@
 #include "base/file_stamp.h"
 
 #include <chrono>
-#include <sys/stat.h>
 
 #include "base/funkcie.h"
+#include "base/os.h"
 
 namespace duno {
 
 FileStamp FileStamp::of(const std::string& path) {
-    struct stat st {};
-    if (::stat(to_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     FileStamp s;
+    if (!os::regular_file_status(to_path(path), s.size, s.modified)) return {};
     s.known = true;
     s.path = path;
-    s.size = static_cast<std::uintmax_t>(st.st_size);
-    s.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     return s;
 }
 

@@ -5,15 +5,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <system_error>
-#include <unistd.h>
 
 #include "base/atomic_file.h"
 #include "base/codepage.h"
+#include "base/os.h"
 
 namespace duno {
 
@@ -23,24 +23,34 @@ ProgramContext& program_context() {
 }
 
 void nastav_cestu(const std::string& c) {
-    std::string s = c;
-    if (!s.empty() && s.back() != '/' && s.back() != '\\') s += '/';
+    // Written as this platform writes paths, so every path built on it is shown with one kind
+    // of separator (a folder from a Qt dialog comes with "/" on Windows too).
+    std::string s = c.empty() ? c : native_path(c);
+    if (!s.empty() && s.back() != '/' && s.back() != '\\')
+        s += static_cast<char>(std::filesystem::path::preferred_separator);
     // Windows of their own on other threads set the same folder: only a new one is written.
     if (program_context().cesta != s) program_context().cesta = s;
 }
 
 const std::string& cesta() { return program_context().cesta; }
 
+// Both separators become this platform's own. The text is UTF-8, which a path made from
+// char8_t takes as such on every platform (a narrow string would be read in the Windows
+// code page).
 std::filesystem::path to_path(const std::string& text) {
-    std::string s = text;
-#ifndef _WIN32
-    for (char& ch : s)
-        if (ch == '\\') ch = '/';
-#endif
+    std::u8string s(text.begin(), text.end());
+    for (char8_t& ch : s)
+        if (ch == u8'\\' || ch == u8'/')
+            ch = static_cast<char8_t>(std::filesystem::path::preferred_separator);
     return std::filesystem::path(s);
 }
 
-std::string native_path(const std::string& text) { return to_path(text).string(); }
+std::string path_text(const std::filesystem::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+std::string native_path(const std::string& text) { return path_text(to_path(text)); }
 
 std::filesystem::path data_path(const std::string& relative) { return to_path(cesta() + relative); }
 
@@ -52,17 +62,8 @@ bool subor_existuje(const std::string& fullPath) {
 namespace {
 
 bool append_bytes(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(to_path(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    return ::close(fd) == 0 && ok;
+    // A log that is a FIFO, a device or anything but a plain file is never written.
+    return os::append_to_file(to_path(path), bytes);
 }
 
 std::string encode_line(const std::string& line) { return utf8_to_cp1250(line) + "\r\n"; }
@@ -88,26 +89,51 @@ bool split_lines(const std::string& text, std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string picture_path(const std::string& programFolder, const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return {};
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20) return {};
+    return programFolder + "obr\\" + name;
+}
+
+bool is_regular_for_reading(const std::string& path) {
+    return os::is_regular_for_reading(to_path(path));
+}
+
 bool read_file_bytes(const std::string& path, std::string& out) {
-    out.clear();
-    std::ifstream in(to_path(path), std::ios::binary);
-    if (!in) return false;
-    // Read in chunks up to one byte past the limit, so neither a huge file nor one that never
-    // ends (a device, a growing file) is taken in whole. The size the file has now, within
-    // the limit, is reserved, so the usual file grows the text only once.
+    // Only a plain file, read in chunks up to one byte past the limit, so neither a FIFO, a
+    // device, a huge file nor a growing one is taken in whole or blocks the program.
+    if (!os::read_regular_file(to_path(path), kMaxFileBytes, out) || out.size() > kMaxFileBytes) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool read_file_bytes(const std::string& path, FileBytes& out) {
+    out = {};
+    if (!is_regular_for_reading(path)) return false;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(to_path(path), ec);
-    if (!ec && size <= kMaxFileBytes) out.reserve(static_cast<size_t>(size));
-    char buf[65536];
-    while (in) {
-        in.read(buf, sizeof buf);
-        out.append(buf, static_cast<size_t>(in.gcount()));
-        if (out.size() > kMaxFileBytes) {
-            out.clear();
-            return false;
-        }
+    if (!ec && size <= kMaxFileBytes) {
+        std::ifstream in(to_path(path), std::ios::binary);
+        if (!in) return false;
+        // A byte more than the size shows a file that grew; it takes the general path.
+        const size_t want = static_cast<size_t>(size) + 1;
+        out.data.reset(new char[want]);
+        in.read(out.data.get(), static_cast<std::streamsize>(want));
+        out.size = static_cast<size_t>(in.gcount());
+        if (out.size < want) return !in.bad();
     }
-    return !in.bad();
+    std::string text;
+    if (!read_file_bytes(path, text)) {
+        out = {};
+        return false;
+    }
+    out.data.reset(new char[text.size() + 1]);
+    std::memcpy(out.data.get(), text.data(), text.size());
+    out.size = text.size();
+    return true;
 }
 
 bool read_text_lines(const std::string& path, std::vector<std::string>& lines,
@@ -141,6 +167,10 @@ void vytvor_subor(const std::string& path) { write_file_atomic(path, std::string
 
 void zapis_riadok_do_suboru(const std::string& path, const std::string& line) {
     write_file_atomic(path, encode_line(line));
+}
+
+bool zapis_tajny_riadok_do_suboru(const std::string& path, const std::string& line) {
+    return write_private_file_atomic(path, encode_line(line));
 }
 
 // One open per line; a missing log is created by that open.
@@ -200,6 +230,14 @@ bool parse_float(const std::string& s, float& value) {
 }
 
 }  // namespace
+
+bool read_number(const std::string& text, float& value) {
+    value = 0.0f;
+    if (text.empty()) return true;
+    if (parse_float(text, value)) return true;
+    value = 0.0f;
+    return false;
+}
 
 float Text_na_cislo(const std::string& text) {
     if (text.empty()) return 0.0f;
@@ -349,14 +387,22 @@ void zapis_chybu(const std::string& message) {
     pripis_riadok_do_suboru(cesta() + "settings\\lo_er.txt", log_line(now(), message));
 }
 
+namespace {
+thread_local bool stopy_vypnute = false;
+}  // namespace
+
+void zapis_stopu(const std::string& message) {
+    if (!stopy_vypnute) zapis_chybu(message);
+}
+
+BezStop::BezStop() : predtym_(stopy_vypnute) { stopy_vypnute = true; }
+BezStop::~BezStop() { stopy_vypnute = predtym_; }
+
 void zapis_udalost(const std::string& message) {
     pripis_riadok_do_suboru(cesta() + "settings\\lo_ev.txt", log_line(now(), message));
 }
 
-void vycisti_tabulku(StringGrid& grid) {
-    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
-        for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) grid.SetCell(c, r, "");
-}
+void vycisti_tabulku(StringGrid& grid) { grid.ClearFrom(grid.FixedCols(), grid.FixedRows()); }
 
 void vycisti_tabulku_100(StringGrid& grid) {
     for (int r = 1; r <= 100; ++r)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/platform.h"
@@ -21,8 +22,11 @@ const std::string& cesta();
 
 // cesta + a relative path written with "\" as the data files and rules write it.
 std::filesystem::path data_path(const std::string& relative);
-// Maps "\" to the platform separator in a full path text.
+// A full path text (UTF-8, "\" or "/" as separators) as a path with this platform's
+// separators.
 std::filesystem::path to_path(const std::string& text);
+// A path as UTF-8 text.
+std::string path_text(const std::filesystem::path& path);
 // A path text as this platform writes it: the form every path takes that is shown to the
 // user or handed to a dialog.
 std::string native_path(const std::string& text);
@@ -31,6 +35,8 @@ bool subor_existuje(const std::string& fullPath);
 // One-line text-file routines. Files are Windows-1250 with CR LF outside, UTF-8 inside.
 void vytvor_subor(const std::string& path);
 void zapis_riadok_do_suboru(const std::string& path, const std::string& line);
+// The same for a credential: the file is readable by its owner only. False on failure.
+bool zapis_tajny_riadok_do_suboru(const std::string& path, const std::string& line);
 void pripis_riadok_do_suboru(const std::string& path, const std::string& line);
 std::string nacitaj_prvy_riadok(const std::string& path);
 std::string nacitaj_riadok_suboru(const std::string& path, int n);
@@ -42,8 +48,23 @@ constexpr size_t kMaxFileLines = 50000;
 constexpr size_t kMaxFieldsPerLine = 256;  // grid files; the catalogue has its own 35
 constexpr size_t kMaxCellBytes = 4096;
 
-// The file's bytes; false when unreadable or larger than kMaxFileBytes.
+// The path of a picture named by data (a catalogue column, a quotation cell): the name must be
+// a plain file name inside the installation's "obr\" folder; anything else (a folder part,
+// "..", a drive or an absolute path) gives an empty path, as a missing picture.
+std::string picture_path(const std::string& programFolder, const std::string& name);
+
+// The file's bytes; false when unreadable, not a plain file (a FIFO or a device is never
+// opened in a way that could block) or larger than kMaxFileBytes.
 bool read_file_bytes(const std::string& path, std::string& out);
+// The same into a buffer that is not cleared first, for files read in one go.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+bool read_file_bytes(const std::string& path, FileBytes& out);
+// Whether the path names a plain file that can be opened for reading; asked without blocking
+// (for readers of their own, before they open it).
+bool is_regular_for_reading(const std::string& path);
 // All lines of a text file, converted to UTF-8, line ends removed; false when unreadable or
 // beyond the limits above.
 // endsWithLineEnd, when given, tells whether the last line had its line end (a file cut
@@ -61,6 +82,8 @@ bool write_text_lines(const std::string& path, const std::vector<std::string>& l
 
 // Number texts with "," as the decimal separator, single precision.
 float Text_na_cislo(const std::string& text);
+// The same reading without the log line: false where Text_na_cislo would fail.
+bool read_number(const std::string& text, float& value);
 std::string Cislo_na_text(float value);
 int Text_na_cele_cislo(const std::string& text);
 // The key filter of number fields and cells: control keys (codes below 14), the comma and
@@ -89,6 +112,20 @@ LocalTime now();
 std::string log_line(const LocalTime& t, const std::string& message);
 void zapis_chybu(const std::string& message);
 void zapis_udalost(const std::string& message);
+// The mask activation's traces (line and diameter, module column, description, running-metre
+// codes) go to the error log as the window writes them; a batch of thousands of assemblies
+// turns them off on its threads with BezStop, so its log keeps the real errors.
+void zapis_stopu(const std::string& message);
+class BezStop {
+  public:
+    BezStop();
+    ~BezStop();
+    BezStop(const BezStop&) = delete;
+    BezStop& operator=(const BezStop&) = delete;
+
+  private:
+    bool predtym_;
+};
 
 // Grid routines.
 void vycisti_tabulku(StringGrid& grid);

@@ -121,7 +121,7 @@ class FileWindow {
 }  // namespace
 
 bool rozmery_obrazka(const std::string& fullPath, int& width, int& height) {
-    if (!subor_existuje(fullPath)) return false;
+    if (!is_regular_for_reading(fullPath)) return false;
     std::ifstream in(to_path(fullPath), std::ios::binary);
     if (!in) return false;
     FileWindow window(in);

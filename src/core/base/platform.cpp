@@ -1,14 +1,9 @@
 #include "base/platform.h"
 
-#include <ctime>
+#include "base/os.h"
 
 namespace duno {
 
-LocalTime SystemClock::now() const {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
+LocalTime SystemClock::now() const { return os::local_now(); }
 
 }  // namespace duno

@@ -75,6 +75,15 @@ struct HttpRequest {
     int idle_timeout_ms = 0;     // longest silence while the body arrives; 0: no limit
     int total_timeout_ms = 0;    // the whole request; 0: no limit
     std::int64_t max_bytes = 0;  // the largest body accepted; 0: no limit
+    // A transfer slower than min_rate_bytes per second over any min_rate_window_ms once the
+    // body has begun is ended; 0: no such limit.
+    std::int64_t min_rate_bytes = 0;
+    int min_rate_window_ms = 0;
+    // When set, the body goes to this file as it arrives (created or emptied first) and the
+    // response's body stays empty; the file is left to the caller, whole or not.
+    std::string body_file;
+    // Asked while the transfer runs; true ends it ("the user cancelled").
+    std::function<bool()> cancelled;
 };
 
 // Progress of one transfer, on the calling thread: begin once a successful response's

@@ -62,11 +62,30 @@ void StringGrid::SetCell(int col, int row, std::string text) {
     r[static_cast<size_t>(col)] = std::move(text);
 }
 
+void StringGrid::ClearFrom(int col, int row) {
+    col = std::max(col, 0);
+    row = std::max(row, 0);
+    if (col >= colCount_ || row >= rowCount_) return;
+    ++edits_.count;
+    const int rows = std::min(rowCount_, static_cast<int>(rows_.size()));
+    for (int r = row; r < rows; ++r) {
+        auto& cells = rows_[static_cast<size_t>(r)];
+        const int cols = std::min(colCount_, static_cast<int>(cells.size()));
+        for (int c = col; c < cols; ++c) cells[static_cast<size_t>(c)].clear();
+    }
+}
+
 void StringGrid::SetRow(int row, std::vector<std::string> cells) {
     if (row < 0) return;
     ++edits_.count;
     if (row >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(row) + 1);
     rows_[static_cast<size_t>(row)] = std::move(cells);
+}
+
+std::vector<std::string> StringGrid::TakeRow(int row) {
+    ++edits_.count;
+    if (row < 0 || row >= rowCount_ || row >= static_cast<int>(rows_.size())) return {};
+    return std::move(rows_[static_cast<size_t>(row)]);
 }
 
 const std::vector<std::string>& StringGrid::Row(int row) const {

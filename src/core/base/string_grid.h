@@ -41,8 +41,14 @@ class StringGrid {
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
 
+    // Empties every cell from (col, row) to the counts' end, as SetCell(c, r, "") on each would.
+    void ClearFrom(int col, int row);
+
     // Replaces a whole row as stored: cells past those given read empty.
     void SetRow(int row, std::vector<std::string> cells);
+
+    // Takes a whole row out as stored, leaving it empty, for a caller that puts it back.
+    std::vector<std::string> TakeRow(int row);
 
     // Whole row as stored (may be shorter than ColCount); empty outside the counts.
     const std::vector<std::string>& Row(int row) const;

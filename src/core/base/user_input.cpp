@@ -26,4 +26,16 @@ void user_set_text(Control& c, const std::string& text) {
         c.OnClick(c);
 }
 
+void user_double_click(Control& c) {
+    if (c.OnDblClick) c.OnDblClick(c);
+}
+
+void user_enter(Control& c) {
+    if (c.OnEnter) c.OnEnter(c);
+}
+
+void user_exit(Control& c) {
+    if (c.OnExit) c.OnExit(c);
+}
+
 }  // namespace duno

@@ -14,5 +14,9 @@ void user_click(Control& c);
 // The text is set (a list also selects the matching item, or none); then the change handler
 // runs, or the click handler where the control has no change handler.
 void user_set_text(Control& c, const std::string& text);
+// A double click; the focus entering or leaving the control.
+void user_double_click(Control& c);
+void user_enter(Control& c);
+void user_exit(Control& c);
 
 }  // namespace duno

@@ -1,6 +1,4 @@
 // The BOM grid of the main window: recalculation, tidy-up, column views and the user's edits.
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/main_window.h"
@@ -8,22 +6,9 @@
 #include "base/funkcie.h"
 #include "base/line_families.h"
 #include "bom/bom_rows.h"
+#include "bom/recalculation.h"
 
 namespace duno {
-
-namespace {
-
-// The whole-number part of a weight, as a plain decimal number.
-std::string whole_kg(float w) {
-    const double t = std::trunc(static_cast<double>(w));
-    if (!std::isfinite(t)) return "0";
-    if (t == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", t);
-    return buf;
-}
-
-}  // namespace
 
 void TDUNO_systems::wire_spec_events() {
     TL_prepocitaj.OnClick = [this](Control&) { TL_prepocitajClick(); };
@@ -40,7 +25,30 @@ void TDUNO_systems::wire_spec_events() {
     Fixova1.OnClick = [this](Control&) { Utriedit_tabulku_specifikacie(); };
     CH_BM_auto.OnClick = [this](Control&) { CH_BM_autoClick(); };
 
-    for (Control* c : summary_fields()) c->OnChange = [this](Control&) { CP_Spocitaj(); };
+    GridEvents& grid = grid_events;
+    grid.OnSelectCell = [this](int column, int row) {
+        Tabulka_specifikacieSelectCell(column, row);
+    };
+    grid.OnDblClick = [this] { Tabulka_specifikacieDblClick(); };
+    grid.OnFixedCellClick = [this](int column) {
+        if (Tabulka_specifikacie.Options.TitleClick) Tabulka_specifikacieFixedCellClick(column);
+    };
+    grid.OnKeyUp = [this] { Tabulka_specifikacieKeyUp(); };
+    // Entering the number of assemblies, or a double click on the required height, recalculates.
+    SPC_CB_mnozstvo.OnEnter = [this](Control&) { TL_prepocitajClick(); };
+    SPC_vyska_pozadovana.OnDblClick = [this](Control&) { TL_prepocitajClick(); };
+
+    for (Control* c : summary_fields()) {
+        c->OnChange = [this](Control&) { CP_Spocitaj(); };
+        c->OnEnter = [this](Control&) { CP_Spocitaj(); };
+        c->OnExit = [this](Control&) { CP_Spocitaj(); };
+    }
+    // A double click on the material price or a VAT field brings the computed price back; on
+    // the discount amount it shows or hides the style list.
+    for (Control* c : vat_fields())
+        c->OnDblClick = [this](Control&) { ZA_ED_cena_materialDblClick(); };
+    ZA_ED_cena_material.OnDblClick = [this](Control&) { ZA_ED_cena_materialDblClick(); };
+    SKONTO_ED_vyska.OnDblClick = [this](Control&) { SKONTO_ED_vyskaDblClick(); };
     CB_ex_dor.OnClick = [this](Control&) { CP_Spocitaj(); };
     // A typed material price shows in the totals at once, not only at the next trigger.
     ZA_ED_cena_material.OnChange = [this](Control&) {
@@ -65,81 +73,6 @@ void TDUNO_systems::Doplnit_riadok_z_databazy(BomGrid& grid, const std::string& 
 
 void TDUNO_systems::run_running_metres() {
     if (CH_BM_auto.Checked && on_running_metres) on_running_metres();
-}
-
-void TDUNO_systems::SPC_prepocitaj_tabulku() {
-    BomGrid& g = Tabulka_specifikacie;
-
-    // Clamp balance of RVQF and the BQX lines: one clamp per pipe joint ("s") less the pieces
-    // that bring their own ("o").
-    const bool bqx = line_series(otvoreny_system) == "BQX";
-    const bool rvqf = otvoreny_system == "RVQF";
-    const std::string spona = BM_p4.Text;
-    if ((bqx || rvqf) && CH_BM_auto.Checked && !spona.empty()) {
-        long long n = 0;
-        for (int r = 1; r < g.RowCount(); ++r) {
-            const std::string& cls = g.Cell(bom::kTrieda, r);
-            if (cls != "s" && cls != "o") continue;
-            int k = 0;
-            if (!round_half_even(Text_na_cislo(g.Cell(bom::kPocet, r)), k)) k = 0;
-            n += cls == "s" ? k : -k;
-        }
-        if (rvqf) n += 1;
-        const std::string spona50 = d_spona50.Hint;
-        if (bqx && !spona50.empty()) {
-            if (spona == spona50) n -= 3;
-            if (Je_v_stlpci(g, spona50, bom::kKod)) Nastav_pocet_prvku(g, spona50, "0");
-            Pridaj_prvok_do_specifikacie(g, spona50, "3");
-        }
-        if (n > 0) {
-            if (Je_v_stlpci(g, spona, bom::kKod)) Nastav_pocet_prvku(g, spona, "0");
-            Pridaj_prvok_do_specifikacie(g, spona, std::to_string(n));
-        }
-    }
-
-    const float f = Text_na_cislo(ZA_ED_DPH.Text) / 100.0f + 1.0f;
-    struct Product {
-        int out, price;
-    } passes[] = {{bom::kSuma, bom::kCena},
-                  {bom::kSuma2, bom::kCena2},
-                  {bom::kHmotnostSpolu, bom::kHmotnost}};
-    for (const auto& p : passes)
-        for (int r = 1; r < g.RowCount(); ++r) {
-            const float v =
-                Text_na_cislo(g.Cell(p.price, r)) * Text_na_cislo(g.Cell(bom::kPocet, r));
-            g.SetCell(p.out, r, Cislo_na_text(v));
-        }
-
-    float W = 0.0f, T = 0.0f;
-    for (int r = 1; r < g.RowCount(); ++r) {
-        W = W + Text_na_cislo(g.Cell(bom::kHmotnostSpolu, r));
-        T = T + Text_na_cislo(g.Cell(bom::kSuma, r));
-    }
-    const float m = Text_na_cislo(SPC_CB_mnozstvo.Text);
-
-    const float Tf = T * f;
-    const float Tm = T * m;
-    const float Tfm = Tf * m;
-    const float Wm = W * m;
-    SPC_LA_cena_bez_DPH.Caption = Cislo_na_text(T);
-    SPC_LA_cena_s_DPH.Caption = Cislo_na_text(Tf);
-    SPC_LA_cena_bez_DPH_v.Caption = Cislo_na_text(Tm);
-    SPC_LA_cena_s_DPH_v.Caption = Cislo_na_text(Tfm);
-    ZA_ED_cena_material.Text = SPC_LA_cena_bez_DPH_v.Caption;
-    ZA_ED_cena_materialChange();
-    SPC_LA_Hmotnost.Caption = whole_kg(W);
-    SPC_LA_Hmotnost_v.Caption = whole_kg(Wm);
-
-    // The header's diameters belong to the base settings; absent they read as empty.
-    auto text_of = [this](const char* name) {
-        const Control* c = registry.find(name);
-        return c ? c->Caption : std::string();
-    };
-    const int S = Sucet_sucinov_stlpcov(g, bom::kDlzka, bom::kPocet);
-    const bool twoStacks = otvoreny_system == "ZENTA" && text_of("SPC_DN1") == text_of("SPC_DN2");
-    SPC_vyska.Caption = Cislo_na_text(static_cast<float>(S) / (twoStacks ? 2000.0f : 1000.0f));
-
-    CP_Spocitaj();
 }
 
 void TDUNO_systems::Utriedit_tabulku_specifikacie() {

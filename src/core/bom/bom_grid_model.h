@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ struct GridOptions {
     bool RowMoving = true;
     bool Tabs = true;
     bool TitleClick = true;  // a click on a title cell sorts
+};
+
+// What the user's hand does in a drawn grid, in model cells; the owning window sets them and
+// the screen fires them. Apart from the grid's data, so a copied grid keeps its owner's.
+struct GridEvents {
+    std::function<void(int column, int row)> OnSelectCell;  // before the cell may be edited
+    std::function<void()> OnDblClick;                       // on the current cell
+    std::function<void(int column)> OnFixedCellClick;       // a title cell
+    std::function<void()> OnKeyUp;                          // a key released in the grid
 };
 
 // The BOM grid: 25 text columns, the title row 0 and at least one data row, plus the view

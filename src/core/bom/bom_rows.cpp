@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <unicode/ucol.h>
 #include <vector>
 
 #include "base/funkcie.h"
+#include "base/os.h"
 #include "bom/bom_grid_model.h"
 #include "catalogue/databaza.h"
 
@@ -155,29 +155,10 @@ bool quiet_number(const std::string& text, double& value) {
     return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(value);
 }
 
-struct CollatorCloser {
-    void operator()(UCollator* c) const { ucol_close(c); }
-};
-
 // Slovak collation, case-insensitive at the first levels as a user reads a name list.
-UCollator* slovak_collator() {
-    static std::unique_ptr<UCollator, CollatorCloser> coll = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollator* c = ucol_open("sk", &status);
-        if (U_FAILURE(status)) c = nullptr;
-        return std::unique_ptr<UCollator, CollatorCloser>(c);
-    }();
-    return coll.get();
-}
-
 int compare_text(const std::string& a, const std::string& b) {
-    if (UCollator* c = slovak_collator()) {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollationResult r = ucol_strcollUTF8(c, a.data(), static_cast<int32_t>(a.size()), b.data(),
-                                              static_cast<int32_t>(b.size()), &status);
-        if (U_SUCCESS(status)) return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
-    }
-    return a.compare(b);
+    const int r = os::compare_slovak(a, b);
+    return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
 // By value, a text that is no number counting as 0; equal values in text order, so that

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/controls.h"
+#include "bom/bom.h"
 #include "bom/bom_grid_model.h"
 
 namespace duno {
@@ -14,6 +15,11 @@ struct SpecPart {
     explicit SpecPart(ControlRegistry& r);
 
     BomGrid Tabulka_specifikacie;
+    GridEvents grid_events;  // the events of Tabulka_specifikacie
+    // Where each code of the grid came from, as the program added it.
+    RowOrigins row_origins;
+    // The grid's rows as a bill of materials.
+    Bom bom() const { return bom_of(Tabulka_specifikacie, row_origins); }
 
     Control LA_maloobchod;    // price view: "Maloobchod" / "Veľkoobchod"
     Control SPC_CB_mnozstvo;  // number of identical assemblies, "0" to "20"

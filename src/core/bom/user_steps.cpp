@@ -4,15 +4,28 @@
 
 namespace duno {
 
+template <typename... Args>
+void TDUNO_systems::wrap_steps(std::function<void(Args...)>& event) {
+    if (!event) return;
+    event = [this, handler = std::move(event)](Args... args) {
+        user_step([&] { handler(args...); });
+    };
+}
+
 void TDUNO_systems::wrap_user_steps() {
     for (Control* c : registry.all()) {
-        for (std::function<void(Control&)>* event : {&c->OnClick, &c->OnChange}) {
+        for (std::function<void(Control&)>* event :
+             {&c->OnClick, &c->OnChange, &c->OnDblClick, &c->OnEnter, &c->OnExit}) {
             if (!*event) continue;
             *event = [this, handler = std::move(*event)](Control& sender) {
                 user_step([&] { handler(sender); });
             };
         }
     }
+    wrap_steps(grid_events.OnSelectCell);
+    wrap_steps(grid_events.OnDblClick);
+    wrap_steps(grid_events.OnFixedCellClick);
+    wrap_steps(grid_events.OnKeyUp);
 }
 
 void TDUNO_systems::begin_user_step() {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -13,14 +16,23 @@
 #include "base/funkcie.h"
 
 namespace duno {
+namespace {
+
+// The ';' bytes of the eight at p, as the high bit of each: exact, no carry crosses a byte.
+std::uint64_t separators_in(const char* p) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t x = w ^ 0x3B3B3B3B3B3B3B3Bull;  // zero bytes where ';' stood
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+}  // namespace
 
 TDatabaza::TDatabaza(Dialogs& dialogs)
     : WindowModel("Databaza", "Databaza"),
-      TAB1(kStoredFields + 1, 0, 0, 2),
       LA_databazy(registry, "LA_databazy", ControlKind::Label),
-      dialogs_(dialogs) {
-    for (int c = 0; c <= 26; ++c) TAB1.SetCell(c, 0, std::to_string(c));
-}
+      dialogs_(dialogs) {}
 
 void TDatabaza::TL_nacitaj_databazuClick() {
     const std::string path = cesta() + "settings\\databaza.csv";
@@ -56,103 +68,98 @@ void TDatabaza::otvorenie(const std::string& subor) {
     if (onListsCleared) onListsCleared();
     loadOk_ = false;
     loaded_ = {};
-    std::string bytes;
+    FileBytes bytes;
     if (!read_file_bytes(subor, bytes)) {
         // Nothing was read, so the table loaded before stays whole.
         dialogs_.message(kLoadFailed);
         return;
     }
-    const std::string text = cp1250_to_utf8(bytes);
-    bytes = std::string();
+    // The text is converted once into the buffer the table keeps: a Windows-1250 byte is at
+    // most 3 UTF-8 bytes, and the bound, never touched past what is written, is given back.
+    char* buffer = static_cast<char*>(std::malloc(bytes.size * 3 + 1));
+    if (!buffer) throw std::bad_alloc();
+    const size_t size = cp1250_to_utf8({bytes.data.get(), bytes.size}, buffer);
+    bytes = {};
+    if (char* shrunk = static_cast<char*>(std::realloc(buffer, size + 1))) buffer = shrunk;
+    const std::string_view all(buffer, size);
     // A line ends at CR LF or at a lone LF; a last line without LF keeps a CR it may end with.
     size_t lineCount = 0;
-    for (const char* q = text.data();
+    for (const char* q = all.data();
          (q = static_cast<const char*>(
-              std::memchr(q, '\n', static_cast<size_t>(text.data() + text.size() - q))));
+              std::memchr(q, '\n', static_cast<size_t>(all.data() + all.size() - q))));
          ++q)
         ++lineCount;
-    if (!text.empty() && text.back() != '\n') ++lineCount;
+    if (!all.empty() && all.back() != '\n') ++lineCount;
     if (lineCount > kMaxFileLines) {
+        std::free(buffer);
         dialogs_.message(kLoadFailed);
         return;
     }
-    const bool ended = text.empty() || text.back() == '\n';
-    // A load replaces the whole table: rows left over from a longer catalogue must not
-    // answer lookups after the file was replaced by a shorter one.
-    TAB1.SetRowCount(1);
-    TAB1.SetRowCount(10);
-    for (int c = 0; c <= 26; ++c) TAB1.SetCell(c, 0, std::to_string(c));
+    CatalogueTable::Builder built(buffer, size, lineCount);
+    const bool ended = all.empty() || all.back() == '\n';
     bool failed = false;
-    int k = 0;
-    std::array<std::string_view, kMaxFields> fields;
-    const std::string_view all(text);
+    // Where fields 0 to 31 start; the start of field 31 is also one past the end of field 30.
+    std::uint32_t o[CatalogueTable::kColumns];
+    const char* const base = all.data();
     size_t start = 0;
     while (start < all.size()) {
-        const size_t lf = all.find('\n', start);
-        size_t stop = lf == std::string_view::npos ? all.size() : lf;
-        if (lf != std::string_view::npos && stop > start && all[stop - 1] == '\r') --stop;
-        const std::string_view line = all.substr(start, stop - start);
-        start = lf == std::string_view::npos ? all.size() : lf + 1;
+        const char* nl =
+            static_cast<const char*>(std::memchr(base + start, '\n', all.size() - start));
+        size_t stop = nl ? static_cast<size_t>(nl - base) : all.size();
+        const size_t next = nl ? stop + 1 : all.size();
+        if (nl && stop > start && base[stop - 1] == '\r') --stop;
         // Fields past the 35th may only be further empty separators; they are checked, not
-        // kept, so a line of separators costs no memory.
+        // kept, so a line of separators costs no memory. The first 32 are the usual case.
+        constexpr size_t kKept = CatalogueTable::kColumns;
         size_t nFields = 0;
         bool bad = false;
-        size_t from = 0;
-        for (;;) {
-            const size_t semi = line.find(';', from);
-            const size_t end = semi == std::string_view::npos ? line.size() : semi;
-            if (nFields < kMaxFields) {
-                if (end - from > kMaxCellBytes) bad = true;
-                fields[nFields++] = line.substr(from, end - from);
-            } else if (end > from) {
-                bad = true;
+        size_t from = start;
+        auto field_ends = [&](size_t end) {
+            if (nFields < static_cast<size_t>(kMaxFields)) {
+                bad |= end - from > kMaxCellBytes;
+                if (nFields < kKept) o[nFields] = static_cast<std::uint32_t>(from);
+            } else {
+                bad |= end > from;
             }
-            if (bad || semi == std::string_view::npos) break;
-            from = semi + 1;
+            ++nFields;
+            from = end + 1;
+        };
+        // Every separator of a word at once (the test is exact for each byte); the line's
+        // tail byte by byte.
+        size_t at = start;
+        for (; stop - at >= 8; at += 8) {
+            for (std::uint64_t m = separators_in(base + at); m != 0; m &= m - 1)
+                field_ends(at + static_cast<size_t>(std::countr_zero(m)) / 8);
         }
+        for (; at < stop; ++at)
+            if (base[at] == ';') field_ends(at);
+        field_ends(stop);
         if (bad) {
             failed = true;
             break;
         }
-        ++k;
-        TAB1.SetRowCount(k + 10);
-        // The row whole, in one go: column 0 numbers the row before it, columns 1 to 31
-        // hold the fields, missing ones empty.
-        std::vector<std::string> row;
-        row.reserve(kStoredFields + 1);
-        row.push_back(k >= 2 ? std::to_string(k - 1) : std::string());
-        for (size_t c = 0; c < static_cast<size_t>(kStoredFields); ++c)
-            row.emplace_back(c < nFields ? fields[c] : std::string_view());
-        TAB1.SetRow(k, std::move(row));
-        if (onElementLoaded) onElementLoaded(TAB1.Cell(kCodeColumn, k), TAB1.Cell(kNameColumn, k));
+        start = next;
+        // Columns 1 to 31 hold the first 31 fields; missing ones read empty.
+        const auto after = static_cast<std::uint32_t>(stop + 1);
+        for (size_t c = nFields; c < kKept; ++c) o[c] = after;
+        std::memcpy(built.add_row(), o, sizeof o);
     }
-    if (k >= 1) TAB1.SetCell(0, k + 1, std::to_string(k));
+    // A load replaces the whole table: rows left over from a longer catalogue must not
+    // answer lookups after the file was replaced by a shorter one.
+    const int k = built.elements();
+    built.finish_into(TAB1, kCodeColumn);
     loadedElements_ = k;
-    rebuild_index();
+    // The lists take the loaded elements: in one go where the holder of the lists can.
+    if (onListsRefilled)
+        onListsRefilled(TAB1, k);
+    else if (onElementLoaded)
+        for (int r = 1; r <= k; ++r)
+            onElementLoaded(TAB1.Cell(kCodeColumn, r), TAB1.Cell(kNameColumn, r));
     if (failed) dialogs_.message(kLoadFailed);
     loadOk_ = !failed && ended && k >= 2;
 }
 
-void TDatabaza::rebuild_index() {
-    indexes_.clear();
-    index_for(kCodeColumn);  // the code index is wanted by nearly every caller
-}
-
-const TDatabaza::Index& TDatabaza::index_for(int column) const {
-    auto it = indexes_.find(column);
-    if (it != indexes_.end()) return it->second;
-    Index& idx = indexes_[column];
-    const int rows = TAB1.RowCount();
-    idx.reserve(static_cast<size_t>(rows));
-    for (int r = 1; r < rows; ++r) idx.emplace(TAB1.Cell(column, r), r);  // keeps the first
-    return idx;
-}
-
-int TDatabaza::row_of(const std::string& code) const {
-    const Index& idx = index_for(kCodeColumn);
-    auto it = idx.find(code);
-    return it == idx.end() ? 0 : it->second;
-}
+int TDatabaza::row_of(const std::string& code) const { return TAB1.find(kCodeColumn, code); }
 
 bool TDatabaza::Existuje_prvok(const std::string& nazov_prvku) const {
     return row_of(nazov_prvku) != 0;
@@ -160,9 +167,8 @@ bool TDatabaza::Existuje_prvok(const std::string& nazov_prvku) const {
 
 int TDatabaza::PrvokToIndex(const std::string& retazec, int stlpec) const {
     if (retazec.empty()) return 1;
-    const Index& idx = index_for(stlpec);
-    auto it = idx.find(retazec);
-    return it == idx.end() ? 1 : it->second;
+    const int row = TAB1.find(stlpec, retazec);
+    return row == 0 ? 1 : row;
 }
 
 std::string TDatabaza::Text_Prvok_STLPEC(const std::string& retazec, int stlpec) {
@@ -174,7 +180,7 @@ std::string TDatabaza::Text_Prvok_STLPEC(const std::string& retazec, int stlpec)
         zapis_chybu(msg);
         return "Prvok neexistuje.";
     }
-    return TAB1.Cell(stlpec, row);
+    return TAB1.Cell(stlpec, row).str();
 }
 
 }  // namespace duno

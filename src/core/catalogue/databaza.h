@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "base/file_stamp.h"
 #include "base/platform.h"
-#include "base/string_grid.h"
 #include "base/window_model.h"
+#include "catalogue/catalogue_table.h"
 
 namespace duno {
 
@@ -26,16 +26,16 @@ class TDatabaza : public WindowModel {
     static constexpr int kCodeColumn = 3;
     static constexpr int kNameColumn = 8;
 
-    StringGrid TAB1;
+    CatalogueTable TAB1;
     Control LA_databazy;
 
     // Called when a load empties the quick-search lists and for every loaded line.
     std::function<void()> onListsCleared;
-    std::function<void(const std::string& code, const std::string& name)> onElementLoaded;
-    // Called instead of both when a reload skips an unchanged file: the lists must end as the
-    // load would leave them, from the table's rows 1 to `elements`. Without it the skip calls
-    // the two above as a load would.
-    std::function<void(const StringGrid& table, int elements)> onListsRefilled;
+    std::function<void(std::string_view code, std::string_view name)> onElementLoaded;
+    // Called in place of onElementLoaded after a load, and of both when a reload skips an
+    // unchanged file: the lists must end as the load would leave them, from the table's rows
+    // 1 to `elements`. Without it the skip calls the two above as a load would.
+    std::function<void(const CatalogueTable& table, int elements)> onListsRefilled;
 
     void TL_nacitaj_databazuClick();
     void otvorenie(const std::string& subor);
@@ -52,20 +52,13 @@ class TDatabaza : public WindowModel {
     // Row of the first element with this code, or 0 when none has it.
     int row_of(const std::string& code) const;
 
-    // Rebuilds the lookup indexes; a load does it, anyone who writes TAB1 directly must too.
-    void rebuild_index();
-
     static constexpr const char* kLoadFailed = "Nepodarilo sa otvoriť databázu. Ukončite program.";
 
   private:
-    using Index = std::unordered_map<std::string, int>;
-    const Index& index_for(int column) const;
-
     Dialogs& dialogs_;
     bool loadOk_ = false;
     FileStamp loaded_;        // the file of the last sound load; unknown after any other
     int loadedElements_ = 0;  // lines the last load stored, rows 1 to this
-    mutable std::unordered_map<int, Index> indexes_;  // column -> text -> first row
 };
 
 }  // namespace duno

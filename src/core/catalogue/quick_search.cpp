@@ -33,13 +33,13 @@ void TDUNO_systems::wire_catalogue_lists(TDatabaza& databaza) {
             c->Text.clear();
         }
     };
-    databaza.onElementLoaded = [this](const std::string& code, const std::string& name) {
-        CB_zoznam_KOD.Items.push_back(code);
-        CB_zoznam_NAZOV.Items.push_back(name);
+    databaza.onElementLoaded = [this](std::string_view code, std::string_view name) {
+        CB_zoznam_KOD.Items.emplace_back(code);
+        CB_zoznam_NAZOV.Items.emplace_back(name);
     };
     // A reload of an unchanged catalogue: lists still as this table's fill left them stay,
     // anything else is filled as a load fills it. Either way the choice is reset.
-    databaza.onListsRefilled = [this](const StringGrid& tab, int elements) {
+    databaza.onListsRefilled = [this](const CatalogueTable& tab, int elements) {
         const auto n = static_cast<size_t>(std::max(elements, 0));
         auto ends_agree = [&](const Control& list, int col) {
             return n == 0 || (list.Items.front() == tab.Cell(col, 1) &&
@@ -72,7 +72,7 @@ void TDUNO_systems::doplniprvokzdatabzy1Click() {
 
 void TDUNO_systems::naplnit_rychle_hladanie() {
     std::vector<std::string> codes, names;
-    const StringGrid& tab = program_.Databaza1.TAB1;
+    const CatalogueTable& tab = program_.Databaza1.TAB1;
     const std::string& line = CB_zoznam_SYSTEM.Text;
     const std::string& dn = CB_zoznam_DN1.Text;
     for (int r = 1; r < tab.RowCount(); ++r) {
@@ -133,6 +133,7 @@ void TDUNO_systems::CB_zoznam_NAZOVChange() { follow(CB_zoznam_NAZOV, CB_zoznam_
 void TDUNO_systems::TL_vlozit_prvokClick() {
     // The blank row at the current row becomes the current row.
     Doplniprzdyriadokdozoznamu1Click();
+    row_origins.note(CB_zoznam_KOD.Text, RowSource::User);
     Doplnit_riadok_z_databazy(Tabulka_specifikacie, CB_zoznam_KOD.Text, "1",
                               TDatabaza::kCodeColumn);
     rucne_zmeny.note(Tabulka_specifikacie);  // the dealer's row, before anything recounts

@@ -164,6 +164,12 @@ void TDUNO_systems::SPC_nacitaj_masku() {
         if (dnRead) {
             dnListItems_ = std::move(items);
             if (dnNow.settled()) dnListLoaded_ = dnNow;
+        } else if (std::error_code ec; std::filesystem::exists(to_path(dn), ec)) {
+            // A list that is there but cannot be taken is said, as for the module.
+            const std::string msg = "Chyba: Zoznam svetlostí sa nepodarilo načítať: settings\\DN_" +
+                                    otvoreny_system + ".txt (" + preco_zoznam_chyba(dn) + ")";
+            zapis_chybu(msg);
+            program_.platform.dialogs.message(msg);
         }
     }
     if (dnRead) {

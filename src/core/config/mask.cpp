@@ -6,9 +6,10 @@
 #include <exception>
 #include <limits>
 
-#include "app/program.h"
 #include "base/funkcie.h"
 #include "base/line_families.h"
+#include "bom/bom_rows.h"
+#include "catalogue/databaza.h"
 #include "config/dn_columns.h"
 #include "config/mask_rules.h"
 
@@ -36,20 +37,20 @@ void hide(std::initializer_list<Control*> controls) {
 }
 
 // Hides the options together with their count boxes.
-void hide_with_boxes(TDUNO_systems& w, std::initializer_list<Control*> options) {
+void hide_with_boxes(AssemblyView& w, std::initializer_list<Control*> options) {
     for (Control* o : options) {
         o->Visible = false;
-        if (Control* box = w.count_box_of(*o)) box->Visible = false;
+        if (Control* box = w.mask.count_box_of(*o)) box->Visible = false;
     }
 }
 
 // Hides every option of a group together with its count box, so that what an earlier line
 // offered in this group does not stay in the mask of the next one.
-void hide_group(TDUNO_systems& w, Control& panel) {
-    const MaskGroup* g = w.mask_group_of(panel);
+void hide_group(AssemblyView& w, Control& panel) {
+    const MaskGroup* g = w.mask.mask_group_of(panel);
     for (Control* o : g->options) {
         o->Visible = false;
-        if (Control* box = w.count_box_of(*o)) box->Visible = false;
+        if (Control* box = w.mask.count_box_of(*o)) box->Visible = false;
     }
 }
 
@@ -88,19 +89,17 @@ int cele_krat(float delenec, float delitel) {
     return cela_cast(q * (1 + 1e-6));
 }
 
-void TDUNO_systems::nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba,
-                                 int riadok) {
+void AssemblyView::nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba, int riadok) {
     const std::string kod = tabulka.Cell(stlpec, riadok);
     const std::string znak = tabulka.Cell(7, riadok);
-    Dialogs& dialogs = program_.platform.dialogs;
     try {
         volba.Visible = !kod.empty();
         volba.Enabled = volba.Visible;
         if (!volba.Visible) return;
         volba.Hint = kod;
-        TDatabaza& db = program_.Databaza1;
+        TDatabaza& db = catalogue;
         if (db.Existuje_prvok(kod)) {
-            volba.Caption = dvojprieduch
+            volba.Caption = line.dvojprieduch
                                 ? db.Text_Prvok_STLPEC(kod, 6) + " " + db.Text_Prvok_STLPEC(kod, 8)
                                 : db.Text_Prvok_STLPEC(kod, 8);
             volba.SetChecked(znak != "0");
@@ -116,7 +115,12 @@ void TDUNO_systems::nastav_volbu(const StringGrid& tabulka, int stlpec, Control&
     }
 }
 
-int TDUNO_systems::umiestni_volbu(int& pozicia, int medzera, Control& volba) {
+void AssemblyView::Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code,
+                                                const std::string& count) {
+    duno::Pridaj_prvok_do_specifikacie(grid, catalogue, dialogs, code, count);
+}
+
+int AssemblyView::umiestni_volbu(int& pozicia, int medzera, Control& volba) {
     try {
         if (volba.IsToggle() && volba.Enabled && volba.Visible) {
             volba.Top = pozicia + medzera;
@@ -126,146 +130,142 @@ int TDUNO_systems::umiestni_volbu(int& pozicia, int medzera, Control& volba) {
         }
     } catch (const std::exception&) {
         zapis_chybu("vyska panelu " + std::to_string(pozicia) + " " + kind_name(volba));
-        program_.platform.dialogs.message(std::string("Chyba vysky panelov ") + kind_name(volba));
+        dialogs.message(std::string("Chyba vysky panelov ") + kind_name(volba));
     }
     return 0;
 }
 
-void TDUNO_systems::SPC_aktivuj_prvky() {
+void aktivuj_prvky(AssemblyView& w) {
     using namespace mask_rules;
     // 1.
-    zapis_chybu(otvoreny_system + " - " + SPC_CB_din.Text);
-    dvojprieduch = false;
+    zapis_stopu(w.line.otvoreny_system + " - " + w.base.SPC_CB_din.Text);
+    w.line.dvojprieduch = false;
 
     // 2.
-    if (const std::string_view group = line_group(otvoreny_system); !group.empty()) SPC_typ = group;
-    if (int column = dn_column(otvoreny_system, SPC_CB_din.Text); column != 0) DN_v_stlpci = column;
+    if (const std::string_view group = line_group(w.line.otvoreny_system); !group.empty())
+        w.line.SPC_typ = group;
+    if (int column = dn_column(w.line.otvoreny_system, w.base.SPC_CB_din.Text); column != 0)
+        w.line.DN_v_stlpci = column;
     // Where the line leaves the flue count open, the two-flue diameters have the columns
     // above 14.
-    if (flues_by_diameter(otvoreny_system)) dvojprieduch = DN_v_stlpci > 14;
-    if (fixed_flues(otvoreny_system) == 2) dvojprieduch = true;
+    if (flues_by_diameter(w.line.otvoreny_system)) w.line.dvojprieduch = w.line.DN_v_stlpci > 14;
+    if (fixed_flues(w.line.otvoreny_system) == 2) w.line.dvojprieduch = true;
 
     // 3.
-    zapis_chybu("stlpec: " + std::to_string(DN_v_stlpci));
+    zapis_stopu("stlpec: " + std::to_string(w.line.DN_v_stlpci));
 
     // 4.
-    SPC_nazov.Caption = spec_TABULKA.Cell(DN_v_stlpci, 3);
-    SPC_DN1.Caption = spec_TABULKA.Cell(DN_v_stlpci, 4);
-    SPC_DN2.Caption = spec_TABULKA.Cell(DN_v_stlpci, 5);
-    if (is_kamir(otvoreny_system)) {
-        Paneldn.Visible = true;
-        const std::string& d1 = SPC_DN1.Caption;
-        const std::string& d2 = SPC_DN2.Caption;
-        DN_KAMIR.Caption = d2.empty() ? d1 + "/" + d1 : d1 + "/" + d1 + "-" + d2 + "/" + d2;
+    w.header.SPC_nazov.Caption = w.mask.spec_TABULKA.Cell(w.line.DN_v_stlpci, 3);
+    w.header.SPC_DN1.Caption = w.mask.spec_TABULKA.Cell(w.line.DN_v_stlpci, 4);
+    w.header.SPC_DN2.Caption = w.mask.spec_TABULKA.Cell(w.line.DN_v_stlpci, 5);
+    if (is_kamir(w.line.otvoreny_system)) {
+        w.header.Paneldn.Visible = true;
+        const std::string& d1 = w.header.SPC_DN1.Caption;
+        const std::string& d2 = w.header.SPC_DN2.Caption;
+        w.header.DN_KAMIR.Caption =
+            d2.empty() ? d1 + "/" + d1 : d1 + "/" + d1 + "-" + d2 + "/" + d2;
     } else {
-        Paneldn.Visible = false;
+        w.header.Paneldn.Visible = false;
     }
 
     // 5.
-    Aktivacia a{*this, vetracia_sachta ? 1 : 0};
+    Aktivacia a{w, w.line.vetracia_sachta ? 1 : 0};
 
     // 6.
-    const std::string popis = spec_TABULKA.Cell(3, 89);
-    MASKA_popis_systemu.Caption = popis;
-    SPC_la_charakteristika.Caption = popis;
-    zapis_chybu(otvoreny_system + " - " + popis);
+    const std::string popis = w.mask.spec_TABULKA.Cell(3, 89);
+    w.mask.MASKA_popis_systemu.Caption = popis;
+    w.header.SPC_la_charakteristika.Caption = popis;
+    zapis_stopu(w.line.otvoreny_system + " - " + popis);
 
     // 7.
-    const bool nerez = SPC_typ == "NEREZ";
-    if (!nerez && SPC_typ != "KERAMIKA") return;
+    const bool nerez = w.line.SPC_typ == "NEREZ";
+    if (!nerez && w.line.SPC_typ != "KERAMIKA") return;
 
     // 8.1 Bežné metre.
     nerez ? nerez_bezne_metre(a) : keramika_bezne_metre(a);
     {
-        Umiestnenie u{*this, 20, 3};
-        for (Control* o : {&dRura_250mm, &dRura_500mm, &dRura_1000mm, &d_rura2, &d_izo2})
+        Umiestnenie u{w, 20, 3};
+        for (Control* o : {&w.mask.dRura_250mm, &w.mask.dRura_500mm, &w.mask.dRura_1000mm,
+                           &w.mask.d_rura2, &w.mask.d_izo2})
             u.place(*o);
-        LA_m_bm.Caption = std::to_string(u.pos + 5);
-        d_bezne_metre.Checked = false;
+        w.mask.LA_m_bm.Caption = std::to_string(u.pos + 5);
+        w.mask.d_bezne_metre.Checked = false;
     }
 
     // 8.2 Založenie.
-    hide_group(*this, MASKA_panel_nerez_zalozenie);
+    hide_group(w, w.mask.MASKA_panel_nerez_zalozenie);
     nerez ? nerez_zalozenie(a) : keramika_zalozenie(a);
 
     // 8.3 Napojenie. A count box that only some lines show must not stay beside its
     // hidden option, nor the extension box beside a hidden transition.
-    hide_with_boxes(*this, {&d_napo90,
-                            &d_izo_z90,
-                            &d_napo45,
-                            &d_izo_z45,
-                            &d_napo90_2,
-                            &dFlavtesnenie,
-                            &d_izo_z902,
-                            &d_napo45_2,
-                            &d_izo_z452,
-                            &d_dvierkovy_diel,
-                            &d_dvierka,
-                            &d_dvierkovy_diel2,
-                            &d_dvierka2,
-                            &d_dvierka3,
-                            &dFlavUzaver,
-                            &dSifon,
-                            &D_dvierka_zadna_cast,
-                            &d_prechod_jednoplast1,
-                            &d_prechod_jednoplast2,
-                            &d_predlz3,
-                            &d_predlz4});
-    hide({&dcb_predlzenie});
+    hide_with_boxes(w, {&w.mask.d_napo90,
+                        &w.mask.d_izo_z90,
+                        &w.mask.d_napo45,
+                        &w.mask.d_izo_z45,
+                        &w.mask.d_napo90_2,
+                        &w.mask.dFlavtesnenie,
+                        &w.mask.d_izo_z902,
+                        &w.mask.d_napo45_2,
+                        &w.mask.d_izo_z452,
+                        &w.mask.d_dvierkovy_diel,
+                        &w.mask.d_dvierka,
+                        &w.mask.d_dvierkovy_diel2,
+                        &w.mask.d_dvierka2,
+                        &w.mask.d_dvierka3,
+                        &w.mask.dFlavUzaver,
+                        &w.mask.dSifon,
+                        &w.mask.D_dvierka_zadna_cast,
+                        &w.mask.d_prechod_jednoplast1,
+                        &w.mask.d_prechod_jednoplast2,
+                        &w.mask.d_predlz3,
+                        &w.mask.d_predlz4});
+    hide({&w.mask.dcb_predlzenie});
     nerez ? nerez_napojenie(a) : keramika_napojenie(a);
 
     // 8.4 Spony a ukotvenie.
-    hide({&d_spona90, &d_spona50, &d_spona74, &d_spona250, &d_objimka_kotviaca,
-          &d_objimka_prestavitelna, &d_objimka_prestavitelna2});
+    hide({&w.mask.d_spona90, &w.mask.d_spona50, &w.mask.d_spona74, &w.mask.d_spona250,
+          &w.mask.d_objimka_kotviaca, &w.mask.d_objimka_prestavitelna,
+          &w.mask.d_objimka_prestavitelna2});
     if (nerez)
         nerez_spony(a);
     else
-        MASKA_panel_nerez_ukotvenie.Visible = false;
+        w.mask.MASKA_panel_nerez_ukotvenie.Visible = false;
 
     // 8.5 Prestup strechou.
-    hide({&MASKA_panel_nerez_prestupy, &d_prestup20, &d_prestup35, &d_prestup50, &d_prestup20o,
-          &d_prestup35o, &d_prestup50o});
+    hide({&w.mask.MASKA_panel_nerez_prestupy, &w.mask.d_prestup20, &w.mask.d_prestup35,
+          &w.mask.d_prestup50, &w.mask.d_prestup20o, &w.mask.d_prestup35o, &w.mask.d_prestup50o});
     if (nerez) nerez_prestupy(a);
 
     // 8.6 Ústie komína.
-    hide({&d_Meidinger, &d_Meidinger2, &d_kominove_ustie, &d_kominove_ustie2,
-          &d_protidazdova_manzeta});
+    hide({&w.mask.d_Meidinger, &w.mask.d_Meidinger2, &w.mask.d_kominove_ustie,
+          &w.mask.d_kominove_ustie2, &w.mask.d_protidazdova_manzeta});
     nerez ? nerez_ukoncenie(a) : keramika_ukoncenie(a);
 
     // 8.7 Kolená.
-    hide({&d_koleno90, &d_koleno45, &d_koleno30, &d_koleno90sko, &d_koleno90n, &d_koleno30n});
+    hide({&w.mask.d_koleno90, &w.mask.d_koleno45, &w.mask.d_koleno30, &w.mask.d_koleno90sko,
+          &w.mask.d_koleno90n, &w.mask.d_koleno30n});
     if (nerez)
         nerez_kolena(a);
     else
-        MASKA_panel_nerez_kolena.Visible = false;
+        w.mask.MASKA_panel_nerez_kolena.Visible = false;
 
     // 8.8 Príslušenstvo RVQF.
-    d_prislusenstvo_RVQF.Checked = false;
-    MASKA_panel_nerez_prisl_RVQF.Visible = false;
-    if (otvoreny_system == "RVQF") nerez_prislusenstvo_rvqf(a);
+    w.mask.d_prislusenstvo_RVQF.Checked = false;
+    w.mask.MASKA_panel_nerez_prisl_RVQF.Visible = false;
+    if (w.line.otvoreny_system == "RVQF") nerez_prislusenstvo_rvqf(a);
 
     // 8.9 Príslušenstvo ku komínu.
-    hide_group(*this, MASKA_panel_nerez_rozne);
-    hide({&CB_nadstresna1, &CB_nadstresna2, &CB_nadstresna3});
+    hide_group(w, w.mask.MASKA_panel_nerez_rozne);
+    hide({&w.mask.CB_nadstresna1, &w.mask.CB_nadstresna2, &w.mask.CB_nadstresna3});
     nerez ? nerez_prislusenstvo(a) : keramika_prislusenstvo(a);
 
     // 8.10 Redukcie.
-    hide({&d_red1, &d_red2, &d_red3, &d_red4, &d_red5, &d_red6, &d_red7});
+    hide({&w.mask.d_red1, &w.mask.d_red2, &w.mask.d_red3, &w.mask.d_red4, &w.mask.d_red5,
+          &w.mask.d_red6, &w.mask.d_red7});
     if (nerez)
         nerez_redukcie(a);
     else
-        MASKA_panel_nerez_redukcie.Visible = false;
-}
-
-void TDUNO_systems::Button11Click() {
-    SPC_aktivuj_prvky();
-    d_MeidingerClick(Button11);
-}
-
-void TDUNO_systems::Button1Click() {
-    SPC_SC_sucasti_nerez_vpravo = true;
-    d_MeidingerClick(Button1);
-    MASKA_ScrollBox1.Width = Self.Width - SPC_SC_sucasti_nerez.Width;
+        w.mask.MASKA_panel_nerez_redukcie.Visible = false;
 }
 
 }  // namespace duno

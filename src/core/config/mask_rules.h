@@ -4,40 +4,42 @@
 
 #include <string>
 
-#include "app/main_window.h"
 #include "base/funkcie.h"
 #include "base/line_families.h"
+#include "config/assembly_view.h"
 
 namespace duno::mask_rules {
 
-// One activation run: the window, the diameter column and the shaft offset.
+// One activation run: the parts it works on and the shaft offset.
 struct Aktivacia {
-    TDUNO_systems& w;
+    AssemblyView& w;
     int shaft;  // 1 with a ventilation shaft, else 0
 
     // option <- row
     void set(Control& volba, int riadok) {
-        w.nastav_volbu(w.spec_TABULKA, w.DN_v_stlpci, volba, riadok);
+        w.nastav_volbu(w.mask.spec_TABULKA, w.line.DN_v_stlpci, volba, riadok);
     }
     // option <- row, and its count box takes the option's visibility
     void set(Control& volba, int riadok, Control& pocet) {
         set(volba, riadok);
         pocet.Visible = volba.Visible;
     }
-    std::string cell(int riadok) const { return w.spec_TABULKA.Cell(w.DN_v_stlpci, riadok); }
-    bool complete() const { return w.CHB_kompl_dozstava.Checked; }
+    std::string cell(int riadok) const {
+        return w.mask.spec_TABULKA.Cell(w.line.DN_v_stlpci, riadok);
+    }
+    bool complete() const { return w.base.CHB_kompl_dozstava.Checked; }
     // A rule stated for one named line asks for the line; others ask the line table.
-    bool line_is(const char* l) const { return w.otvoreny_system == l; }
-    bool series_is(std::string_view s) const { return line_series(w.otvoreny_system) == s; }
-    LineFamily family() const { return line_family(w.otvoreny_system); }
-    float h_typed() const { return Text_na_cislo(w.SPC_CB_vyska.Text); }
-    float h_req() const { return Text_na_cislo(w.SPC_vyska_pozadovana.Caption); }
-    float h_asm() const { return Text_na_cislo(w.SPC_vyska.Caption); }
+    bool line_is(const char* l) const { return w.line.otvoreny_system == l; }
+    bool series_is(std::string_view s) const { return line_series(w.line.otvoreny_system) == s; }
+    LineFamily family() const { return line_family(w.line.otvoreny_system); }
+    float h_typed() const { return Text_na_cislo(w.base.SPC_CB_vyska.Text); }
+    float h_req() const { return Text_na_cislo(w.header.SPC_vyska_pozadovana.Caption); }
+    float h_asm() const { return Text_na_cislo(w.spec.SPC_vyska.Caption); }
 };
 
 // The running position of one group while its options are placed.
 struct Umiestnenie {
-    TDUNO_systems& w;
+    AssemblyView& w;
     int pos;
     int gap;
 

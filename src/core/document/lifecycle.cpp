@@ -240,6 +240,7 @@ bool TDUNO_systems::spytaj_ulozenie() {
 // must be those of no quotation, not those of the one closed before. A new quotation starts
 // from them as well, so no count box or tick of the last one is carried into it.
 void TDUNO_systems::forget_configuration() {
+    row_origins.clear();
     if (pristine_configuration_.empty()) {
         pristine_configuration_ = ControlSnapshot(configuration_controls());
         return;
@@ -266,6 +267,10 @@ void TDUNO_systems::CP_otvorit() {
         }
     }
     // 5.
+    ukaz_dn_kamir();
+}
+
+void TDUNO_systems::ukaz_dn_kamir() {
     if (otvoreny_system == "KAMIR") {
         Paneldn.Visible = true;
         DN_KAMIR.Caption = SPC_DN1.Caption + "/" + SPC_DN1.Caption;
@@ -351,6 +356,26 @@ bool TDUNO_systems::CP_ulozit_novu_verziu() {
     posledna_ponuka = path;
     StatusBar1.Items[5] = native_path(path);
     return true;
+}
+
+// A file given on the command line or handed over by a second start opens as "Otvoriť" opens
+// the file chosen in its dialog; an open quotation is closed first (a changed one asks to be
+// saved, and stays when the user cancels).
+bool TDUNO_systems::otvor_ponuku(const std::string& path) {
+    if (!nazov_cenovej_ponuky.empty()) {
+        CP_zavriet();
+        if (!nazov_cenovej_ponuky.empty()) return false;
+    }
+    ponuka_ulozena = false;
+    program_.Databaza1.TL_nacitaj_databazuClick();
+    try {
+        otvor_subor(path);
+    } catch (const std::exception&) {
+        zapis_chybu(kOpenFailed);
+    }
+    ukaz_dn_kamir();
+    keep_start_panel_for_no_quotation();
+    return !nazov_cenovej_ponuky.empty();
 }
 
 void TDUNO_systems::otvor_subor(const std::string& path) {

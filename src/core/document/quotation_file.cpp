@@ -1,5 +1,7 @@
 #include "document/quotation_file.h"
 
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -98,11 +100,43 @@ std::string backup_path(const std::string& path) {
 }
 
 bool zapis_tabulku_do_suboru(const StringGrid& table, const std::string& path) {
-    std::string text;
-    for (const std::string& line : quotation_file_lines(table)) {
-        text += line;
-        text += "\r\n";
+    // The lines of quotation_file_lines, composed straight into one text: sized first, so
+    // that it is written through a pointer without regrowing.
+    size_t bound = 96;
+    for (int r = 0; r < table.RowCount(); ++r)
+        for (const std::string& cell : table.Row(r))
+            if (!cell.empty()) bound += cell.size() + 26;
+    std::string text(bound, '\0');
+    char* o = text.data();
+    auto put = [&o](std::string_view s) {
+        std::memcpy(o, s.data(), s.size());
+        o += s.size();
+    };
+    auto number = [&o](int n) { o = std::to_chars(o, o + 12, n).ptr; };
+    put("|\r\n");
+    number(table.RowCount());
+    put("|");
+    number(table.ColCount());
+    put("\r\n");
+    number(kDefaultRowHeight);
+    put("\r\n\r\n\r\nTop\r\nColumn 0 Width: ");
+    number(kColumn0Width);
+    put("\r\n");
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const std::vector<std::string>& row = table.Row(r);
+        for (int c = 0; c < table.ColCount() && c < static_cast<int>(row.size()); ++c) {
+            const std::string& cell = row[static_cast<size_t>(c)];
+            if (cell.empty()) continue;
+            number(c);
+            *o++ = '|';
+            number(r);
+            *o++ = '|';
+            for (char ch : cell) *o++ = ch == '\r' || ch == '\n' ? ' ' : ch;
+            put("\r\n");
+        }
     }
+    put("\r\n");
+    text.resize(static_cast<size_t>(o - text.data()));
     return write_file_atomic(path, utf8_to_cp1250(text), backup_path(path));
 }
 
@@ -116,6 +150,7 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
 
     std::string_view separator;
     int lineNumber = 0;
+    bool lastEmpty = false;
     size_t start = 0;
     while (start < text.size()) {
         const size_t lf = text.find('\n', start);
@@ -124,6 +159,7 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() > Limits::kMaxLineBytes) return R::Failed;
         ++lineNumber;
+        lastEmpty = line.empty();
 
         switch (lineNumber) {
             case 1:
@@ -178,8 +214,10 @@ QuotationReadResult nacitaj_tabulku_z_textu(StringGrid& table, std::string_view 
             return R::Failed;
         table.SetCell(col, row, std::string(cellText));
     }
-    // The layout's first six lines make the smallest file; fewer is a cut-off one.
-    return lineNumber < 6 ? R::Failed : R::Read;
+    // The layout's first six lines make the smallest file; fewer is a cut-off one. The writer
+    // ends every file with an empty line, so a file cut exactly at a line end is told apart
+    // from a whole one too.
+    return lineNumber < 6 || !lastEmpty ? R::Failed : R::Read;
 }
 
 QuotationReadResult nacitaj_tabulku_zo_suboru(StringGrid& table, const std::string& path) {
@@ -191,11 +229,8 @@ QuotationReadResult nacitaj_tabulku_zo_suboru(StringGrid& table, const std::stri
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) return R::Failed;
     if (size > Limits::kMaxFileBytes) return R::Failed;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return R::Failed;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return R::Failed;
+    std::string bytes;
+    if (!read_file_bytes(path, bytes)) return R::Failed;
     return nacitaj_tabulku_z_textu(table, bytes);
 }
 

@@ -6,7 +6,9 @@
 
 namespace duno {
 
-class TDUNO_systems;
+struct AssemblyHeaderPart;
+struct SpecPart;
+struct SummaryPart;
 
 // What the main window shows of the assembly it built last, copied unchanged from its labels.
 struct AssemblyOutputs {
@@ -24,7 +26,10 @@ struct AssemblyOutputs {
     std::string cena2_s_DPH;
 };
 
-AssemblyOutputs assembly_outputs(const TDUNO_systems& m);
+// From the parts of the window that show it: the assembly header, the BOM panel (its grid
+// and labels) and the summary (its VAT).
+AssemblyOutputs assembly_outputs(const AssemblyHeaderPart& header, const SpecPart& spec,
+                                 const SummaryPart& summary);
 
 // Selects the item of a drop-down list equal to the text without regard to case, as a user's
 // choice does (its handler runs); when no item matches, no item is selected and the handler

@@ -179,7 +179,7 @@ void TGenerator::generovaťClick() {
             // 6.
             user_click(m.MASKA_TL_vygenerovat_zostavu);
             // 7.
-            const AssemblyOutputs o = assembly_outputs(m);
+            const AssemblyOutputs o = assembly_outputs(m, m, m);
             t.SetCell(kNazovSystemu, r, o.SPC_nazov);
             t.SetCell(kHmotnost, r, o.SPC_LA_Hmotnost);
             t.SetCell(kCena, r, o.SPC_LA_cena_s_DPH);

@@ -91,7 +91,7 @@ PriceListRow PriceList::build(const PriceListItem& item) {
     }
     user_set_text(m_.SPC_CB_vyska, item.vyska);
     user_click(m_.MASKA_TL_vygenerovat_zostavu);
-    row.out = assembly_outputs(m_);
+    row.out = assembly_outputs(m_, m_, m_);
     row.hlasenia = take_messages_();
     bool anyElement = false;
     for (int r = 1; r < m_.Tabulka_specifikacie.RowCount() && !anyElement; ++r)

@@ -144,13 +144,13 @@ void Ttlacovy_formular::Vykresli_Stranu_CP() {
         compose({}, &preview);
         return;
     }
-    if (!zariadenia->print_dialog("DUNO document", 1, 15)) return;
+    if (!zariadenia->print_dialog(nazov_dokumentu(), 1, 15)) return;
     // The job opens when the drawing pass begins, so a composition that fails while counting
     // sends nothing to the printer.
     std::unique_ptr<PagedOutput> job;
     const bool ok = compose(
         [&]() -> PagedOutput* {
-            job = zariadenia->begin_print_job("DUNO document");
+            job = zariadenia->begin_print_job(nazov_dokumentu());
             if (!job) program_.platform.dialogs.message("Tlačiareň sa nepodarilo otvoriť.");
             return job.get();
         },
@@ -247,8 +247,8 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
     auto element = [&](int r) {
         double& y = k.y;
         if (chb_obrazky.Checked) {
-            const std::string file = k.x.cesta + "obr\\" + k.c(15, r);
-            if (subor_existuje(file)) {
+            const std::string file = picture_path(k.x.cesta, k.c(15, r));
+            if (!file.empty() && subor_existuje(file)) {
                 const int s = strict_int(obr_velkost.Text);
                 y += 1;
                 // Only a page someone sees loads the picture; the flow is the same either way.
@@ -401,6 +401,12 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
         vypis_text_pravo(185, 290, "Ceny položiek sú vrátane DPH. ");
     };
 
+    // The drawing page follows the closing block when the option is on and there is an
+    // assembly to draw.
+    const auto drawing = [&](PageSurface& page) { return nakres_komina(page, 10, 25, 205, 276); };
+    ScratchSurface probe;
+    const int extra = chb_nakres.Checked && nakres_komina && drawing(probe) ? 1 : 0;
+
     int counter = 1;  // the page counter: pass 1 leaves the page total in it
     try {
         for (int pass = 1; pass <= 2; ++pass) {
@@ -448,7 +454,7 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
                 if (!k.full) totals();
                 k.y += 10;
                 if (k.y + 80 > kPageBottom) k.full = true;
-                if (k.page == LIST_POCET && !k.full) closing();
+                if (k.page == LIST_POCET - (pass == 2 ? extra : 0) && !k.full) closing();
                 footer();
 
                 if (k.full) {
@@ -456,6 +462,22 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
                     continue;
                 }
                 break;
+            }
+            if (extra) {
+                if (pass == 1) counter = k.page + 1;
+                if (pass == 2 && out) out->new_page();
+                ++k.page;
+                if (pass == 1)
+                    List_Strany = &CISTY_obrazok;
+                else if (out)
+                    List_Strany = &out->page();
+                else
+                    List_Strany = k.page == shown ? preview : &CISTY_obrazok;
+                if (List_Strany->visible()) ++drawn_pages;
+                List_Strany->set_font(font_);
+                header();
+                drawing(*List_Strany);
+                footer();
             }
         }
     } catch (const CompositionError& e) {

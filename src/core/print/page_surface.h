@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ struct PrintFont {
     bool operator==(const PrintFont&) const = default;
 };
 
+// How a line is drawn: solid for outlines, dashed for hidden edges, dash-dot for axes.
+enum class LineStyle { Solid, Dashed, DashDot };
+
 // One A4 page to draw on, addressed in millimetres from the top-left corner. Texts are drawn
 // with a transparent background and their top-left corner at the given position. A surface
 // turns millimetres into its own device pixels (rounded, halves to even) and measures texts
@@ -51,6 +55,15 @@ class PageSurface {
     virtual void text_centre(double x, double y, const std::string& s) = 0;
     // Rectangle outlined in `pen` and filled solid in `fill`.
     virtual void fill_rect(double x1, double y1, double x2, double y2, Rgb pen, Rgb fill) = 0;
+    // A straight line `width` millimetres wide. Surfaces without lines draw axis-parallel ones
+    // as thin rectangles and leave the others out.
+    virtual void line(double x1, double y1, double x2, double y2, Rgb pen, double width,
+                      LineStyle style = LineStyle::Solid) {
+        (void)style;
+        if (x1 == x2 || y1 == y2)
+            fill_rect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + (x1 == x2 ? width : 0),
+                      std::max(y1, y2) + (y1 == y2 ? width : 0), pen, pen);
+    }
     // The picture file stretched into the rectangle; false when it cannot be read.
     virtual bool picture(const std::string& path, double x1, double y1, double x2, double y2) = 0;
     // Width of the text in millimetres in the current font.
@@ -73,6 +86,7 @@ class ScratchSurface : public PageSurface {
     void text_centre(double, double, const std::string&) override { ++texts; }
     double text_width(const std::string&) override { return 0; }
     void fill_rect(double, double, double, double, Rgb, Rgb) override { ++rects; }
+    void line(double, double, double, double, Rgb, double, LineStyle) override { ++lines; }
     bool picture(const std::string&, double, double, double, double) override {
         ++pictures;
         return true;
@@ -83,7 +97,7 @@ class ScratchSurface : public PageSurface {
     }
     bool visible() const override { return false; }
 
-    long texts = 0, rects = 0, pictures = 0;
+    long texts = 0, rects = 0, pictures = 0, lines = 0;
 };
 
 // A run of pages: a print job or a document. The first page is open when it is handed out.

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "base/atomic_file.h"
 #include "base/funkcie.h"
+#include "base/user_preferences.h"
 
 namespace duno {
 
@@ -44,6 +45,8 @@ Ttlacovy_formular::Ttlacovy_formular(Program& program)
     chb_tlac_bez_cien.Caption = "Cena";
     chb_tlac_bez_cien.Checked = true;
     chb_tlac_bez_cien.Visible = false;
+    chb_nakres.Caption = "Priložiť nákres komína";
+    chb_nakres.Checked = true;
     TAB_admin.Caption = "Admin";
     TAB_admin.Visible = false;
     TL_TLAC.Caption = "tlac";
@@ -85,11 +88,16 @@ void Ttlacovy_formular::wire_events() {
     TL_printsetup.OnClick = [this](Control&) { TL_printsetupClick(); };
     TL_zobrazenie_1.OnClick = [this](Control&) { TL_zobrazenie_1Click(); };
     TL_zobrazenie2.OnClick = [this](Control&) { TL_zobrazenie2Click(); };
+    chb_nakres.OnClick = [this](Control&) {
+        write_preference(program_.DUNO_systems.cesta, "nakres_komina",
+                         chb_nakres.Checked ? "1" : "0");
+    };
     for (Control* c : {&TL_sipka_LL, &TL_sipka_L, &TL_sipka_P, &TL_sipka_PP})
         c->OnClick = [this](Control& sender) { TL_sipka_LLClick(sender); };
 }
 
 void Ttlacovy_formular::FormShow() {
+    chb_nakres.Checked = read_preference(program_.DUNO_systems.cesta, "nakres_komina", "1") != "0";
     LA_strana.Caption = "1";
     LA_strana_pocet.Caption = "0";
     LIST_POCET = 1;
@@ -177,13 +185,18 @@ void Ttlacovy_formular::TL_ulozit_pdfClick() {
     uloz_pdf(path);
 }
 
+std::string Ttlacovy_formular::nazov_dokumentu() const {
+    const std::string& name = program_.DUNO_systems.nazov_cenovej_ponuky;
+    return name.empty() ? "DUNO document" : name;
+}
+
 bool Ttlacovy_formular::uloz_pdf(const std::string& path) {
     Dialogs& dialogs = program_.platform.dialogs;
     if (!zariadenia) return false;
     std::unique_ptr<PdfOutput> pdf;
     const bool ok = compose(
         [&]() -> PagedOutput* {
-            pdf = zariadenia->begin_pdf("DUNO document");
+            pdf = zariadenia->begin_pdf(nazov_dokumentu());
             if (!pdf) dialogs.message("PDF súbor sa nepodarilo vytvoriť: " + path);
             return pdf.get();
         },

@@ -34,6 +34,9 @@ struct Ttlacovy_formular : WindowModel {
                                  &TabSheet1};
     Control chb_prvok_cena1ks{registry, "chb_prvok_cena1ks", ControlKind::CheckBox, &TabSheet1};
     Control chb_tlac_bez_cien{registry, "chb_tlac_bez_cien", ControlKind::CheckBox, &TabSheet1};
+    // "Priložiť nákres komína": one page with the chimney drawn to scale after the closing
+    // block; the user's last choice is remembered.
+    Control chb_nakres{registry, "chb_nakres", ControlKind::CheckBox, &TabSheet1};
 
     Control TAB_admin{registry, "TAB_admin", ControlKind::Panel, &PageControl1};
     Control TL_TLAC{registry, "TL_TLAC", ControlKind::Button, &TAB_admin};
@@ -64,6 +67,10 @@ struct Ttlacovy_formular : WindowModel {
     // The packed quotation the composer prints from; the print entry points it at the main
     // window's storage table. Null prints an empty table.
     const StringGrid* CP_data_tabulka = nullptr;
+    // Draws the open assembly's drawing into the frame (millimetres); false when there is no
+    // assembly to draw, and then the page is left out. The program connects it.
+    std::function<bool(PageSurface&, double left, double top, double right, double bottom)>
+        nakres_komina;
     // The front end's devices; without them nothing is drawn and nothing printed.
     PrintDevices* zariadenia = nullptr;
 
@@ -87,6 +94,8 @@ struct Ttlacovy_formular : WindowModel {
     // Composes every page as the print does into a PDF file written atomically. False, after
     // the message, when the composition or the write failed.
     bool uloz_pdf(const std::string& path);
+    // The title of a print job and of a PDF: the open quotation's name.
+    std::string nazov_dokumentu() const;
 
     // The composer and its drawing primitives.
     void Vykresli_Stranu_CP();

@@ -65,7 +65,7 @@ void TDUNO_systems::zobraz_info_prvku(const std::string& code) {
     const std::string price = db.Text_Prvok_STLPEC(code, 17);
     const std::string third = db.Text_Prvok_STLPEC(code, 4);
     const std::string picture = db.Text_Prvok_STLPEC(code, 19);
-    program_.Prvok_info1.Zobraz_Info(cesta + "obr\\" + picture, code,
+    program_.Prvok_info1.Zobraz_Info(picture_path(cesta, picture), code,
                                      name + "\r\n" + " Eur: " + price + "\r\n" + third);
 }
 

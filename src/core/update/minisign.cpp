@@ -74,6 +74,7 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 }
 
 bool digest_of_file(const std::string& file, Digest& digest) {
+    if (!is_regular_for_reading(file)) return false;
     std::ifstream in(to_path(file), std::ios::binary);
     if (!in) return false;
     crypto_generichash_state st;
@@ -219,7 +220,7 @@ Check verify_file(const std::string& file, const std::string& signatureFile,
                   const std::string& publicKeyLine) {
     if (trim(publicKeyLine).empty()) return {Status::MissingKey, {}};
     if (!parse_public_key(publicKeyLine)) return {Status::BadKey, {}};
-    if (!subor_existuje(signatureFile)) return {Status::MissingSignature, {}};
+    if (!is_regular_for_reading(signatureFile)) return {Status::MissingSignature, {}};
     std::string text;
     {
         std::ifstream in(to_path(signatureFile), std::ios::binary);
@@ -330,7 +331,7 @@ std::string sign_bytes(std::string_view data, const SecretKey& sec,
 }
 
 std::string sign_file(const std::string& file, const SecretKey& sec, std::int64_t unixTime,
-                      std::string& error) {
+                      std::string& error, const std::string& version) {
     Digest digest{};
     if (!sodium_ready() || !digest_of_file(file, digest)) {
         error = "Súbor sa nedá prečítať: " + file;
@@ -339,8 +340,9 @@ std::string sign_file(const std::string& file, const SecretKey& sec, std::int64_
     std::string name = to_path(file).filename().string();
     for (char& c : name)
         if (static_cast<unsigned char>(c) < 0x20) c = '_';
-    return sign_digest(digest, sec,
-                       "timestamp:" + std::to_string(unixTime) + "\tfile:" + name + "\thashed");
+    std::string comment = "timestamp:" + std::to_string(unixTime) + "\tfile:" + name;
+    if (!version.empty()) comment += "\tversion:" + version;
+    return sign_digest(digest, sec, comment + "\thashed");
 }
 
 }  // namespace duno::minisign

@@ -81,10 +81,11 @@ std::string secret_key_file(const SecretKey& sec);
 std::optional<SecretKey> parse_secret_key_file(std::string_view text, std::string& error);
 PublicKey public_of(const SecretKey& sec);
 
-// Signs the file's digest; the trusted comment names the time and the file as minisign's.
+// Signs the file's digest; the trusted comment names the time and the file as minisign's,
+// and the version when one is given ("timestamp:T<tab>file:NAME<tab>version:V<tab>hashed").
 // An empty result and an error text when the file cannot be read.
 std::string sign_file(const std::string& file, const SecretKey& sec, std::int64_t unixTime,
-                      std::string& error);
+                      std::string& error, const std::string& version = {});
 std::string sign_bytes(std::string_view data, const SecretKey& sec,
                        const std::string& trustedComment);
 

@@ -44,7 +44,81 @@ std::string no_server_text() {
            std::string(InstallationSettings::kRelativePath) + ".";
 }
 
+// The user ended the transfer with "Zrušiť".
+struct Cancelled : UpdateError {
+    Cancelled() : UpdateError("Sťahovanie novej verzie bolo zrušené.") {}
+};
+
+// A version text as a signature may carry it: one short line.
+bool plain_version(const std::string& v) {
+    if (v.empty() || v.size() > 32) return false;
+    for (unsigned char c : v)
+        if (c < 0x20) return false;
+    return true;
+}
+
 }  // namespace
+
+// The time left of the running check, at most the request's own limit; the check's end is
+// set when none runs.
+int TDUNO_systems::time_left_ms(int own) {
+    using clock = std::chrono::steady_clock;
+    if (koniec_kontroly == clock::time_point{})
+        koniec_kontroly = clock::now() + std::chrono::milliseconds(limity_aktualizacie.check_ms);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(koniec_kontroly - clock::now())
+            .count();
+    if (left <= 0)
+        throw UpdateError("Kontrola novej verzie prekročila časový limit " +
+                          std::to_string(limity_aktualizacie.check_ms / 1000) + " s.");
+    return own > 0 && own < left ? own : static_cast<int>(left);
+}
+
+HttpRequest TDUNO_systems::update_request(const std::string& address, int totalMs,
+                                          std::int64_t maxBytes) {
+    HttpRequest request;
+    request.url = address;
+    request.accept = update::kAccept;
+    request.connect_timeout_ms = update::kConnectTimeoutMs;
+    request.idle_timeout_ms = update::kConnectTimeoutMs;
+    request.total_timeout_ms = time_left_ms(totalMs);
+    request.max_bytes = maxBytes;
+    request.min_rate_bytes = limity_aktualizacie.min_rate_bytes;
+    request.min_rate_window_ms = limity_aktualizacie.min_rate_window_ms;
+    request.cancelled = [this] { return stahovanie_zrusene; };
+    return request;
+}
+
+// The version the server announces, from a version file whose signature names it; empty,
+// with the reason in the log, when the file is unsigned or its signature does not match.
+std::string TDUNO_systems::overena_verzia(const std::string& base, const std::string& file,
+                                          const std::string& published) {
+    HttpResponse sig = program_.platform.network.get(
+        update_request(
+            update::address(base, std::string(update::kVersionFile) + update::kSignatureSuffix),
+            update::kVersionTimeoutMs, update::kSignatureMaxBytes),
+        {});
+    std::string reason;
+    if (!sig.ok) {
+        reason = "podpis súboru verzie sa nepodarilo stiahnuť: " + sig.error;
+    } else {
+        std::string bytes;
+        read_file_bytes(file, bytes);
+        const minisign::Check check = minisign::verify_bytes(
+            bytes, sig.body, program_.nastavenia_instalacie.get(update::kKeySetting));
+        if (!check.ok())
+            reason = "podpis súboru verzie: " + minisign::reason(check.status);
+        else if (update::comment_field(check.trusted_comment, "file") != update::kVersionFile)
+            reason = "podpis nepatrí súboru " + std::string(update::kVersionFile);
+        else if (update::comment_field(check.trusted_comment, "version") != published)
+            reason = "podpis patrí verzii \"" +
+                     update::comment_field(check.trusted_comment, "version") +
+                     "\", súbor ohlasuje \"" + published + "\"";
+    }
+    if (reason.empty()) return published;
+    zapis_chybu("Nová verzia sa neponúka: " + reason);
+    return {};
+}
 
 void TDUNO_systems::wire_update_events() {
     Overinovverziu1.OnClick = [this](Control&) { Internet_over_novu_verziu(); };
@@ -63,49 +137,71 @@ bool TDUNO_systems::OnlineTest() {
 }
 
 void TDUNO_systems::stiahni_do_suboru(const std::string& address, const std::string& file) {
-    HttpRequest request;
-    request.url = address;
-    request.accept = update::kAccept;
-    request.connect_timeout_ms = update::kConnectTimeoutMs;
-    request.idle_timeout_ms = update::kConnectTimeoutMs;
-    request.total_timeout_ms = update::kVersionTimeoutMs;
-    request.max_bytes = update::kVersionMaxBytes;
-    HttpResponse response = program_.platform.network.get(request, {});
+    HttpResponse response = program_.platform.network.get(
+        update_request(address, update::kVersionTimeoutMs, update::kVersionMaxBytes), {});
     if (!response.ok) throw UpdateError(address + ": " + response.error);
     if (!write_file_atomic(file, response.body))
         throw UpdateError("Súbor sa nepodarilo zapísať: " + file);
 }
 
+// The published version when it is newer than the installed one and its version file is
+// signed for it; empty otherwise. A version file that cannot be fetched throws.
+std::string TDUNO_systems::nova_verzia(std::string& installed) {
+    const std::string downloaded = cesta + update::kDownloadedVersion;
+    if (subor_existuje(downloaded)) remove_file(downloaded);
+    const std::string base = program_.nastavenia_instalacie.get(update::kServerSetting);
+    if (base.empty()) throw UpdateError(no_server_text());
+    stiahni_do_suboru(update::address(base, update::kVersionFile), downloaded);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string published = nacitaj_prvy_riadok(downloaded);
+    installed = nacitaj_prvy_riadok(cesta + update::kInstalledVersion);
+    if (!(Text_na_cislo(published) > Text_na_cislo(installed))) return {};
+    return overena_verzia(base, downloaded, published);
+}
+
 void TDUNO_systems::Internet_over_novu_verziu() {
+    stahovanie_zrusene = false;
+    koniec_kontroly = {};
     try {
-        const std::string downloaded = cesta + update::kDownloadedVersion;
-        if (subor_existuje(downloaded)) remove_file(downloaded);
-        const std::string base = program_.nastavenia_instalacie.get(update::kServerSetting);
-        if (base.empty()) throw UpdateError(no_server_text());
-        stiahni_do_suboru(update::address(base, update::kVersionFile), downloaded);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string published = nacitaj_prvy_riadok(downloaded);
-        const std::string installed = nacitaj_prvy_riadok(cesta + update::kInstalledVersion);
-        if (!(Text_na_cislo(published) > Text_na_cislo(installed))) return;
-        program_.platform.dialogs.message(
-            "Aktualizácia\r nová verzia:" + published + "  číslo starej verzie:" + installed +
-            "\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút.");
-        StiahnutInstalovat.Tag = 0;
-        download_and_install();
+        std::string installed;
+        const std::string published = nova_verzia(installed);
+        if (!published.empty()) {
+            ohlasena_verzia = published;
+            program_.platform.dialogs.message(
+                "Aktualizácia\r nová verzia:" + published + "  číslo starej verzie:" + installed +
+                "\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút.");
+            StiahnutInstalovat.Tag = 0;
+            download_and_install();
+        }
+    } catch (const Cancelled& e) {
+        program_.platform.dialogs.message(e.what());
     } catch (const std::exception& e) {
         // The cause goes to the log for the maker; the user sees the short text.
         zapis_chybu(std::string(kUpgradeError) + " - " + e.what());
         program_.platform.dialogs.message(kUpgradeError);
     }
+    koniec_kontroly = {};
 }
 
 void TDUNO_systems::StiahnutInstalovatClick() {
+    stahovanie_zrusene = false;
+    koniec_kontroly = {};
     try {
+        // Without a version announced by a signed version file nothing can be accepted.
+        if (StiahnutInstalovat.Tag == 0 && OnlineTest()) {
+            std::string installed;
+            ohlasena_verzia = nova_verzia(installed);
+            if (ohlasena_verzia.empty())
+                throw UpdateError("Nová verzia programu nie je k dispozícii.");
+        }
         download_and_install();
+    } catch (const Cancelled& e) {
+        program_.platform.dialogs.message(e.what());
     } catch (const std::exception& e) {
         zapis_chybu(e.what());
         program_.platform.dialogs.message(e.what());
     }
+    koniec_kontroly = {};
 }
 
 void TDUNO_systems::download_and_install() {
@@ -124,36 +220,38 @@ void TDUNO_systems::download_and_install() {
         const std::string base = program_.nastavenia_instalacie.get(update::kServerSetting);
         if (base.empty()) throw UpdateError(no_server_text());
 
-        HttpRequest request;
-        request.url = update::address(base, update::kInstallerFile);
-        request.accept = update::kAccept;
-        request.connect_timeout_ms = update::kConnectTimeoutMs;
+        HttpRequest request = update_request(update::address(base, update::kInstallerFile), 0,
+                                             update::kInstallerMaxBytes);
         request.idle_timeout_ms = update::kInstallerIdleTimeoutMs;
-        request.max_bytes = update::kInstallerMaxBytes;
+        // The installer goes to disk as it arrives, under a name nothing starts, and takes
+        // its own name only once it is whole.
+        const std::string part = installer + update::kPartSuffix;
+        request.body_file = to_path(part).string();
         HttpProgress progress{[this](std::int64_t n) { IdHTTP1WorkBegin(n); },
                               [this](std::int64_t n) { IdHTTP1Work(n); },
                               [this] { IdHTTP1WorkEnd(); }};
-        {
-            HttpResponse response = p.network.get(request, progress);
+        const HttpResponse response = p.network.get(request, progress);
+        std::error_code ec;
+        if (!response.ok || stahovanie_zrusene) {
             // A broken transfer leaves no installer, so none is waiting either.
-            if (!response.ok) {
-                forget_download();
-                throw UpdateError("Inštalátor sa nepodarilo stiahnuť: " + response.error);
-            }
-            // Written whole or not at all: a half file can never be started.
-            if (!write_file_atomic(installer, response.body)) {
-                forget_download();
-                throw UpdateError("Inštalátor sa nepodarilo uložiť: " + installer);
-            }
+            std::filesystem::remove(to_path(part), ec);
+            forget_download();
+            if (stahovanie_zrusene) throw Cancelled();
+            throw UpdateError("Inštalátor sa nepodarilo stiahnuť: " + response.error);
+        }
+        std::filesystem::rename(to_path(part), to_path(installer), ec);
+        if (ec) {
+            std::filesystem::remove(to_path(part), ec);
+            forget_download();
+            throw UpdateError("Inštalátor sa nepodarilo uložiť: " + installer);
         }
         // The signature lies beside the installer on the server; one that cannot be fetched
         // counts as missing in the check below.
-        request.url =
-            update::address(base, std::string(update::kInstallerFile) + update::kSignatureSuffix);
-        request.idle_timeout_ms = update::kConnectTimeoutMs;
-        request.total_timeout_ms = update::kVersionTimeoutMs;
-        request.max_bytes = update::kSignatureMaxBytes;
-        HttpResponse sig = p.network.get(request, {});
+        HttpResponse sig =
+            p.network.get(update_request(update::address(base, std::string(update::kInstallerFile) +
+                                                                   update::kSignatureSuffix),
+                                         update::kVersionTimeoutMs, update::kSignatureMaxBytes),
+                          {});
         if (sig.ok && !write_file_atomic(signature, sig.body)) {
             remove_file(installer);
             forget_download();
@@ -168,13 +266,32 @@ void TDUNO_systems::download_and_install() {
         p.dialogs.message("Inštalátor sa nenašiel: " + installer);
         return;
     }
+    // Checked from the file on disk, in pieces; then whether the signature was made for this
+    // installer of the announced version, which must be newer than the installed one (an
+    // older installer signed with the same key is refused).
     const minisign::Check check = minisign::verify_file(
         installer, signature, program_.nastavenia_instalacie.get(update::kKeySetting));
+    std::string reason;
     if (!check.ok()) {
+        reason = minisign::reason(check.status);
+    } else {
+        const std::string version = update::comment_field(check.trusted_comment, "version");
+        const std::string installed = nacitaj_prvy_riadok(cesta + update::kInstalledVersion);
+        if (update::comment_field(check.trusted_comment, "file") != update::kInstallerFile)
+            reason = "Podpis nepatrí súboru " + std::string(update::kInstallerFile) + ".";
+        else if (!plain_version(version))
+            reason = "Podpis neuvádza verziu inštalátora.";
+        else if (version != ohlasena_verzia)
+            reason = "Podpis patrí verzii " + version + ", server ohlasuje verziu " +
+                     (ohlasena_verzia.empty() ? std::string("žiadnu") : ohlasena_verzia) + ".";
+        else if (!(Text_na_cislo(version) > Text_na_cislo(installed)))
+            reason = "Verzia inštalátora " + version + " nie je novšia ako nainštalovaná " +
+                     installed + ".";
+    }
+    if (!reason.empty()) {
         remove_file(installer);
         if (subor_existuje(signature)) remove_file(signature);
         forget_download();
-        const std::string reason = minisign::reason(check.status);
         zapis_chybu("Inštalátor nebol spustený: " + reason);
         p.dialogs.message("Inštalátor nebol spustený a bol zmazaný.\r" + reason);
         return;
@@ -196,6 +313,7 @@ void TDUNO_systems::forget_download() {
     StiahnutInstalovat.Hint.clear();
     ProgressBar1.Visible = false;
     ProgressBar1.Position = 0;
+    ZrusitStahovanie.Visible = false;
 }
 
 void TDUNO_systems::IdHTTP1WorkBegin(std::int64_t expected) {
@@ -205,6 +323,7 @@ void TDUNO_systems::IdHTTP1WorkBegin(std::int64_t expected) {
     ProgressBar1.Visible = true;
     ProgressBar1.Max = bar_value(expected);
     ProgressBar1.Position = 0;
+    ZrusitStahovanie.Visible = true;
 }
 
 void TDUNO_systems::IdHTTP1Work(std::int64_t received) {
@@ -218,6 +337,7 @@ void TDUNO_systems::IdHTTP1WorkEnd() {
     StiahnutInstalovat.Caption = kInstallCaption;
     StiahnutInstalovat.Tag = 1;
     ProgressBar1.Visible = false;
+    ZrusitStahovanie.Visible = false;
 }
 
 }  // namespace duno

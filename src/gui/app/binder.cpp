@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,11 @@ int caption_indent(const QAbstractButton* b) {
     return 8;
 }
 
+bool user_focus_reason(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 Binder::Binder(QObject* parent) : QObject(parent) {}
 
 void Binder::bind(Control& control, QWidget* widget, Geometry geometry) {
@@ -89,6 +95,41 @@ void Binder::fired(Control& c, bool change) {
     if (afterInput_) afterInput_();
 }
 
+// Events that do not come from a widget's value: no check for a redraw under way. A double
+// click or the user's focus move does not happen inside one, and a focus move that a redraw
+// causes (a widget hidden under the focus) into or out of the grid recalculates, as it did
+// when the widgets called the handlers themselves.
+void Binder::fired(Control& c, const std::function<void(Control&)>& event) {
+    if (!event) return;
+    event(c);
+    if (afterInput_) afterInput_();
+}
+
+void Binder::run(const std::function<void()>& event, bool redraw) {
+    if (!event) return;
+    event();
+    if (redraw && afterInput_) afterInput_();
+}
+
+void Binder::bind(GridEvents& events, GridInput* input) {
+    GridEvents* g = &events;
+    connect(input, &GridInput::cellSelected, this, [this, g](int column, int row) {
+        if (g->OnSelectCell) run([&] { g->OnSelectCell(column, row); }, false);
+    });
+    connect(input, &GridInput::cellDoubleClicked, this, [this, g](int column, int row) {
+        run(
+            [&] {
+                if (g->OnSelectCell) g->OnSelectCell(column, row);
+                if (g->OnDblClick) g->OnDblClick();
+            },
+            true);
+    });
+    connect(input, &GridInput::titleClicked, this, [this, g](int column) {
+        if (g->OnFixedCellClick) run([&] { g->OnFixedCellClick(column); }, true);
+    });
+    connect(input, &GridInput::keyReleased, this, [this, g] { run(g->OnKeyUp, true); });
+}
+
 void Binder::connectInput(Entry& e) {
     Control* c = e.control;
     if (e.action) {
@@ -96,6 +137,13 @@ void Binder::connectInput(Entry& e) {
         return;
     }
     QWidget* w = e.widget;
+    // Double clicks and focus moves reach the control through this binder's event filter.
+    if (c->OnDblClick || c->OnEnter || c->OnExit) {
+        if (pointerEvents_.emplace(w, c).second) {
+            w->installEventFilter(this);
+            connect(w, &QObject::destroyed, this, [this, w] { pointerEvents_.erase(w); });
+        }
+    }
     if (auto* cb = qobject_cast<QCheckBox*>(w)) {
         connect(cb, &QCheckBox::clicked, this, [this, c](bool on) {
             c->SetChecked(on);
@@ -153,7 +201,14 @@ void Binder::apply(Entry& e) {
     const QString& caption = e.caption.of(c.Caption);
     if (e.action) {
         QAction* a = e.action;
-        if (a->text() != caption) a->setText(caption);
+        const QVariant mnemonic = a->property("mnemonicAt");
+        if (mnemonic.isValid() && caption.size() > mnemonic.toInt()) {
+            QString text = caption;
+            text.insert(mnemonic.toInt(), '&');
+            if (a->text() != text) a->setText(text);
+        } else if (a->text() != caption) {
+            a->setText(caption);
+        }
         a->setVisible(c.Visible);
         a->setEnabled(c.Enabled);
         if (a->isCheckable() && a->isChecked() != c.Checked) a->setChecked(c.Checked);
@@ -171,7 +226,7 @@ void Binder::apply(Entry& e) {
     QString tip = e.hint.of(c.Hint);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         QString text = w->property("wrapCaption").toBool() ? buttonText(w, c) : caption;
-        // A caption too long for its place ends in "…" and shows whole in the tooltip.
+        // A caption too long for its place is cut by "…" and shows whole in the tooltip.
         if (w->property("elideCaption").toBool()) {
             const QString whole = text;
             const int room = w->width() - caption_indent(b);
@@ -179,7 +234,8 @@ void Binder::apply(Entry& e) {
                 e.elideWidth = room;
                 e.elideWhole = whole;
                 e.elideFont = b->font();
-                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+                // Cut in the middle: the start names the element, the end its size or code.
+                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
             }
             text = e.elided;
             if (text != whole) tip = tip.isEmpty() ? whole : whole + "\n" + tip;
@@ -198,8 +254,20 @@ void Binder::apply(Entry& e) {
         if (edit->text() != text) {
             expect_text(edit, text);
             edit->setText(text);
+            // A text put in from outside shows its beginning; the user's own typing keeps
+            // its cursor.
+            if (!edit->hasFocus()) edit->setCursorPosition(0);
         }
         if (edit->isReadOnly() != c.ReadOnly) edit->setReadOnly(c.ReadOnly);
+        // A text longer than its field shows whole in the tooltip.
+        const int room = edit->width() - 8;
+        if (room != e.elideWidth || text != e.elideWhole || edit->font() != e.elideFont) {
+            e.elideWidth = room;
+            e.elideWhole = text;
+            e.elideFont = edit->font();
+            e.elided = edit->fontMetrics().horizontalAdvance(text) > room ? text : QString();
+        }
+        if (!e.elided.isEmpty()) tip = tip.isEmpty() ? e.elided : e.elided + "\n" + tip;
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         const QString& text = e.text.of(c.Text);
         if (memo->toPlainText() != text) memo->setPlainText(text);
@@ -246,7 +314,18 @@ void Binder::applyCombo(Entry& e, QComboBox* combo) {
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonDblClick || type == QEvent::FocusIn ||
+        type == QEvent::FocusOut) {
+        const auto it = pointerEvents_.find(watched);
+        if (it != pointerEvents_.end()) {
+            Control& c = *it->second;
+            if (type == QEvent::MouseButtonDblClick)
+                fired(c, c.OnDblClick);
+            else if (user_focus_reason(static_cast<QFocusEvent*>(event)->reason()))
+                fired(c, type == QEvent::FocusIn ? c.OnEnter : c.OnExit);
+        }
+    } else if (type == QEvent::Show) {
         const auto it = fillOnShow_.find(watched);
         if (it != fillOnShow_.end()) {
             const bool was = drawing_;

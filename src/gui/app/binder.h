@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "base/controls.h"
+#include "bom/bom_grid_model.h"
 
 class QAbstractButton;
 class QAction;
@@ -21,6 +22,23 @@ namespace duno::gui {
 
 // Where the caption of a check box or radio button starts, from its left edge.
 int caption_indent(const QAbstractButton* button);
+
+// Whether a focus change came from the user (mouse, keyboard) rather than from the program
+// or from a widget going away; only those fire a control's OnEnter and OnExit.
+bool user_focus_reason(Qt::FocusReason reason);
+
+// What a grid view reports of the user's hand, in model cells, after its own checks (nothing
+// while it draws); the binder runs the grid's events for it.
+class GridInput : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+  signals:
+    void cellSelected(int column, int row);
+    void cellDoubleClicked(int column, int row);
+    void titleClicked(int column);
+    void keyReleased();
+};
 
 // Connects widgets to the control models they draw. A widget gets its control's name as its
 // objectName; user input writes into the model and fires the control's handler, after which
@@ -40,6 +58,14 @@ class Binder : public QObject {
     using GeometryMap = std::function<QRect(const Control&)>;
     void bind(Control& control, QWidget* widget, GeometryMap geometry);
     void bind(Control& control, QAction* action);
+    // A grid's events, as its view reports them: a selection only moves the current cell and
+    // redraws nothing, the others redraw all windows as any input does.
+    void bind(GridEvents& events, GridInput* input);
+    // A control's event fired by a widget the binder does not draw (a date picker): the same
+    // route as bound input.
+    void fire(Control& control, bool change) {
+        fired(control, change ? control.OnChange : control.OnClick);
+    }
 
     // Model to widgets, with widget signals blocked; unchanged values are left alone.
     void refresh();
@@ -81,12 +107,16 @@ class Binder : public QObject {
     void applyCombo(Entry& e, QComboBox* combo);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void fired(Control& c, bool change);
+    void fired(Control& c, const std::function<void(Control&)>& event);
+    void run(const std::function<void()>& event, bool redraw);
 
     std::vector<Entry> entries_;
     // The first binding of each control, as the lookups of every redraw ask for it.
     std::unordered_map<const Control*, QWidget*> widgets_;
     // Combo boxes brought up to date as they are shown, with the index of their entry.
     std::unordered_map<QObject*, std::size_t> fillOnShow_;
+    // Widgets whose control has a double-click, enter or exit event.
+    std::unordered_map<QObject*, Control*> pointerEvents_;
     std::function<void()> afterInput_;
     bool drawing_ = false;
 };

@@ -14,17 +14,22 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "gui/app/fill_area.h"
+#include "gui/app/focus_style.h"
 #include "gui/app/qt_platform.h"
 #include "gui/bom/spec_panel.h"
 #include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
+#include "gui/drawing/drawing_pane.h"
 #include "gui/update/update_bar.h"
+#include "print_qt/painter_surface.h"
 
 namespace duno::gui {
 
 MainWindow::MainWindow(Program& program, QtWindowHost* host) : program_(program), binder_(this) {
     setObjectName("DUNO_systems");
     setMinimumSize(TDUNO_systems::kMinWidth, TDUNO_systems::kMinHeight);
+    print_qt::install_font_substitutes();  // the list's and the page's faces
+    apply_focus_style();
     binder_.setAfterInput([this] { refresh(); });
     if (host) host->setMainWindow(this);
     // The frame of the panels and the download bar exist at once: a download at start-up
@@ -51,6 +56,7 @@ void MainWindow::build() {
     buildStartPanel();
     buildStatusBar();
     install_spec_panels(*this);
+    install_drawing_pane(*this);
     new QuickSearchPanel(*this);
     new HeaderPanel(*this);
     for (auto& step : later) refreshSteps_.push_back(std::move(step));
@@ -79,27 +85,35 @@ void MainWindow::buildMenus() {
         binder_.bind(c, a);
         return a;
     };
+    // The standard keys of a document program; each stands beside its item in the menu.
+    auto key = [](QAction* a, QKeySequence sequence) {
+        a->setShortcut(sequence);
+        a->setShortcutContext(Qt::WindowShortcut);
+    };
     QMenu* cp = menuBar()->addMenu(q(m.MenuCenovaPonuka.Caption));
+    // Menu titles take their first letter as mnemonic (Alt+C, Alt+P).
+    cp->menuAction()->setProperty("mnemonicAt", 0);
     binder_.bind(m.MenuCenovaPonuka, cp->menuAction());
-    item(cp, m.TL_m_vytvorit);
-    item(cp, m.TL_m_Otvorit);
-    item(cp, m.TL_m_ulozit);
+    key(item(cp, m.TL_m_vytvorit), QKeySequence::New);
+    key(item(cp, m.TL_m_Otvorit), QKeySequence::Open);
+    key(item(cp, m.TL_m_ulozit), QKeySequence::Save);
     item(cp, m.TL_m_ulozit_ako);
     item(cp, m.TL_m_ulozit_verziu);
     cp->addSeparator();
     item(cp, m.TL_m_prepocitat);
     item(cp, m.TL_m_porovnat);
     cp->addSeparator();
-    item(cp, m.TL_m_zavriet);
-    item(cp, m.TL_m_vytlacit);
+    key(item(cp, m.TL_m_zavriet), QKeySequence(Qt::CTRL | Qt::Key_W));
+    key(item(cp, m.TL_m_vytlacit), QKeySequence::Print);
     cp->addSeparator();
     item(cp, m.TL_m_ukoncit_program);
 
     QMenu* help = menuBar()->addMenu(q(m.MenuPomocnik.Caption));
+    help->menuAction()->setProperty("mnemonicAt", 0);
     binder_.bind(m.MenuPomocnik, help->menuAction());
     item(help, m.Overinovverziu1);
     item(help, m.Overidostupnosnovejverziedatabzy1);
-    item(help, m.Manul1);
+    key(item(help, m.Manul1), QKeySequence(Qt::Key_F1));
     help->addSeparator();
     item(help, m.Hlavika1, true);
     item(help, m.Zobrazovasumr1, true);
@@ -123,6 +137,21 @@ void MainWindow::buildMenus() {
     styles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     binder_.bind(m.cbxVclStyles, styles);
     menuBar()->setCornerWidget(styles, Qt::TopRightCorner);
+
+    // F10 opens the first menu, as in other desktop programs.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName("menu_key");
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        for (QAction* a : menuBar()->actions())
+            if (a->isVisible() && a->isEnabled() && a->menu()) {
+                menuBar()->setFocus(Qt::ShortcutFocusReason);
+                menuBar()->setActiveAction(a);
+                return;
+            }
+    });
+    addAction(menuKey);
 }
 
 void MainWindow::buildPanels() {

@@ -9,6 +9,15 @@
 
 namespace duno::gui {
 
+QPixmap sharp_picture(const QPixmap& picture, QSize logical, qreal dpr) {
+    if (picture.isNull() || logical.isEmpty()) return picture;
+    const QSize device = logical * dpr;
+    if (device == picture.size() && dpr == 1.0) return picture;
+    QPixmap out = picture.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
 void PictureSet::add(Control& control, QWidget* widget, bool scaled) {
     entries_.push_back({&control, widget, scaled, std::string()});
 }
@@ -26,10 +35,10 @@ void PictureSet::refresh() {
         if (!l) continue;
         if (pic.isNull()) {
             l->clear();
-        } else if (e.scaled) {
-            l->setPixmap(pic.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         } else {
-            l->setPixmap(pic);
+            // Scaled into the label, or at its own size, in the screen's pixels either way.
+            l->setPixmap(
+                sharp_picture(pic, e.scaled ? l->size() : pic.size(), l->devicePixelRatioF()));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,18 +15,27 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "gui/app/focus_style.h"
+#include "gui/app/main_window.h"
 
 namespace duno::gui {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void set_application_style(const QString& key) { apply_focus_style(key); }
+
+QString application_style_name() {
+    const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+    return proxy && proxy->baseStyle() ? proxy->baseStyle()->name() : QApplication::style()->name();
+}
 
 QString qpath(const std::string& pathText) {
     return QString::fromStdString(to_path(pathText).string());
@@ -42,6 +52,26 @@ QString message_text(const std::string& text) {
     return t;
 }
 }  // namespace
+
+void slovak_dialog_buttons(QWidget* dialog) {
+    static const std::pair<QDialogButtonBox::StandardButton, const char*> texts[] = {
+        {QDialogButtonBox::Ok, "OK"},
+        {QDialogButtonBox::Cancel, "Zrušiť"},
+        {QDialogButtonBox::Close, "Zavrieť"},
+        {QDialogButtonBox::Yes, "Áno"},
+        {QDialogButtonBox::No, "Nie"},
+        {QDialogButtonBox::Apply, "Použiť"},
+        {QDialogButtonBox::Reset, "Obnoviť"},
+        {QDialogButtonBox::Help, "Pomocník"},
+        {QDialogButtonBox::Save, "Uložiť"},
+        {QDialogButtonBox::Open, "Otvoriť"},
+        {QDialogButtonBox::Abort, "Prerušiť"},
+        {QDialogButtonBox::Ignore, "Ignorovať"},
+        {QDialogButtonBox::RestoreDefaults, "Predvolené"}};
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+        for (const auto& [which, text] : texts)
+            if (QPushButton* b = box->button(which)) b->setText(QString::fromUtf8(text));
+}
 
 QWidget* QtDialogs::owner() const {
     QWidget* active = QApplication::activeWindow();
@@ -103,6 +133,7 @@ bool QtDialogs::input(const std::string& title, const std::string& prompt, std::
                       bool password) {
     QInputDialog dlg(owner());
     dlg.setObjectName("DUNO_input");
+    dlg.setProperty(kNoButtonIcons, true);  // before the box makes its buttons
     dlg.setWindowTitle(q(title));
     dlg.setLabelText(q(prompt));
     dlg.setTextValue(q(value));
@@ -145,30 +176,21 @@ bool QtDialogs::fileDialog(const FileDialogOptions& o, bool save, std::string& p
     dlg.setLabelText(QFileDialog::FileName, "Názov súboru:");
     dlg.setLabelText(QFileDialog::FileType, "Typ súboru:");
     if (!o.initialFolder.empty()) dlg.setDirectory(qpath(o.initialFolder));
-    if (!o.fileName.empty()) {
-        const QFileInfo proposed(qpath(o.fileName));
-        if (o.initialFolder.empty() && proposed.path() != ".") dlg.setDirectory(proposed.path());
-        dlg.selectFile(proposed.fileName());
+    const QFileInfo proposed(qpath(o.fileName));
+    if (o.initialFolder.empty() && !o.fileName.empty() && proposed.path() != ".") {
+        dlg.setDirectory(proposed.path());
+    } else if (o.initialFolder.empty()) {
+        // Where the model leaves the choice to the dialog, it starts among the quotations.
+        if (auto* main = dynamic_cast<MainWindow*>(parent_)) {
+            const QString folder = qpath(main->program().DUNO_systems.cesta_ponuky);
+            if (QFileInfo(folder).isDir()) dlg.setDirectory(folder);
+        }
     }
+    if (!o.fileName.empty()) dlg.selectFile(proposed.fileName());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     path = dlg.selectedFiles().first().toStdString();
     return true;
 }
-
-QString RuntimeFileMarker::file(const std::string& name) const {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    return dir + "/" + q(name) + ".marker";
-}
-
-bool RuntimeFileMarker::exists(const std::string& name) { return QFile::exists(file(name)); }
-
-void RuntimeFileMarker::create(const std::string& name) {
-    QFile f(file(name));
-    if (f.open(QIODevice::WriteOnly)) f.close();
-}
-
-void RuntimeFileMarker::remove(const std::string& name) { QFile::remove(file(name)); }
 
 void DesktopShell::open(const std::string& target) {
     QString t = q(target);
@@ -230,7 +252,7 @@ void QtWindowHost::showSplash(const std::string& picturePath, int milliseconds, 
 }
 
 void QtWindowHost::applyStyle(const std::string& styleName) {
-    if (QStyleFactory::keys().contains(q(styleName))) QApplication::setStyle(q(styleName));
+    if (QStyleFactory::keys().contains(q(styleName))) set_application_style(q(styleName));
 }
 
 void QtWindowHost::closeMainWindow() {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "base/platform.h"
+#include "gui/app/single_instance.h"
 #include "gui/update/qt_network.h"
 
 class QWidget;
@@ -13,8 +14,19 @@ class QWidget;
 namespace duno::gui {
 
 QString q(const std::string& s);
+
+// Makes the named Qt style the application's, and tells its name. The style answers as the
+// named one does, except that the buttons of the program's input boxes (the password window
+// among them) carry no icons, as on Windows: a desktop theme's icons cost the first box a
+// third of the program's start.
+void set_application_style(const QString& key);
+QString application_style_name();
 // A data path text ("...\obr\x.jpg") as a path Qt can open.
 QString qpath(const std::string& pathText);
+
+// Every standard button of a Qt dialog (print, page set-up) in Slovak, whatever translation
+// the system has.
+void slovak_dialog_buttons(QWidget* dialog);
 
 class QtDialogs : public Dialogs {
   public:
@@ -32,18 +44,6 @@ class QtDialogs : public Dialogs {
     // print window, which then stays in front of the main window); else the main window.
     QWidget* owner() const;
     QWidget* parent_ = nullptr;
-};
-
-// The single-instance marker as a file in the user's runtime folder, which lives until the
-// user logs off, like the named system object it stands for.
-class RuntimeFileMarker : public InstanceMarker {
-  public:
-    bool exists(const std::string& name) override;
-    void create(const std::string& name) override;
-    void remove(const std::string& name) override;
-
-  private:
-    QString file(const std::string& name) const;
 };
 
 // The desktop's "open" for documents, web pages and the installer. When the desktop has no
@@ -87,7 +87,7 @@ class QtWindowHost : public WindowHost {
 // The real platform of the desktop program.
 struct QtPlatform {
     QtDialogs dialogs;
-    RuntimeFileMarker marker;
+    InstanceLock marker;
     QtNetwork network;
     DesktopShell shell{dialogs};
     QtWindowHost windows;

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,10 +16,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStaticText>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/program.h"
 #include "bom/bom_rows.h"
+#include "gui/app/flow_layout.h"
 #include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
@@ -59,7 +61,13 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setClipRect(option.rect);
     p->setFont(option.font);
     p->setPen(Qt::black);
-    const QString text = index.data(Qt::DisplayRole).toString();
+    QString text = index.data(Qt::DisplayRole).toString();
+    // A row without code and name (one the tidy-up removes once the focus leaves the list)
+    // shows no computed zeros.
+    if (!text.isEmpty() && col != bom::kKod && col != bom::kNazov &&
+        index.sibling(index.row(), bom::kKod - 1).data(Qt::DisplayRole).toString().isEmpty() &&
+        index.sibling(index.row(), bom::kNazov - 1).data(Qt::DisplayRole).toString().isEmpty())
+        text.clear();
     // Laying out a text is most of a cell's paint, and a repaint draws the same texts in the
     // same font again: the laid-out texts are kept per font.
     if (!haveLayoutFont_ || option.font != layoutFont_ || layouts_.size() > 8192) {
@@ -93,6 +101,19 @@ void BomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     else
         p->drawText(x, r.top() + 1 + it->ascent, text);
     p->restore();
+}
+
+bool BomCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty() &&
+            QFontMetrics(option.font).horizontalAdvance(text) > option.rect.width() - 4) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QWidget* BomCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -143,6 +164,14 @@ void BomCellDelegate::syncEditor() const {
 
 bool BomCellDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
+        BomGridView::leavesGrid(static_cast<QKeyEvent*>(event))) {
+        if (auto* view = qobject_cast<BomGridView*>(parent())) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            view->leave(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (auto* e = qobject_cast<QLineEdit*>(watched)) {
             const int col = e->property("cellColumn").toInt();
@@ -166,7 +195,10 @@ bool BomCellDelegate::eventFilter(QObject* watched, QEvent* event) {
 }
 
 BomGridView::BomGridView(TDUNO_systems& model, QWidget* parent)
-    : QTableWidget(parent), m_(model), delegate_(new BomCellDelegate(model, this)) {
+    : QTableWidget(parent),
+      m_(model),
+      delegate_(new BomCellDelegate(model, this)),
+      input_(new GridInput(this)) {
     setObjectName("Tabulka_specifikacie");
     setItemDelegate(delegate_);
     setColumnCount(BomGrid::kColumns - 1);
@@ -186,20 +218,15 @@ BomGridView::BomGridView(TDUNO_systems& model, QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setCornerButtonEnabled(false);
 
+    // The user's hand goes to the grid's events through the binder, in model cells.
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (drawing_ || row < 0 || col < 0) return;
-        m_.Tabulka_specifikacieSelectCell(col + 1, row + 1);
+        emit input_->cellSelected(col + 1, row + 1);
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-        m_.Tabulka_specifikacieSelectCell(col + 1, row + 1);
-        m_.Tabulka_specifikacieDblClick();
-        emit changed();
-    });
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
-        if (!m_.Tabulka_specifikacie.Options.TitleClick) return;
-        m_.Tabulka_specifikacieFixedCellClick(col + 1);
-        emit changed();
-    });
+    connect(this, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { emit input_->cellDoubleClicked(col + 1, row + 1); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int col) { emit input_->titleClicked(col + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
         if (drawing_ || size <= 0) return;
         m_.Tabulka_specifikacie.ColWidths[static_cast<size_t>(col + 1)] = size;
@@ -229,22 +256,59 @@ BomGridView::BomGridView(TDUNO_systems& model, QWidget* parent)
 
 BomGridView::~BomGridView() { disconnect(focusWatch_); }
 
-bool user_focus_reason(Qt::FocusReason reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-}
-
 void BomGridView::fullRefresh() {
     // A grid hidden with the focus in it (the quotation was closed) recalculates nothing: it
     // would write titles and zero totals into the reset window.
     if (drawing_ || !isVisible()) return;
-    m_.Tabulka_specifikacieKeyUp();
-    emit changed();
+    emit input_->keyReleased();
+}
+
+bool BomGridView::leavesGrid(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+           (e->modifiers() & Qt::ControlModifier);
+}
+
+void BomGridView::keyPressEvent(QKeyEvent* e) {
+    if (leavesGrid(e)) {
+        leave(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 void BomGridView::keyReleaseEvent(QKeyEvent* e) {
     QTableWidget::keyReleaseEvent(e);
     if (!e->isAutoRepeat()) fullRefresh();
+}
+
+bool BomGridView::viewportEvent(QEvent* e) {
+    // The view's width changes with the window and with its vertical scroll bar.
+    if (e->type() == QEvent::Resize) {
+        const bool was = drawing_;
+        drawing_ = true;
+        fitColumns();
+        drawing_ = was;
+    }
+    return QTableWidget::viewportEvent(e);
+}
+
+void BomGridView::fitColumns() {
+    // The model's widths, except that the name column takes whatever the view has beyond
+    // the other columns: a wide window shows long names instead of an empty band. A column
+    // the user drags keeps the width the model then holds.
+    const BomGrid& g = m_.Tabulka_specifikacie;
+    int others = 0;
+    for (int c = 1; c < BomGrid::kColumns; ++c) {
+        const int w = g.ColWidths[static_cast<size_t>(c)];
+        if (w >= 0 && c != bom::kNazov) others += w;
+    }
+    for (int c = 1; c < BomGrid::kColumns; ++c) {
+        int w = g.ColWidths[static_cast<size_t>(c)];
+        const bool hidden = w < 0;
+        if (c == bom::kNazov && !hidden) w = std::max(w, viewport()->width() - others);
+        if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
+        if (!hidden && columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
+    }
 }
 
 void BomGridView::draw() {
@@ -277,11 +341,15 @@ void BomGridView::draw() {
 
     // Column 0 is the fixed column drawn by the vertical header.
     verticalHeader()->setFixedWidth(std::max(0, g.ColWidths[0]));
+    fitColumns();
+    // A heading wider than its column shows whole as its tooltip.
     for (int c = 1; c < BomGrid::kColumns; ++c) {
-        const int w = g.ColWidths[static_cast<size_t>(c)];
-        const bool hidden = w < 0;
-        if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
-        if (!hidden && columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
+        QTableWidgetItem* h = horizontalHeaderItem(c - 1);
+        const bool cut =
+            !isColumnHidden(c - 1) &&
+            horizontalHeader()->fontMetrics().horizontalAdvance(h->text()) > columnWidth(c - 1) - 6;
+        const QString tip = cut ? h->text() : QString();
+        if (h->toolTip() != tip) h->setToolTip(tip);
     }
 
     const GridOptions& o = g.Options;
@@ -320,58 +388,84 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
     layout->setSpacing(2);
 
     // Price view, number of assemblies and the summary of one and of all assemblies. The
-    // figures of one assembly and of all sit in two rows with their columns lined up, so the
-    // bar fits beside the mask column at 1366 pixels without clipping a caption.
+    // figures of one assembly and of all sit in two rows with their columns lined up; the
+    // parts of the bar flow onto a second line where the window is too narrow for one.
     auto* bar = new QWidget(this);
-    auto* barLayout = new QGridLayout(bar);
-    barLayout->setContentsMargins(4, 2, 4, 2);
-    barLayout->setHorizontalSpacing(4);
-    barLayout->setVerticalSpacing(0);
-    auto fixedLabel = [bar](const QString& text) {
-        auto* l = new QLabel(text, bar);
+    auto* flow = new FlowLayout(bar, 14, 2);
+    flow->setContentsMargins(4, 2, 4, 2);
+    auto fixedLabel = [](const QString& text, QWidget* parent) {
+        auto* l = new QLabel(text, parent);
         l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         return l;
     };
-    auto* view = new QComboBox(bar);
+    auto* choice = new QWidget(bar);
+    auto* choiceLayout = new QHBoxLayout(choice);
+    choiceLayout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QComboBox(choice);
     view->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     b.bind(m_.LA_maloobchod, view);
-    barLayout->addWidget(view, 0, 0, 2, 1, Qt::AlignVCenter);
-    barLayout->setColumnMinimumWidth(1, 4);
-    barLayout->addWidget(fixedLabel("Množstvo zostáv:"), 0, 2, 2, 1, Qt::AlignVCenter);
-    auto* count = new QComboBox(bar);
+    choiceLayout->addWidget(view);
+    choiceLayout->addSpacing(4);
+    choiceLayout->addWidget(fixedLabel("Množstvo zostáv:", choice));
+    auto* count = new QComboBox(choice);
     b.bind(m_.SPC_CB_mnozstvo, count);
-    count->installEventFilter(this);
-    barLayout->addWidget(count, 0, 3, 2, 1, Qt::AlignVCenter);
-    barLayout->setColumnMinimumWidth(4, 14);
-    auto addValue = [&](int row, int col, Control& value, const char* unit) {
-        auto* l = new QLabel(bar);
+    choiceLayout->addWidget(count);
+    flow->addWidget(choice);
+
+    auto* figures = new QWidget(bar);
+    auto* barLayout = new QGridLayout(figures);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->setHorizontalSpacing(4);
+    barLayout->setVerticalSpacing(0);
+    auto addValue = [&](QGridLayout* grid, QWidget* parent, int row, int col, Control& value,
+                        const char* unit) {
+        auto* l = new QLabel(parent);
         l->setStyleSheet("font-weight: bold;");
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         b.bind(value, l);
-        barLayout->addWidget(l, row, col);
-        barLayout->addWidget(fixedLabel(QString::fromUtf8(unit)), row, col + 1);
+        grid->addWidget(l, row, col);
+        grid->addWidget(fixedLabel(QString::fromUtf8(unit), parent), row, col + 1);
     };
     auto addFigures = [&](int row, const char* caption, Control& noVat, Control& withVat,
                           Control& weight) {
-        barLayout->addWidget(fixedLabel(QString::fromUtf8(caption)), row, 5);
-        addValue(row, 6, noVat, "€ bez DPH,");
-        addValue(row, 8, withVat, "€ s DPH,");
-        addValue(row, 10, weight, "kg");
+        barLayout->addWidget(fixedLabel(QString::fromUtf8(caption), figures), row, 0);
+        addValue(barLayout, figures, row, 1, noVat, "€ bez DPH,");
+        addValue(barLayout, figures, row, 3, withVat, "€ s DPH,");
+        addValue(barLayout, figures, row, 5, weight, "kg");
     };
     addFigures(0, "1 ks:", m_.SPC_LA_cena_bez_DPH, m_.SPC_LA_cena_s_DPH, m_.SPC_LA_Hmotnost);
     addFigures(1, "Spolu:", m_.SPC_LA_cena_bez_DPH_v, m_.SPC_LA_cena_s_DPH_v, m_.SPC_LA_Hmotnost_v);
-    barLayout->setColumnMinimumWidth(12, 14);
-    barLayout->addWidget(fixedLabel("Výška:"), 0, 13);
-    addValue(0, 14, m_.SPC_vyska, "m");
-    barLayout->setColumnStretch(16, 1);
-    auto* refresh = new QPushButton(bar);
+    flow->addWidget(figures);
+
+    auto* heightPart = new QWidget(bar);
+    auto* heightLayout = new QGridLayout(heightPart);
+    heightLayout->setContentsMargins(0, 0, 0, 0);
+    heightLayout->setHorizontalSpacing(4);
+    heightLayout->addWidget(fixedLabel("Výška:", heightPart), 0, 0);
+    addValue(heightLayout, heightPart, 0, 1, m_.SPC_vyska, "m");
+    heightLayout->setRowStretch(1, 1);
+    flow->addWidget(heightPart);
+
+    // The recalculation button keeps the bar's right end.
+    auto* end = new QWidget(bar);
+    end->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* endLayout = new QHBoxLayout(end);
+    endLayout->setContentsMargins(0, 0, 0, 0);
+    endLayout->addStretch(1);
+    auto* refresh = new QPushButton(end);
     b.bind(m_.TL_prepocitaj, refresh);
-    barLayout->addWidget(refresh, 0, 17, 2, 1, Qt::AlignVCenter);
+    endLayout->addWidget(refresh);
+    flow->addWidget(end);
     layout->addWidget(bar);
 
     grid_ = new BomGridView(m_, this);
+    // In the smallest window the header and the bar keep their room; the list scrolls in
+    // what is left.
+    grid_->setMinimumHeight(40);
+    grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    b.bind(m_.grid_events, grid_->input());
     layout->addWidget(grid_, 1);
     connect(grid_, &BomGridView::changed, this, [this] { window_.refresh(); });
 
@@ -401,27 +495,7 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
     window.addRefreshStep([this] { draw(); });
 }
 
-void SpecPanel::draw() {
-    grid_->draw();
-    // The required height sits in the quotation header; its double click recalculates too.
-    if (!requiredHeight_) {
-        if (QWidget* h = window_.findChild<QWidget*>("SPC_vyska_pozadovana")) {
-            requiredHeight_ = h;
-            h->installEventFilter(this);
-        }
-    }
-}
-
-bool SpecPanel::eventFilter(QObject* watched, QEvent* event) {
-    const bool count = watched == window_.binder().widgetFor(m_.SPC_CB_mnozstvo);
-    if ((count && event->type() == QEvent::FocusIn &&
-         user_focus_reason(static_cast<QFocusEvent*>(event)->reason())) ||
-        (watched == requiredHeight_ && event->type() == QEvent::MouseButtonDblClick)) {
-        m_.TL_prepocitajClick();
-        window_.refresh();
-    }
-    return QWidget::eventFilter(watched, event);
-}
+void SpecPanel::draw() { grid_->draw(); }
 
 void install_spec_panels(MainWindow& window) {
     QWidget* gridArea = window.panel("grid_area");

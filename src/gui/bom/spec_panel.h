@@ -17,6 +17,7 @@ class QMenu;
 
 namespace duno::gui {
 
+class GridInput;
 class MainWindow;
 
 // Draws the BOM grid cells as the original grid did: its font, silver titles, grey for the
@@ -32,6 +33,9 @@ class BomCellDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     // The model is written as the user types; the closing editor has nothing left to write.
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    // A cell whose text is wider than its column shows it whole as its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
     // An open cell editor shows its cell as the model holds it now: a recalculation at a key
     // release (the running metres recount a pipe) may have rewritten it.
     void syncEditor() const;
@@ -65,19 +69,28 @@ class BomGridView : public QTableWidget {
     ~BomGridView() override;
     // Model to widget.
     void draw();
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid, whose Tab moves from cell to cell.
+    static bool leavesGrid(const QKeyEvent* e);
+    void leave(bool forward) { QAbstractScrollArea::focusNextPrevChild(forward); }
+    // The user's input, for the binder.
+    GridInput* input() const { return input_; }
 
   signals:
-    // A handler ran: everything must be redrawn.
+    // The user dragged a row: everything must be redrawn.
     void changed();
 
   protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
   private:
     void fullRefresh();
+    void fitColumns();
 
     TDUNO_systems& m_;
     BomCellDelegate* delegate_;
+    GridInput* input_;
     bool drawing_ = false;
     QMetaObject::Connection focusWatch_;
 };
@@ -90,9 +103,6 @@ class SpecPanel : public QWidget {
     SpecPanel(MainWindow& window, QWidget* parent);
     BomGridView* grid() const { return grid_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void draw();
 
@@ -100,12 +110,7 @@ class SpecPanel : public QWidget {
     TDUNO_systems& m_;
     BomGridView* grid_;
     QMenu* menu_;
-    QPointer<QWidget> requiredHeight_;  // the header's required height, once it exists
 };
-
-// Whether a focus change came from the user (mouse, keyboard) rather than from the program
-// or from a widget going away; only those run the recalculations a focus change triggers.
-bool user_focus_reason(Qt::FocusReason reason);
 
 // Builds the BOM panel and the summary band into the main window's containers.
 void install_spec_panels(MainWindow& window);

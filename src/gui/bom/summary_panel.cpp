@@ -2,11 +2,8 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +13,6 @@
 #include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_platform.h"
-#include "gui/bom/spec_panel.h"
 
 namespace duno::gui {
 
@@ -51,7 +47,6 @@ SummaryPanel::SummaryPanel(MainWindow& window)
         b.bind(c, e);
         e->setFixedSize(width, kFieldHeight);
         e->setAlignment(Qt::AlignRight);
-        e->installEventFilter(this);
         if (contains(m_.number_fields(), &c)) install_key_filter(e, &TDUNO_systems::ZA_ED_KeyPress);
         return e;
     };
@@ -73,14 +68,17 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     b.bind(m_.Datum_platnosti, validity);
     validity->setFixedSize(picker_->sizeHint().width(), kFieldHeight);
     dateLayout->addWidget(validity, 1, 1);
-    dateLayout->setRowStretch(2, 1);
-    band->addWidget(datePart);
+    // The validity date and the skonto share the band's left column, so the band fits the
+    // program's smallest window.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    left->addWidget(datePart);
+    band->addLayout(left);
     band->addStretch(1);
     connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (drawing_) return;
         m_.picker_date = LocalTime{d.year(), d.month(), d.day()};
-        if (m_.Datum_settt.OnChange) m_.Datum_settt.OnChange(m_.Datum_settt);
-        window_.refresh();
+        window_.binder().fire(m_.Datum_settt, true);
     });
 
     // Totals: caption, percentage, amount without VAT, amount with VAT.
@@ -132,7 +130,8 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     ++row;
     auto* name = new QLineEdit(totals);
     b.bind(m_.SU_ED1_ine, name);
-    name->setFixedSize(140, kFieldHeight);
+    name->setMinimumWidth(200);
+    name->setFixedHeight(kFieldHeight);
     g->addWidget(name, row, 0, 1, 3);
     g->addWidget(edit(m_.SU_ED2_ine, totals), row, 3);
     g->addWidget(euro(totals), row, 4);
@@ -161,11 +160,15 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     totalVat->setStyleSheet("font-weight: bold;");
     g->addWidget(totalVat, row, 5, Qt::AlignRight);
     g->addWidget(euro(totals), row, 6);
-    band->addWidget(totals);
+    // Room the band has to spare widens the caption column, and with it the field for the
+    // name of the extra item.
+    g->setColumnStretch(0, 1);
+    totals->setMaximumWidth(640);
+    band->addWidget(totals, 4);
 
     // Skonto panel.
     auto* s = new QGridLayout(skonto);
-    s->setContentsMargins(12, 0, 0, 0);
+    s->setContentsMargins(0, 0, 0, 0);
     s->setVerticalSpacing(1);
     s->addWidget(label(m_.SKONTO_LA, skonto), 0, 0);
     s->addWidget(edit(m_.SKONTO_ED_vyska, skonto, 40), 0, 1);
@@ -182,7 +185,8 @@ SummaryPanel::SummaryPanel(MainWindow& window)
     s->setColumnMinimumWidth(0, 90);
     s->setColumnMinimumWidth(2, 70);
     s->setRowStretch(3, 1);
-    band->addWidget(skonto, 0, Qt::AlignTop);
+    left->addWidget(skonto);
+    left->addStretch(1);
 
     // The quotation's own commands at the band's right end.
     auto* commands = new QWidget(sumar);
@@ -212,39 +216,6 @@ void SummaryPanel::draw() {
     const QDate d(shown.year, shown.month, shown.day);
     if (d.isValid() && picker_->date() != d) picker_->setDate(d);
     drawing_ = false;
-}
-
-bool SummaryPanel::eventFilter(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    const Control* c = nullptr;
-    if (w) {
-        for (Control* candidate : m_.number_fields())
-            if (window_.binder().widgetFor(*candidate) == w) c = candidate;
-    }
-    if (!c) return QObject::eventFilter(watched, event);
-
-    switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            if (contains(m_.summary_fields(), c) &&
-                user_focus_reason(static_cast<QFocusEvent*>(event)->reason())) {
-                m_.CP_Spocitaj();
-                window_.refresh();
-            }
-            break;
-        case QEvent::MouseButtonDblClick:
-            if (c == &m_.ZA_ED_cena_material || contains(m_.vat_fields(), c)) {
-                m_.ZA_ED_cena_materialDblClick();
-                window_.refresh();
-            } else if (c == &m_.SKONTO_ED_vyska) {
-                m_.SKONTO_ED_vyskaDblClick();
-                window_.refresh();
-            }
-            break;
-        default:
-            break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace duno::gui

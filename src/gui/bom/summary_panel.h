@@ -20,9 +20,6 @@ class SummaryPanel : public QObject {
   public:
     explicit SummaryPanel(MainWindow& window);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void draw();
 

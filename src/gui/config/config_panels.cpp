@@ -17,14 +17,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/program.h"
 #include "base/line_families.h"
 #include "gui/app/key_filter.h"
 #include "gui/app/main_window.h"
+#include "gui/app/picture_set.h"
 #include "gui/app/qt_platform.h"
 
 namespace duno::gui {
@@ -45,8 +49,7 @@ QLabel* installation_picture(const std::string& cesta, const char* file, QSize s
     l->setObjectName(QString::fromLatin1(file).section('.', 0, 0));
     l->setFixedSize(size);
     QPixmap pic(qpath(cesta + "obr\\" + file));
-    if (!pic.isNull())
-        l->setPixmap(pic.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!pic.isNull()) l->setPixmap(sharp_picture(pic, size, l->devicePixelRatioF()));
     return l;
 }
 
@@ -165,6 +168,8 @@ void ConfigPanels::buildBaseSettings() {
     QWidget* host = window_.panel("Panel_zakladne_nastavenia");
     host->setMinimumWidth(700);
     host->setMaximumWidth(900);
+    // Drawn in whole pixels, so its edges show at every scale of the desktop.
+    host->setStyleSheet("QFrame#Panel_zakladne_nastavenia { border: 1px solid #9aa6b2; }");
     auto* v = new QVBoxLayout(host);
     v->setContentsMargins(8, 6, 8, 6);
     auto* title = new QLabel(q(m_.Panel_zakladne_nastavenia.Caption));
@@ -376,6 +381,15 @@ void ConfigPanels::buildBaseSettings() {
     auto* generate = new QPushButton;
     b.bind(m_.MASKA_TL_vygenerovat_zostavu, generate);
     generate->setDefault(true);
+    // Enter anywhere in the base settings builds the assembly, as the default button of a
+    // dialog does (an open list takes its Enter itself).
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter =
+            new QShortcut(QKeySequence(k), host, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(enter, &QShortcut::activated, generate, [generate] {
+            if (generate->isVisible() && generate->isEnabled()) generate->click();
+        });
+    }
     generate->setStyleSheet("font-weight: 600; padding: 4px 16px;");
     // The model builds nothing without a diameter or a height; the user learns why.
     connect(generate, &QPushButton::clicked, this, [this] {
@@ -494,7 +508,24 @@ void ConfigPanels::refreshMask() {
         }
         maskRight_ = m_.SPC_SC_sucasti_nerez_vpravo;
     }
-    const int extra = captionsExtra();
+    const bool shown = m_.SPC_SC_sucasti_nerez.Visible;
+    const bool appears = shown && !maskShown_;
+    const bool fresh =
+        shown && (appears || extraForWidth_ != window_.width() || extraForLine_ != m_.tlacidlo);
+    maskShown_ = shown;
+    if (fresh) {
+        extraForWidth_ = window_.width();
+        extraForLine_ = m_.tlacidlo;
+    }
+    const int extra = fresh ? captionsExtra() : extra_;
+    if (appears) {
+        // A mask that appears starts at its top, also after the focus has moved into it.
+        if (auto* scroll =
+                qobject_cast<QScrollArea*>(window_.binder().widgetFor(m_.SPC_SC_sucasti_nerez))) {
+            scroll->verticalScrollBar()->setValue(0);
+            QTimer::singleShot(0, scroll, [scroll] { scroll->verticalScrollBar()->setValue(0); });
+        }
+    }
     if (extra != extra_) {
         extra_ = extra;
         maskColumn_->setFixedWidth(m_.SPC_SC_sucasti_nerez.Width + extra_);
@@ -519,10 +550,18 @@ void ConfigPanels::refreshMask() {
         y += h;
         for (Control* o : g.options) {
             QWidget* w = window_.binder().widgetFor(*o);
-            const QString style =
-                o->Color < 0 ? QString()
-                             : QString("background: #%1;").arg(o->Color, 6, 16, QChar('0'));
-            if (w && w->styleSheet() != style) w->setStyleSheet(style);
+            // The row's colour fills the widget behind the check box; a style sheet would
+            // paint the box itself in it too, and the box vanishes on a red row.
+            const QColor want =
+                o->Color < 0 ? QColor() : QColor::fromRgb(static_cast<QRgb>(o->Color));
+            if (!w || w->property("rowColour").value<QColor>() == want) continue;
+            w->setProperty("rowColour", want);
+            // Only the window colour is the row's own; everything else stays inherited.
+            QPalette p;
+            if (want.isValid()) p.setColor(QPalette::Window, want);
+            w->setPalette(p);
+            w->setBackgroundRole(QPalette::Window);
+            w->setAutoFillBackground(want.isValid());
         }
     }
     if (maskContent_->size() != QSize(width, y)) maskContent_->resize(width, y);

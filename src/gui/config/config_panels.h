@@ -64,6 +64,11 @@ class ConfigPanels : public QObject {
     QWidget* quick_ = nullptr;
     std::vector<std::pair<const Control*, std::vector<Control*>>> groupChildren_;
     int extra_ = 0;
+    // The mask's width is taken once for a line and a window width, when the mask appears;
+    // later captions (a reduction's type) are shortened rather than moving the header.
+    bool maskShown_ = false;
+    int extraForWidth_ = -1;
+    std::string extraForLine_;
     bool redrawQueued_ = false;
     bool maskRight_ = false;
     bool built_ = false;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/program.h"
+#include "gui/app/flow_layout.h"
 #include "gui/app/main_window.h"
 
 namespace duno::gui {
@@ -33,7 +34,7 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
     auto edit = [&](Control& c, int width) {
         auto* e = new QLineEdit;
         b.bind(c, e);
-        if (width) e->setMaximumWidth(width);
+        if (width) e->setFixedWidth(width);
         return e;
     };
     // Three lines each, unwrapped, every line shown whole (see fitMemos).
@@ -47,6 +48,11 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
         e->setFixedHeight(3 * e->fontMetrics().lineSpacing() + 2 * e->frameWidth() + 2 * margin +
                           2);
         e->setTabChangesFocus(true);
+        // A frame of whole pixels: the style's hairline loses its top or bottom edge at a
+        // fractional scale of the desktop.
+        e->setStyleSheet(
+            "QPlainTextEdit { border: 1px solid #9aa6b2; background: white; }"
+            "QPlainTextEdit:focus { border: 2px solid palette(highlight); }");
         memos_.push_back(e);
         return e;
     };
@@ -56,72 +62,98 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
         return l;
     };
 
+    // Each band is a flow of groups: one line where the header is wide, more lines where it
+    // is narrow, so no caption or field is ever squeezed under another.
+    auto group = [](std::initializer_list<QWidget*> parts, bool stretch = false) {
+        auto* g = new QWidget;
+        auto* l = new QHBoxLayout(g);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(4);
+        for (QWidget* w : parts) l->addWidget(w);
+        if (!stretch) l->addStretch(1);
+        g->setSizePolicy(stretch ? QSizePolicy::Expanding : QSizePolicy::Preferred,
+                         QSizePolicy::Preferred);
+        return g;
+    };
+    // A field's group keeps its field at least this wide and gives it the room of its line.
+    auto fieldGroup = [&](const char* text, QLineEdit* e, int least) {
+        e->setMaximumWidth(2 * least + 60);
+        e->setMinimumWidth(least);
+        return group({caption(text), e}, true);
+    };
+
     auto* outer = new QVBoxLayout(panel);
     outer->setContentsMargins(8, 6, 8, 6);
     outer->setSpacing(4);
 
-    auto* top = new QHBoxLayout;
+    auto* top = new FlowLayout(nullptr, 12, 4);
+    auto* heading = new QWidget;
+    auto* headingLayout = new QHBoxLayout(heading);
+    headingLayout->setContentsMargins(0, 0, 0, 0);
     auto* logo = new QLabel;
     b.bind(m.I_logo_systemu2, logo);
     logo->setFixedSize(150, 46);
     pictures_.add(m.I_logo_systemu2, logo, true);
-    top->addWidget(logo);
+    headingLayout->addWidget(logo, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(
-        label(m.HL_LA_Orientacna_ponuka, "font-size: 15px; font-weight: 600; color: #17324d;"));
+    titles->setSpacing(2);
+    QLabel* title =
+        label(m.HL_LA_Orientacna_ponuka, "font-size: 15px; font-weight: 600; color: #17324d;");
+    title->setWordWrap(true);
+    titles->addWidget(title);
     QLabel* description = label(m.SPC_la_charakteristika, "color: #4a5b6c;");
     description->setWordWrap(true);
     titles->addWidget(description);
-    top->addLayout(titles, 1);
-    auto* numbers = new QGridLayout;
-    numbers->addWidget(caption("Číslo ponuky:"), 0, 0);
-    auto* number = new QHBoxLayout;
-    number->setSpacing(4);
-    number->addWidget(edit(m.cislo_ponuky_label, 90));
-    number->addWidget(label(m.verzia_ponuky_label, "font-weight: 600; color: #17324d;"));
-    numbers->addLayout(number, 0, 1);
-    numbers->addWidget(caption("Dátum vyhotovenia:"), 1, 0);
-    numbers->addWidget(edit(m.Datum_vyhotovenia, 90), 1, 1);
-    top->addLayout(numbers);
+    titles->addStretch(1);
+    headingLayout->addLayout(titles, 1);
+    heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    top->addWidget(heading);
     outer->addLayout(top);
 
-    auto* assembly = new QHBoxLayout;
-    assembly->addWidget(caption("Názov zostavy:"));
-    assembly->addWidget(edit(m.SPC_meno_specifikacie, 320), 1);
-    assembly->addSpacing(12);
-    assembly->addWidget(caption("Systém:"));
-    assembly->addWidget(label(m.SPC_nazov, "font-weight: 600;"));
-    assembly->addSpacing(12);
-    assembly->addWidget(caption("DN:"));
-    assembly->addWidget(label(m.SPC_DN1, "font-weight: 600;"));
-    assembly->addWidget(label(m.SPC_DN2, "font-weight: 600;"));
+    // Number and date lead the band of the assembly, so the heading has the whole width.
+    auto* assembly = new FlowLayout(nullptr, 12, 4);
+    assembly->addWidget(group({caption("Číslo ponuky:"), edit(m.cislo_ponuky_label, 90),
+                               label(m.verzia_ponuky_label, "font-weight: 600; color: #17324d;")}));
+    assembly->addWidget(group({caption("Dátum vyhotovenia:"), edit(m.Datum_vyhotovenia, 90)}));
+    assembly->addWidget(fieldGroup("Názov zostavy:", edit(m.SPC_meno_specifikacie, 0), 230));
+    assembly->addWidget(group({caption("Systém:"), label(m.SPC_nazov, "font-weight: 600;")}));
     auto* dnPanel = new QWidget;
     b.bind(m.Paneldn, dnPanel);
     auto* dnLayout = new QHBoxLayout(dnPanel);
     dnLayout->setContentsMargins(0, 0, 0, 0);
     dnLayout->addWidget(label(m.DN_KAMIR, "font-weight: 600;"));
-    assembly->addWidget(dnPanel);
-    assembly->addSpacing(12);
-    assembly->addWidget(caption("Požadovaná výška:"));
-    assembly->addWidget(label(m.SPC_vyska_pozadovana, "font-weight: 600;"));
-    assembly->addWidget(caption("m"));
-    assembly->addStretch(1);
+    assembly->addWidget(group({caption("DN:"), label(m.SPC_DN1, "font-weight: 600;"),
+                               label(m.SPC_DN2, "font-weight: 600;"), dnPanel}));
+    assembly->addWidget(group({caption("Požadovaná výška:"),
+                               label(m.SPC_vyska_pozadovana, "font-weight: 600;"), caption("m")}));
     outer->addLayout(assembly);
 
-    auto* people = new QGridLayout;
-    people->addWidget(caption("Ponuku vypracoval:"), 0, 0, Qt::AlignTop);
-    people->addWidget(memo(m.ZA_Memo1), 0, 1);
-    people->addWidget(caption("Odberateľ:"), 0, 2, Qt::AlignTop);
-    people->addWidget(memo(m.ZA_memo_odberatel), 0, 3);
-    auto* contact = new QGridLayout;
+    // Who prepared the quotation and for whom: each caption above its box.
+    auto* people = new FlowLayout(nullptr, 12, 4);
+    auto memoGroup = [&](const char* text, Control& c) {
+        auto* g = new QWidget;
+        auto* l = new QVBoxLayout(g);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(1);
+        l->addWidget(caption(text));
+        l->addWidget(memo(c));
+        g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        return g;
+    };
+    people->addWidget(memoGroup("Ponuku vypracoval:", m.ZA_Memo1));
+    people->addWidget(memoGroup("Odberateľ:", m.ZA_memo_odberatel));
+    auto* contactPart = new QWidget;
+    auto* contact = new QGridLayout(contactPart);
+    contact->setContentsMargins(0, 0, 0, 0);
+    contact->setVerticalSpacing(2);
     contact->addWidget(caption("Kontakt:"), 0, 0);
     contact->addWidget(edit(m.ZA_kontakt, 0), 0, 1);
     contact->addWidget(caption("E-mail:"), 1, 0);
     contact->addWidget(edit(m.ZA_email, 0), 1, 1);
-    people->addLayout(contact, 0, 4);
-    people->setColumnStretch(1, 1);
-    people->setColumnStretch(3, 1);
-    people->setColumnStretch(4, 1);
+    contact->setColumnMinimumWidth(1, 110);
+    contact->setRowStretch(2, 1);
+    contactPart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    people->addWidget(contactPart);
     outer->addLayout(people);
 
     window.addRefreshStep([this] {

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,10 +56,14 @@ PrintWindow::PrintWindow(Ttlacovy_formular& model, QWidget* parent,
             grownForPreview_ = true;
             QRect avail = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
             resize(std::min(920, avail.width() - 40), avail.height() * 9 / 10);
+            centre();
         }
         syncScrollHeight();
     });
     resize(model.Self.Width, model.Self.Height);
+    // Escape closes the window, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     refresh();
 }
 
@@ -77,13 +83,21 @@ QWidget* PrintWindow::buildSettingsTab() {
     auto* v = new QVBoxLayout(tab);
     v->setContentsMargins(12, 10, 12, 10);
     v->setSpacing(6);
+    // The buttons at their natural size, one under the other, as wide as the widest.
+    auto* buttons = new QWidget;
+    buttons->setObjectName("print_buttons");
+    auto* bv = new QVBoxLayout(buttons);
+    bv->setContentsMargins(0, 0, 0, 0);
+    bv->setSpacing(6);
     for (Control* c :
          {&model_.Button1, &model_.Button3, &model_.TL_tlac_bez_cien, &model_.TL_ulozit_pdf}) {
         auto* b = new QPushButton;
         b->setMinimumHeight(34);
         binder_.bind(*c, b);
-        v->addWidget(b);
+        bv->addWidget(b);
     }
+    v->addWidget(buttons, 0, Qt::AlignLeft);
+    settingsContent_ = tab;
     auto* saved = new QLabel;
     saved->setWordWrap(true);
     saved->setStyleSheet("color: #1d6b2f;");
@@ -113,6 +127,7 @@ QWidget* PrintWindow::buildSettingsTab() {
     grid->addWidget(check(model_.chb_prvok_podrobnost), 2, 0);
     grid->addWidget(check(model_.chb_prvok_cena1ks), 3, 0);
     grid->addWidget(check(model_.chb_tlac_bez_cien), 4, 0);
+    grid->addWidget(check(model_.chb_nakres), 5, 0);
     v->addWidget(options);
     v->addStretch();
     return area;
@@ -174,6 +189,44 @@ QWidget* PrintWindow::buildPreviewTab() {
 void PrintWindow::syncScrollHeight() {
     if (scroll_ && scroll_->viewport()->height() > 50)
         model_.ScrollBox1.Height = scroll_->viewport()->height() - 16;
+}
+
+void PrintWindow::setVisible(bool visible) {
+    if (visible && !placed_) place();
+    QWidget::setVisible(visible);
+}
+
+void PrintWindow::place() {
+    placed_ = true;
+    ensurePolished();
+    refresh();
+    if (layout()) layout()->activate();
+    QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* where = anchor && anchor->screen() ? anchor->screen() : screen();
+    const QRect avail = where ? where->availableGeometry() : QRect(0, 0, 1280, 900);
+    // The first tab whole: its content, the tab bar and the margins around it.
+    const QSize content = settingsContent_->sizeHint();
+    const QMargins m = layout()->contentsMargins();
+    const int tabBar = tabs_->tabBar()->sizeHint().height();
+    QSize want(content.width() + m.left() + m.right() + 8,
+               content.height() + tabBar + m.top() + m.bottom() + 12);
+    want = want.expandedTo(QSize(model_.Self.Width, model_.Self.Height));
+    want = want.boundedTo(avail.size() - QSize(40, 60));
+    resize(want);
+    centre();
+}
+
+void PrintWindow::centre() {
+    QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* where = anchor && anchor->screen() ? anchor->screen() : screen();
+    const QRect avail = where ? where->availableGeometry() : QRect(0, 0, 1280, 900);
+    QRect r(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
+    r.moveCenter(anchor ? anchor->frameGeometry().center() : avail.center());
+    // Fully on the screen, whatever the main window's position.
+    r.moveLeft(
+        std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
+    r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
+    move(r.topLeft());
 }
 
 void PrintWindow::showEvent(QShowEvent* e) {

@@ -28,6 +28,7 @@ class PrintWindow : public QWidget {
     ~PrintWindow() override;
     void refresh();
     QtPrintDevices& devices() { return *devices_; }
+    void setVisible(bool visible) override;
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -38,6 +39,10 @@ class PrintWindow : public QWidget {
     QWidget* buildSettingsTab();
     QWidget* buildPreviewTab();
     void syncScrollHeight();
+    // Size and place before the first show: every option in view, centred on the window
+    // it belongs to, within that window's screen.
+    void place();
+    void centre();
 
     Ttlacovy_formular& model_;
     std::unique_ptr<QtPrintDevices> devices_;
@@ -48,6 +53,8 @@ class PrintWindow : public QWidget {
     QLabel* page_ = nullptr;
     QFrame* backdrop_ = nullptr;
     bool grownForPreview_ = false;
+    bool placed_ = false;
+    QWidget* settingsContent_ = nullptr;
 };
 
 }  // namespace duno::gui

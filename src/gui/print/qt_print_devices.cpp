@@ -1,8 +1,10 @@
 #include "gui/print/qt_print_devices.h"
 
+#include <QDialogButtonBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPushButton>
 
 #include "gui/app/qt_platform.h"
 
@@ -47,6 +49,10 @@ bool QtPrintDevices::print_dialog(const std::string& jobTitle, int fromPage, int
     dlg.setWindowTitle("Tlač");
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dlg.setMinMax(1, 9999);
+    slovak_dialog_buttons(&dlg);
+    // The print button is the dialog's Ok.
+    for (QDialogButtonBox* box : dlg.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText("Tlačiť");
     if (dlg.exec() != QDialog::Accepted) return false;
     // The range is offered, not applied: every page of the quotation prints.
     printer_.setPrintRange(QPrinter::AllPages);
@@ -64,6 +70,8 @@ std::unique_ptr<PagedOutput> QtPrintDevices::begin_print_job(const std::string& 
 
 void QtPrintDevices::printer_setup() {
     QPageSetupDialog dlg(&printer_, parent_);
+    dlg.setWindowTitle("Nastavenie strany");
+    slovak_dialog_buttons(&dlg);
     dlg.exec();
 }
 

@@ -1,15 +1,22 @@
 #include "gui/settings/prvok_info_window.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTableView>
 
 #include "app/program.h"
+#include "bom/bom_rows.h"
 #include "gui/app/main_window.h"
+#include "gui/app/picture_set.h"
 #include "gui/app/qt_platform.h"
 
 namespace duno::gui {
@@ -73,7 +80,8 @@ void PrvokInfoWindow::draw() {
     }
     if (shownPicture_ != info_.Image1.Text) {
         shownPicture_ = info_.Image1.Text;
-        image_->setPixmap(shownPicture_.empty() ? QPixmap() : QPixmap(qpath(shownPicture_)));
+        const QPixmap pic = shownPicture_.empty() ? QPixmap() : QPixmap(qpath(shownPicture_));
+        image_->setPixmap(sharp_picture(pic, pic.size(), image_->devicePixelRatioF()));
     }
     const Control& img = info_.Image1;
     image_->setGeometry(img.Left, img.Top, img.Width, img.Height);
@@ -89,12 +97,56 @@ void PrvokInfoWindow::draw() {
     close_->setVisible(b.Visible);
     // Positions are the main window's, whose top left corner is the screen's when maximized.
     const QPoint at = window_.frameGeometry().topLeft() + QPoint(self.Left, self.Top);
-    const QRect want(at, QSize(self.Width, self.Height));
+    QRect want(at, QSize(self.Width, self.Height));
+    // Large enough for every line it shows.
+    for (QWidget* w : {static_cast<QWidget*>(image_), static_cast<QWidget*>(text2_),
+                       static_cast<QWidget*>(text3_), static_cast<QWidget*>(close_)})
+        if (!w->isHidden())
+            want.setSize(want.size().expandedTo(
+                QSize(w->geometry().right() + 3, w->geometry().bottom() + 3)));
+    // Where the user dragged it, it stays; where the program puts it, it keeps clear of the
+    // title bar, the quotation header and the list's prices.
+    if (!(dragged_ && *dragged_ == QPoint(self.Left, self.Top))) want = clearOfWork(want);
+    want = onScreen(want);
     if (geometry() != want) setGeometry(want);
     if (!isVisible()) {
         show();
         raise();
     }
+}
+
+QRect PrvokInfoWindow::onScreen(QRect r) const {
+    QScreen* where = window_.screen();
+    if (!where) return r;
+    const QRect avail = where->availableGeometry();
+    r.moveLeft(
+        std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
+    r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
+    return r;
+}
+
+QRect PrvokInfoWindow::clearOfWork(QRect r) const {
+    // Below the title bar and the menu.
+    if (QWidget* central = window_.centralWidget())
+        r.moveTop(std::max(r.top(), central->mapToGlobal(QPoint(0, 0)).y()));
+    QWidget* header = window_.panel("Panel_hlavicka");
+    if (header && header->isVisible()) {
+        const QRect h(header->mapToGlobal(QPoint(0, 0)), header->size());
+        if (r.intersects(h)) r.moveTop(h.bottom() + 4);
+    }
+    auto* grid = window_.findChild<QTableView*>("Tabulka_specifikacie");
+    if (grid && grid->isVisible()) {
+        // The prices begin after the count column.
+        const int pocet = bom::kPocet - 1;
+        const int x =
+            grid->horizontalHeader()->sectionViewportPosition(pocet) + grid->columnWidth(pocet);
+        const QPoint topLeft = grid->viewport()->mapToGlobal(QPoint(x, 0));
+        const QRect prices(
+            topLeft, QPoint(grid->viewport()->mapToGlobal(QPoint(grid->viewport()->width(), 0)).x(),
+                            topLeft.y() + grid->viewport()->height()));
+        if (r.intersects(prices)) r.moveRight(prices.left() - 4);
+    }
+    return r;
 }
 
 void PrvokInfoWindow::paintEvent(QPaintEvent* e) {
@@ -120,6 +172,7 @@ void PrvokInfoWindow::mouseMoveEvent(QMouseEvent* e) {
     const QPoint rel = to - window_.frameGeometry().topLeft();
     info_.Self.Left = rel.x();
     info_.Self.Top = rel.y();
+    dragged_ = rel;
 }
 
 void PrvokInfoWindow::mouseReleaseEvent(QMouseEvent* e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -38,6 +40,8 @@ class PrvokInfoWindow : public QWidget {
     void watch();
     void watchWidget(QWidget* w);
     Control* controlOf(QObject* o) const;
+    QRect onScreen(QRect r) const;
+    QRect clearOfWork(QRect r) const;
 
     MainWindow& window_;
     TDUNO_systems& m_;
@@ -49,6 +53,7 @@ class PrvokInfoWindow : public QWidget {
     std::string shownPicture_;
     QPoint dragOffset_;
     bool dragging_ = false;
+    std::optional<QPoint> dragged_;  // where the user last left it, in window terms
     bool watching_ = false;
 };
 

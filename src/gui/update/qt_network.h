@@ -11,7 +11,8 @@ namespace duno::gui {
 
 // HTTP and the connectivity question on Qt Network. A request blocks as the update service
 // expects: it runs a local event loop that delivers the progress events and repaints, but
-// takes no user input until the transfer is over.
+// takes no user input until the transfer is over, except a click on the download's cancel
+// button ("ZrusitStahovanie") or Escape during a transfer that reports progress.
 class QtNetwork : public Network {
   public:
     QtNetwork();

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sodium.h>
 
@@ -150,6 +151,11 @@ TEST_F(StartupTest, AcceptedLoginIsRememberedAsTheRolesKeyWithoutThePassword) {
     EXPECT_EQ(role_of(line), "1");
     // The key is the role's: the same key named as the dealer's grants nothing.
     EXPECT_EQ(role_of("0" + line.substr(1)), "-");
+    // A credential: readable by its owner alone.
+    const auto perms =
+        std::filesystem::status(to_path(inst.path("settings\\u1.dhl"))).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(StartupTest, RealLoginRememberedAndRestartedKeepsItsRole) {

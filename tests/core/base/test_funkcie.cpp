@@ -295,6 +295,20 @@ TEST_F(FunkcieTest, ClearingKeepsFixedCellsOrRowZero) {
     EXPECT_EQ(g.Cell(3, 119), "");
     EXPECT_EQ(g.RowCount(), 120);
 
+    // Cells stored outside the counts stay, and show again once the counts grow.
+    StringGrid k(4, 10, 1, 1);
+    k.SetCell(2, 3, "in");
+    k.SetCell(6, 3, "past the columns");
+    k.SetCell(2, 14, "past the rows");
+    const auto before = k.revision();
+    vycisti_tabulku(k);
+    EXPECT_NE(k.revision(), before);
+    EXPECT_EQ(k.Cell(2, 3), "");
+    k.SetColCount(8);
+    k.SetRowCount(20);
+    EXPECT_EQ(k.Cell(6, 3), "past the columns");
+    EXPECT_EQ(k.Cell(2, 14), "past the rows");
+
     vycisti_tabulku_100(h);
     EXPECT_EQ(h.Cell(2, 0), "x");
     EXPECT_EQ(h.Cell(0, 1), "");

@@ -40,9 +40,9 @@ class DatabazaTest : public ::testing::Test {
 
 TEST_F(DatabazaTest, TableLayoutFollowsTheFileLineByLine) {
     std::vector<std::string> codes, names;
-    db.onElementLoaded = [&](const std::string& c, const std::string& n) {
-        codes.push_back(c);
-        names.push_back(n);
+    db.onElementLoaded = [&](std::string_view c, std::string_view n) {
+        codes.emplace_back(c);
+        names.emplace_back(n);
     };
     load({"SYS;x;KOD;POPIS;;DN;;NAZOV", "a;b;c",
           "BQX;;  K 1 ;;;160;;Komínová "
@@ -142,7 +142,7 @@ TEST_F(DatabazaTest, LinePressSkipsTheReadOnlyWhileTheFileIsUnchanged) {
     const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     std::vector<std::string> codes;
     db.onListsCleared = [&] { codes.clear(); };
-    db.onElementLoaded = [&](const std::string& c, const std::string&) { codes.push_back(c); };
+    db.onElementLoaded = [&](std::string_view c, std::string_view) { codes.emplace_back(c); };
     auto write = [&](const std::vector<std::string>& lines, std::chrono::minutes age) {
         inst.write("settings\\databaza.csv", lines);
         std::filesystem::last_write_time(file, hourAgo + age);
@@ -256,7 +256,8 @@ TEST_F(DatabazaTest, IndexedLookupsEqualALinearScan) {
                 if (db.TAB1.Cell(col, r) == text) return r;
             return 0;
         };
-        std::vector<std::string> queries{"", "KOD", "NAZOV", "k1", "K", "L1", "0", "40", "DN"};
+        std::vector<std::string> queries{"",  "KOD", "NAZOV", "k1", "K", "L1",
+                                         "0", "40",  "DN",    "1",  "2", std::to_string(n)};
         for (int i = 0; i < n; ++i) {
             queries.push_back("K" + std::to_string(i));
             queries.push_back("K" + std::to_string(i) + " ");
@@ -265,7 +266,8 @@ TEST_F(DatabazaTest, IndexedLookupsEqualALinearScan) {
         for (const auto& q : queries) {
             const int r3 = scan(q, 3);
             EXPECT_EQ(db.Existuje_prvok(q), r3 != 0) << q;
-            for (int col : {1, 3, 6, 8, 12}) {
+            // Column 0 numbers the rows, 31 is the last stored, 32 and on read empty.
+            for (int col : {0, 1, 3, 6, 8, 12, 31, 32, 40}) {
                 const int r = scan(q, col);
                 EXPECT_EQ(db.PrvokToIndex(q, col), q.empty() || r == 0 ? 1 : r)
                     << q << " col " << col;

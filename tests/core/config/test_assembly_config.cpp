@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "base/user_input.h"
 #include "config/assembly_config.h"
+#include "config/assembly_workspace.h"
 #include "support/fakes.h"
 #include "support/sample_copy.h"
 
@@ -81,6 +82,8 @@ TEST(AssemblyConfigTest, EveryLinesChoicesComeBackInAFreshWindow) {
         ASSERT_TRUE(apply(config, again.m));
         EXPECT_EQ(capture(again.m), config);
         EXPECT_EQ(again.grid(), built.grid());
+        // The same bill of materials, every row from the same origin.
+        EXPECT_EQ(again.m.bom(), built.m.bom());
         EXPECT_EQ(again.m.SPC_LA_cena_s_DPH_v.Caption, built.m.SPC_LA_cena_s_DPH_v.Caption);
         EXPECT_EQ(again.fp.dialogs.shown, built.fp.dialogs.shown);
 
@@ -89,6 +92,78 @@ TEST(AssemblyConfigTest, EveryLinesChoicesComeBackInAFreshWindow) {
         EXPECT_EQ(*read, config);
     }
     EXPECT_GE(lines, 10);
+}
+
+// The parts of an assembly on their own, given the base settings a user chose in the window,
+// generate the list the window generates: for every line, at two heights, on the first and
+// the middle diameter; the same rows from the same origins, the same summary, the same
+// messages; then after the same clicks on the mask. At least 40 of the cases give a list.
+TEST(AssemblyConfigTest, AWorkspaceWithoutTheWindowGeneratesTheWindowsList) {
+    Window first;
+    int cases = 0;
+    for (const LineButton& b : first.m.line_buttons()) {
+        if (!b.button->Visible) continue;
+        for (const char* height : {"5", "12,5"})
+            for (bool middle : {false, true}) {
+                SCOPED_TRACE(b.button->Name + " " + height + (middle ? " middle" : " first"));
+                Window w;
+                TDUNO_systems& m = w.m;
+                user_click(*m.registry.find(b.button->Name));
+                if (b.button == &m.TL_KOMBI) {
+                    user_set_text(m.SPC_CB_dinZENTA, middle ? "160" : "200");
+                    user_set_text(m.SPC_CB_dinFLAV, middle ? "140" : "200");
+                } else {
+                    ASSERT_FALSE(m.SPC_CB_din.Items.empty());
+                    user_set_text(m.SPC_CB_din,
+                                  m.SPC_CB_din.Items[middle ? m.SPC_CB_din.Items.size() / 2 : 0]);
+                }
+                user_set_text(m.SPC_CB_vyska, height);
+
+                AssemblyWorkspace ws(w.program.Databaza1, w.fp.dialogs,
+                                     w.program.nastavenia_instalacie, m.cesta);
+                ws.take_state(m.registry, m, m.spec_TABULKA);
+                const size_t before = w.fp.dialogs.shown.size();
+                user_click(m.MASKA_TL_vygenerovat_zostavu);
+                const std::vector<std::string> windowSaid(w.fp.dialogs.shown.begin() + before,
+                                                          w.fp.dialogs.shown.end());
+                const size_t between = w.fp.dialogs.shown.size();
+                const bool generated = ws.generate();
+                const std::vector<std::string> workspaceSaid(w.fp.dialogs.shown.begin() + between,
+                                                             w.fp.dialogs.shown.end());
+
+                // Where the window's choices leave no diameter neither generates anything.
+                EXPECT_EQ(generated, !m.SPC_CB_din.Text.empty());
+                if (!generated) continue;
+                EXPECT_EQ(ws.bom(), m.bom());
+                EXPECT_EQ(ws.spec.SPC_LA_cena_s_DPH_v.Caption, m.SPC_LA_cena_s_DPH_v.Caption);
+                EXPECT_EQ(ws.spec.SPC_LA_Hmotnost.Caption, m.SPC_LA_Hmotnost.Caption);
+                EXPECT_EQ(ws.spec.SPC_vyska.Caption, m.SPC_vyska.Caption);
+                EXPECT_EQ(ws.header.SPC_meno_specifikacie.Text, m.SPC_meno_specifikacie.Text);
+                EXPECT_EQ(workspaceSaid, windowSaid);
+                if (!m.bom().lines.empty()) ++cases;
+
+                // Then the same clicks in both: the first shown check box of each shown group
+                // flipped, and the first shown count box moved on.
+                for (const MaskGroup& g : m.mask_groups()) {
+                    if (!g.box->Visible || !g.box->Checked) continue;
+                    for (Control* o : g.options)
+                        if (o->Visible && o->Kind == ControlKind::CheckBox) {
+                            user_click(*o);
+                            user_click(*ws.registry.find(o->Name));
+                            break;
+                        }
+                }
+                for (Control* c : m.count_boxes())
+                    if (c->Visible && c->Items.size() > 2 && c->Text != c->Items[2]) {
+                        user_set_text(*c, c->Items[2]);
+                        user_set_text(*ws.registry.find(c->Name), c->Items[2]);
+                        break;
+                    }
+                EXPECT_EQ(ws.bom(), m.bom());
+                EXPECT_EQ(ws.spec.SPC_LA_cena_s_DPH_v.Caption, m.SPC_LA_cena_s_DPH_v.Caption);
+            }
+    }
+    EXPECT_GE(cases, 40);
 }
 
 TEST(AssemblyConfigTest, TextFormKeepsAnyValueAndRefusesWhatItDidNotWrite) {

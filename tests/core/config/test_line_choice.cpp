@@ -242,6 +242,24 @@ TEST_F(LineChoiceTest, MissingModuleEmptiesTheTableAndTheDnListKeepsThePreviousL
     EXPECT_TRUE(w.Panel_zakladne_nastavenia.Visible);
 }
 
+// A diameter list beyond its limit is not taken, and the user is told why.
+TEST_F(LineChoiceTest, ADiameterListBeyondItsLimitSaysWhy) {
+    w.v_sys_RVQFClick(w.TL_rvq);
+    fp.dialogs.shown.clear();
+    {
+        std::ofstream f(to_path(inst.path("settings\\DN_BQX.txt")), std::ios::binary);
+        for (int i = 0; i < 300000; ++i) f << "160\r\n";
+    }
+    clear_logs();
+    w.v_sys_RVQFClick(w.TL_bqx);
+    const std::string msg =
+        "Chyba: Zoznam svetlostí sa nepodarilo načítať: settings\\DN_BQX.txt (súbor je väčší ako "
+        "1024 kB)";
+    EXPECT_EQ(fp.dialogs.shown, std::vector<std::string>{msg});
+    ASSERT_EQ(error_log().size(), 1u);
+    EXPECT_NE(error_log()[0].find(msg), std::string::npos);
+}
+
 TEST_F(LineChoiceTest, ModuleLoadKeepsCellsTheNewFileDoesNotReach) {
     ModuleFile wide;
     wide.put(3, 20, "stary");

@@ -1,13 +1,13 @@
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "app/program.h"
+#include "base/codepage.h"
 #include "base/funkcie.h"
 #include "document/quotation_file.h"
 #include "support/fakes.h"
+#include "support/file_size_limit.h"
 
 namespace duno {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(LifecycleTest, NewQuotationTakesTheFirstFreeNumberTheDatesAndTheDealersLi
     EXPECT_EQ(w.Datum_vyhotovenia.Text, "20.12.2026");
     EXPECT_EQ(w.Datum_platnosti.Text, "20.1.2027");
     // Shown to the user, so written as this platform writes paths.
-    EXPECT_EQ(w.StatusBar1.Items[5], (inst.root / "ponuky" / "Nová CP 2.dcx").string());
+    EXPECT_EQ(w.StatusBar1.Items[5], native_path(inst.path("ponuky\\Nová CP 2.dcx")));
     EXPECT_FALSE(w.TL_m_vytvorit.Enabled);
     EXPECT_FALSE(w.TL_m_Otvorit.Enabled);
     EXPECT_TRUE(w.TL_m_ulozit.Enabled && w.TL_m_zavriet.Enabled && w.TL_m_vytlacit.Enabled);
@@ -241,7 +241,7 @@ TEST_F(LifecycleTest, OpenedQuotationShowsWhatWasSavedAndAlwaysProposesItsOwnNam
     w.ZA_ED_cena_material.Text = "450";  // an own price
     w.SKONTO_ED_vyska.Text = "2";
     w.SU_ED2_expressDPH.Text = "+31,5";
-    const std::string elsewhere = (inst.root / "Novák.dcx").string();
+    const std::string elsewhere = inst.path("Novák.dcx");
     fp.dialogs.saveAnswers = {elsewhere};
     w.TL_ulozit_zavriet.OnClick(w.TL_ulozit_zavriet);
     ASSERT_TRUE(w.nazov_cenovej_ponuky.empty()) << "saved and closed";
@@ -326,6 +326,8 @@ TEST_F(LifecycleTest, BadFilesLogTheFailureOpenNothingAndLeaveTheProgramUsable) 
         {"empty first line", "\r\n131|50\r\n21\r\n\r\n\r\nTop\r\n"},
         {"cut after the size", "|\r\n131|50\r\n"},
         {"cut inside a line", good + "2|3|nazov_cen"},
+        {"cut at a line end", good + "2|3|nazov_cenovej_ponuky\r\n"},
+        {"cut before the closing line", good},
         {"size not a number", "|\r\nveľa|50\r\n21\r\n\r\n\r\nTop\r\n"},
         {"size without separator", "|\r\n13150\r\n21\r\n\r\n\r\nTop\r\n"},
         {"row height not a number", "|\r\n131|50\r\n21,5\r\n\r\n\r\nTop\r\n"},
@@ -366,6 +368,8 @@ TEST_F(LifecycleTest, BadFilesLogTheFailureOpenNothingAndLeaveTheProgramUsable) 
 }
 
 TEST_F(LifecycleTest, AnInterruptedSaveLeavesThePreviousQuotationAndItsBackup) {
+    if (!testing::FileSizeLimit::available())
+        GTEST_SKIP() << "this system cannot limit the size of a file a process writes";
     new_quotation(40);
     fp.dialogs.saveAnswers = {quotation("Nová CP 1.dcx")};
     w.CP_ulozit();
@@ -379,15 +383,10 @@ TEST_F(LifecycleTest, AnInterruptedSaveLeavesThePreviousQuotationAndItsBackup) {
     w.ponuka_ulozena = false;
     w.ZA_kontakt.Text = "nová verzia";
     fp.dialogs.confirmAnswers = {DialogResult::Yes};
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 2048;
-    setrlimit(RLIMIT_FSIZE, &small);
-    w.TL_m_zavriet.OnClick(w.TL_m_zavriet);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const testing::FileSizeLimit limit(2048);
+        w.TL_m_zavriet.OnClick(w.TL_m_zavriet);
+    }
 
     EXPECT_EQ(fp.dialogs.shown.back(), "Počas ukladania nastala chyba.");
     EXPECT_FALSE(w.ponuka_ulozena);
@@ -483,13 +482,15 @@ TEST_F(LifecycleTest, ClosingTheProgramAsksForAChangedQuotationOnly) {
     EXPECT_EQ(fp.dialogs.shown.size(), asked);
     EXPECT_FALSE(fp.marker.exists("DUNO_SYSTEMS"));
 
-    const auto before = std::filesystem::last_write_time(inst.root / "ponuky" / "Nová CP 1.dcx");
+    const auto before =
+        std::filesystem::last_write_time(to_path(inst.path("ponuky\\Nová CP 1.dcx")));
     w.ZA_kontakt.Text = "po uložení";
     fp.dialogs.confirmAnswers = {DialogResult::Yes};
     EXPECT_TRUE(w.FormClose());
     EXPECT_EQ(fp.dialogs.fileDialogs.size(), 2u) << "its own file again, silently";
     EXPECT_TRUE(inst.exists("ponuky\\Nová CP 1.bak"));
-    EXPECT_GE(std::filesystem::last_write_time(inst.root / "ponuky" / "Nová CP 1.dcx"), before);
+    EXPECT_GE(std::filesystem::last_write_time(to_path(inst.path("ponuky\\Nová CP 1.dcx"))),
+              before);
     EXPECT_NE(inst.bytes("ponuky\\Nová CP 1.dcx").find("po ulo"), std::string::npos);
 }
 
@@ -497,6 +498,29 @@ TEST(QuotationFile, BackupNameReplacesTheExtension) {
     EXPECT_EQ(backup_path("/a/b/Nová CP 1.dcx"), "/a/b/Nová CP 1.bak");
     EXPECT_EQ(backup_path("/a/b.c/ponuka"), "/a/b.c/ponuka.bak");
     EXPECT_EQ(backup_path("C:\\ponuky\\x.y.dcx"), "C:\\ponuky\\x.y.bak");
+}
+
+TEST(QuotationFile, TheSavedFileIsTheLinesEachEndedByCrLfInWindows1250) {
+    StringGrid t(12, 8, 1, 1);
+    t.SetCell(0, 0, "CP");
+    t.SetCell(3, 1, "Komínová rúra Ø 150 – č. 5");
+    t.SetCell(11, 7, "dva\r\nriadky\n");
+    t.SetCell(12, 7, "mimo stĺpcov");
+    t.SetCell(2, 9, "mimo riadkov");
+    t.SetCell(4, 2, "€ ✓ 😀");
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("duno-save-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "ponuka.dcx").string();
+    ASSERT_TRUE(zapis_tabulku_do_suboru(t, path));
+    std::string expected;
+    for (const std::string& line : quotation_file_lines(t)) expected += line + "\r\n";
+    std::string bytes;
+    ASSERT_TRUE(read_file_bytes(path, bytes));
+    EXPECT_EQ(bytes, utf8_to_cp1250(expected));
+    EXPECT_NE(bytes.find("3|1|Kom\xednov\xe1 r\xfara ? 150 \x96 \xe8. 5\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("11|7|dva  riadky \r\n"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(QuotationFile, ReadingKeepsTheCellsBeforeABadLineAndTakesAnySeparator) {
@@ -512,7 +536,7 @@ TEST(QuotationFile, ReadingKeepsTheCellsBeforeABadLineAndTakesAnySeparator) {
     EXPECT_EQ(nacitaj_tabulku_z_textu(
                   u,
                   "#\r\n300#50\r\n21\r\n\r\n\r\nTop\r\nRow 2 Height: 30\r\nbez oddelovača\r\n"
-                  "3#250#text#1\r\n"),
+                  "3#250#text#1\r\n\r\n"),
               QuotationReadResult::Read);
     EXPECT_EQ(u.RowCount(), 300);
     EXPECT_EQ(u.Cell(3, 250), "text#1");

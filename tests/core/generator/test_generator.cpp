@@ -46,7 +46,7 @@ Row by_hand(const std::string& folder, const std::string& button, const std::str
     if (!angle2.empty()) user_click(s.control(angle2));
     user_click(s.m.MASKA_TL_vygenerovat_zostavu);
     EXPECT_EQ(s.fp.dialogs.shown, Row{});
-    const AssemblyOutputs o = assembly_outputs(s.m);
+    const AssemblyOutputs o = assembly_outputs(s.m, s.m, s.m);
     return {o.SPC_nazov,         o.SPC_LA_Hmotnost, o.SPC_LA_cena_s_DPH,     o.SPC_vyska,
             o.SPC_LA_Hmotnost_v, o.SPC_DN1,         o.SPC_meno_specifikacie, o.SPC_LA_cena_bez_DPH};
 }

@@ -53,7 +53,7 @@ Texts fresh(const std::string& folder, const PriceListItem& item) {
     }
     user_set_text(s.m.SPC_CB_vyska, item.vyska);
     user_click(s.m.MASKA_TL_vygenerovat_zostavu);
-    return as_texts(assembly_outputs(s.m));
+    return as_texts(assembly_outputs(s.m, s.m, s.m));
 }
 
 class PriceListTest : public ::testing::Test {

@@ -17,7 +17,7 @@ namespace duno::testing {
 // One drawing call as a recording surface keeps it: positions in millimetres as the composer
 // passed them, with the font and colours in force.
 struct DrawOp {
-    enum Kind { Text, Right, Centre, Rect, Picture } kind;
+    enum Kind { Text, Right, Centre, Rect, Picture, Line } kind;
     double x = 0, y = 0, x2 = 0, y2 = 0;
     std::string text;  // text, or the picture's path
     PrintFont font;
@@ -38,6 +38,9 @@ class RecordingSurface : public PageSurface {
     }
     void fill_rect(double x1, double y1, double x2, double y2, Rgb pen, Rgb fill) override {
         ops.push_back({DrawOp::Rect, x1, y1, x2, y2, {}, font, pen, fill});
+    }
+    void line(double x1, double y1, double x2, double y2, Rgb pen, double, LineStyle) override {
+        ops.push_back({DrawOp::Line, x1, y1, x2, y2, {}, font, pen, pen});
     }
     bool picture(const std::string& path, double x1, double y1, double x2, double y2) override {
         ops.push_back({DrawOp::Picture, x1, y1, x2, y2, path, font, {}, {}});
@@ -62,7 +65,7 @@ class RecordingSurface : public PageSurface {
     // The first op with exactly this text, or null.
     const DrawOp* find(const std::string& s) const {
         for (const DrawOp& op : ops)
-            if (op.kind != DrawOp::Rect && op.kind != DrawOp::Picture && op.text == s) return &op;
+            if (op.kind <= DrawOp::Centre && op.text == s) return &op;
         return nullptr;
     }
     int count_prefix(const std::string& prefix) const {

@@ -52,6 +52,40 @@ TEST_F(ElementInfoTest, TheHandlerListsNameExistingControls) {
     EXPECT_FALSE(w.OBR_show.Checked) << "off by default";
 }
 
+// A picture name is a file name inside "obr\": one that leaves the folder is never opened.
+TEST_F(ElementInfoTest, PictureNamesThatLeaveThePicturesFolderShowNoPicture) {
+    inst.write_bmp("settings\\mimo.jpg", 50, 50);
+    const std::string outside[] = {"../settings/mimo.jpg",
+                                   "..\\settings\\mimo.jpg",
+                                   inst.folder + "settings/mimo.jpg",
+                                   "C:\\mimo.jpg",
+                                   "..",
+                                   ""};
+    std::vector<std::string> lines{catalogue_line({{1, "SYSTEM"}, {3, "KOD"}, {8, "NAZOV"}}),
+                                   element("KON", "Konzola BQX", "41,5", "", "konzola.jpg")};
+    for (size_t i = 0; i < std::size(outside); ++i)
+        lines.push_back(
+            element(("Z" + std::to_string(i)).c_str(), "Zlý", "1", "", outside[i].c_str()));
+    inst.write("settings\\databaza.csv", lines);
+    program.Databaza1.TL_nacitaj_databazuClick();
+    w.OBR_show.SetChecked(true);
+    for (size_t i = 0; i < std::size(outside); ++i) {
+        SCOPED_TRACE(outside[i]);
+        w.d_konzola.Hint = "Z" + std::to_string(i);
+        w.dRura_1000mmMouseMove(w.d_konzola);
+        EXPECT_EQ(info.LA_TEXT2.Caption, "Z" + std::to_string(i));
+        EXPECT_EQ(info.Image1.Text, "");
+        w.d_konzolaMouseLeave(w.d_konzola);
+    }
+    w.d_konzola.Hint = "KON";
+    w.dRura_1000mmMouseMove(w.d_konzola);
+    EXPECT_EQ(info.Image1.Text, inst.folder + "obr\\konzola.jpg");
+
+    EXPECT_EQ(picture_path("/p/", "a b.jpg"), "/p/obr\\a b.jpg");
+    for (const char* bad : {"a/b.jpg", "a\\b.jpg", "c:x.jpg", ".", "..", "", "a\nb"})
+        EXPECT_EQ(picture_path("/p/", bad), "") << bad;
+}
+
 TEST_F(ElementInfoTest, MaskOptionsShowNothingUntilTheBoxIsTicked) {
     w.dRura_1000mmMouseMove(w.d_konzola);
     EXPECT_FALSE(info.Self.Visible);
