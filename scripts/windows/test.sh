@@ -18,6 +18,10 @@
 #   POSIX mode 0600; Windows gives it an access list for its owner, which Wine maps to other
 #   modes); the tests of tests/cli need a POSIX shell, so they are not built into the
 #   Windows duno_cli_tests.exe (only test_json_text is).
+# - in the core tests: StartupTest.AcceptedLoginIsRememberedAsTheRolesKeyWithoutThePassword
+#   (it checks the remembered login's POSIX mode 0600, as PodpisTest above) and
+#   UpdateTest.MinisignMadeSignaturesOfTheVersionFileAndTheInstallerAreAccepted (it runs the
+#   Linux minisign program to sign its fixtures).
 # - LifecycleTest.AnInterruptedSaveLeavesThePreviousQuotationAndItsBackup is skipped: it
 #   simulates a full disk with RLIMIT_FSIZE, which Windows does not have.
 # - tests/core/base/posix/test_codepage_icu.cpp: it compares with ICU, which the Windows build
@@ -54,7 +58,9 @@ start() {
   ("$@" >"$logs/${#names[@]}.log" 2>&1; echo $? >"$logs/${#names[@]}.rc") &
 }
 cd "$out"
-start "core tests" "$wine" bin/duno_core_tests.exe --gtest_brief=1
+core_not_here="StartupTest.AcceptedLoginIsRememberedAsTheRolesKeyWithoutThePassword"
+core_not_here+=":UpdateTest.MinisignMadeSignaturesOfTheVersionFileAndTheInstallerAreAccepted"
+start "core tests" "$wine" bin/duno_core_tests.exe --gtest_brief=1 --gtest_filter="-$core_not_here"
 start "command-line library tests" "$wine" bin/duno_cli_tests.exe --gtest_brief=1
 replays() {
   local exe name status=0
