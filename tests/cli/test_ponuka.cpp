@@ -233,6 +233,17 @@ TEST_F(PonukaTest, RepricingListsTheChangesAndSavesTheRepricedQuotation) {
               j["ovladace"]["SPC_LA_cena_bez_DPH_v"]);
     EXPECT_FALSE(cli(inst.folder, "ponuka '" + file + "'").json().contains("prepocet"))
         << "only asked for";
+
+    // The quotation read is never the one written over, as with every writing command.
+    std::string before;
+    ASSERT_TRUE(duno::read_file_bytes(file, before));
+    CliRun over = cli(inst.folder, "ponuka '" + file + "' --prepocitat --ulozit '" + file + "'");
+    EXPECT_EQ(over.status, 2);
+    EXPECT_EQ(over.err, "Chyba: výstup " + file + " je vstupný súbor príkazu (" + file +
+                            "); príkaz ho neprepíše.\n");
+    std::string after;
+    ASSERT_TRUE(duno::read_file_bytes(file, after));
+    EXPECT_EQ(after, before);
 }
 
 // "porovnaj": two saved quotations give the rows added, removed and changed and every total's
