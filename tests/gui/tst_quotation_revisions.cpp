@@ -88,6 +88,7 @@ class QuotationRevisionsTest : public QObject {
         QCOMPARE(m.verzia_ponuky, 2);
         QCOMPARE(s->text("verzia_ponuky_label"), QString("/ v2"));
         QVERIFY(s->find<QLabel>("verzia_ponuky_label")->isVisible());
+        QApplication::processEvents();
         s->shot("duno_revision_header");
 
         // Compare with v1 (proposed as the previous revision): the message box.

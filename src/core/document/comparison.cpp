@@ -90,8 +90,8 @@ Comparison porovnaj_ponuky(const StringGrid& a, const StringGrid& b) {
         {"Cena materiálu po zľave", "cena_zlava"},
         {"Doprava", "cena_doprava"},
         {"Montáž", "cena_montaz"},
-        {"Iné 1", "cena_ine1"},
-        {"Iné 2", "cena_ine2"},
+        // The own line's amount; "cena_ine1" holds its caption, no total.
+        {"Vlastná položka", "cena_ine2"},
         {"Expresné doručenie", "Expresne"},
         {"Cena bez DPH", "cena_koncova_bez_DPH"},
         {"Cena s DPH", "cena_koncova_s_DPH"},
@@ -121,9 +121,19 @@ std::string Comparison::text() const {
     list("Pridané položky", pridane, false, true);
     list("Odobrané položky", odobrane, true, false);
     list("Zmenené položky", zmenene, true, true);
+    // The totals that moved with their values; the others only by name, an empty field
+    // read as the 0 it stands for.
+    auto shown = [](const std::string& v) { return v.empty() ? std::string("0") : v; };
+    std::string same;
     t += "Súčty:\n";
-    for (const Total& s : sucty)
-        t += "  " + s.nazov + ": " + s.a + " → " + s.b + " (" + s.rozdiel + ")\n";
+    for (const Total& s : sucty) {
+        if (Text_na_cislo(s.rozdiel) == 0 && shown(s.a) == shown(s.b)) {
+            same += (same.empty() ? "" : ", ") + s.nazov;
+            continue;
+        }
+        t += "  " + s.nazov + ": " + shown(s.a) + " → " + shown(s.b) + " (" + s.rozdiel + ")\n";
+    }
+    if (!same.empty()) t += "Bez zmeny: " + same + "\n";
     return t;
 }
 

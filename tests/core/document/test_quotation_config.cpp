@@ -545,3 +545,73 @@ TEST(QuotationCompareTest, ComparingRevisionsListsExactlyTheChangesMade) {
 
 }  // namespace
 }  // namespace duno::testing
+
+namespace duno::testing {
+namespace {
+
+// The comparison's text word for word: the rows of each kind, the totals that moved with both
+// values (an empty field read as 0) and the unmoved ones by name only.
+TEST(QuotationCompareTest, TheTextNamesEveryChangeAndTheUnchangedTotalsByName) {
+    Comparison c;
+    c.pridane = {{"RVQ-R250-150", "Rúra RVQ 250 mm DN150", "", "", "", "1", "24", "24"}};
+    c.zmenene = {{"RVQ-DO-150", "Objímka", "8", "6,5", "52", "9", "6,5", "58,5"}};
+    c.sucty = {{"Cena bez DPH", "708,6", "690,2", "-18,4"},
+               {"Doprava", "", "15", "+15"},
+               {"Zľava %", "", "", "0"},
+               {"Montáž", "", "0", "0"}};
+    EXPECT_EQ(c.text(),
+              "Pridané položky: 1\n"
+              "  RVQ-R250-150 Rúra RVQ 250 mm DN150: 1 ks × 24 = 24\n"
+              "Odobrané položky: 0\n"
+              "Zmenené položky: 1\n"
+              "  RVQ-DO-150 Objímka: 8 ks × 6,5 = 52 → 9 ks × 6,5 = 58,5\n"
+              "Súčty:\n"
+              "  Cena bez DPH: 708,6 → 690,2 (-18,4)\n"
+              "  Doprava: 0 → 15 (+15)\n"
+              "Bez zmeny: Zľava %, Montáž\n");
+    c.sucty.resize(1);
+    c.sucty[0].b = c.sucty[0].a, c.sucty[0].rozdiel = "0";
+    c.pridane.clear();
+    c.zmenene.clear();
+    EXPECT_EQ(c.text(),
+              "Pridané položky: 0\nOdobrané položky: 0\nZmenené položky: 0\nSúčty:\n"
+              "Bez zmeny: Cena bez DPH\n");
+}
+
+}  // namespace
+}  // namespace duno::testing
+
+namespace duno::testing {
+namespace {
+
+// The repricing's list word for word, for each mix of changed rows and codes gone.
+TEST(QuotationRepriceTest, TheListNamesEachChangedRowAndEachCodeGone) {
+    const Reprice::Row rise{"RVQ-R1000-150", "Rúra", "52", "999,5", "+947,5"};
+    const Reprice::Row fall{"RVQ-DO-150", "Objímka", "6,5", "1", "-5,5"};
+    const struct {
+        std::vector<Reprice::Row> changed;
+        std::vector<std::string> gone;
+        std::string text;
+    } cases[] = {
+        {{rise, fall},
+         {"RVQ-KM-150"},
+         "Zmenené položky (kód: stará → nová cena za kus, rozdiel):\n"
+         "RVQ-R1000-150: 52 → 999,5 (+947,5)\nRVQ-DO-150: 6,5 → 1 (-5,5)\n\n"
+         "Už nie sú v cenníku (ostávajú bez zmeny):\nRVQ-KM-150\n"},
+        {{fall},
+         {},
+         "Zmenené položky (kód: stará → nová cena za kus, rozdiel):\nRVQ-DO-150: 6,5 → 1 (-5,5)\n"},
+        {{}, {"A", "B"}, "Už nie sú v cenníku (ostávajú bez zmeny):\nA\nB\n"},
+        {{}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        Reprice p;
+        p.zmenene = c.changed;
+        p.chybajuce = c.gone;
+        EXPECT_EQ(p.text(), c.text);
+        EXPECT_EQ(p.nic(), c.text.empty());
+    }
+}
+
+}  // namespace
+}  // namespace duno::testing
