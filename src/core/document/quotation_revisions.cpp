@@ -1,6 +1,9 @@
 #include "document/quotation_revisions.h"
 
+#include <filesystem>
+
 #include "base/funkcie.h"
+#include "base/os.h"
 #include "document/quotation_config.h"
 
 namespace duno {
@@ -35,9 +38,21 @@ std::string nazov_verzie(const std::string& base, int revision) {
 }
 
 int najnovsia_verzia(const std::string& folder, const std::string& base) {
-    for (int v = QuotationExtrasLayout::kMaxRevision; v >= 2; --v)
-        if (subor_existuje(folder + nazov_verzie(base, v) + ".dcx")) return v;
-    return subor_existuje(folder + base + ".dcx") ? 1 : 0;
+    // One listing of the folder instead of asking for every possible revision's file.
+    int newest = subor_existuje(folder + base + ".dcx") ? 1 : 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(to_path(folder.empty() ? "." : folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::string name = path_text(it->path().filename());
+        if (name.size() < 4 ||
+            !os::equal_ignoring_case(std::string_view(name).substr(name.size() - 4), ".dcx"))
+            continue;
+        name.resize(name.size() - 4);
+        const int v = suffix_revision(name);
+        if (v > newest && zaklad_nazvu(name) == base && subor_existuje(folder + name + ".dcx"))
+            newest = v;
+    }
+    return newest;
 }
 
 std::string priecinok_cesty(const std::string& path) {

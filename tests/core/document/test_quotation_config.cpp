@@ -352,6 +352,32 @@ TEST(QuotationRevisionTest, NamesCarryTheirRevision) {
     EXPECT_EQ(nazov_verzie("Nová CP 12", 3), "Nová CP 12 v3");
 }
 
+// The newest revision is the highest of the base name's files in the folder, gaps and other
+// quotations' files notwithstanding; a folder without the first revision may still hold later
+// ones.
+TEST(QuotationRevisionTest, TheNewestRevisionIsTheHighestFileOfTheName) {
+    const struct {
+        std::vector<std::string> files;
+        int newest;
+    } cases[] = {
+        {{}, 0},
+        {{"Nová CP 12.dcx"}, 1},
+        {{"Nová CP 12.dcx", "Nová CP 12 v2.dcx", "Nová CP 12 v7.dcx"}, 7},
+        {{"Nová CP 12 v3.dcx"}, 3},
+        {{"Nová CP 12.dcx", "Nová CP 12 v9.bak", "Nová CP 12 v02.dcx", "Nová CP 1 v8.dcx",
+          "Nová CP 12 v4x.dcx", "Iná Nová CP 12 v6.dcx"},
+         1},
+        {{"Nová CP 12.dcx", "Nová CP 12 v12.dcx", "Nová CP 12 v3.dcx"}, 12},
+    };
+    for (const auto& c : cases) {
+        TempInstallation inst;
+        const std::string folder = inst.path("ponuky\\");
+        std::filesystem::create_directories(to_path(folder));
+        for (const std::string& f : c.files) std::ofstream(to_path(folder + f)) << "x";
+        EXPECT_EQ(najnovsia_verzia(folder, "Nová CP 12"), c.newest) << c.files.size();
+    }
+}
+
 }  // namespace
 }  // namespace duno::testing
 
