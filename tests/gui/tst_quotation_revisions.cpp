@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -41,10 +43,10 @@ class QuotationRevisionsTest : public QObject {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
+            const auto close = qScopeGuard([box] { box->reject(); });  // a failure too
             seen = box->text() == QString::fromStdString(text);
             if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
                 box->grab().save(QString("/tmp/%1.png").arg(shot));
-            box->reject();
         });
         dialogs.confirm(text, DialogButtons::OkCancel);
         QVERIFY(seen);
@@ -119,6 +121,35 @@ class QuotationRevisionsTest : public QObject {
         s->find<QAction>("TL_m_prepocitat")->trigger();
         QCOMPARE(g.Cell(4, Riadok_prvku(g, a)), std::string("999,5"));
         QCOMPARE(s->drawnRows(), s->modelRows());
+    }
+
+    // A list longer than the screen scrolls inside its box; the box and its buttons stay on
+    // the screen. A short one is a plain box.
+    void longListsScrollInsideTheirBox() {
+        for (const int lines : {3, 150}) {
+            std::string text = "Prepočítať podľa aktuálneho cenníka\n\n";
+            for (int i = 0; i < lines; ++i)
+                text += "RVQ-R" + std::to_string(i) + "-150: 52 → 999,5 (+947,5)\n";
+            gui::QtDialogs dialogs;
+            bool checked = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                const auto close = qScopeGuard([box] { box->reject(); });  // a failure too
+                QCOMPARE(box->text(), QString::fromStdString(text));
+                auto* scroll = box->findChild<QWidget*>("DUNO_message_scroll");
+                QCOMPARE(scroll != nullptr, lines > 100);
+                const QRect screen = box->screen()->availableGeometry();
+                QVERIFY(box->frameGeometry().height() <= screen.height());
+                for (QAbstractButton* b : box->buttons())
+                    QVERIFY(screen.contains(b->mapToGlobal(b->rect().bottomRight())));
+                if (lines > 100 && qEnvironmentVariableIsSet("DUNO_SHOTS"))
+                    box->grab().save("/tmp/duno_long_list.png");
+                checked = true;
+            });
+            dialogs.confirm(text, DialogButtons::OkCancel);
+            QVERIFY(checked);
+        }
     }
 };
 

@@ -10,13 +10,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
@@ -51,6 +56,26 @@ QString message_text(const std::string& text) {
     t.replace('\r', '\n');
     return t;
 }
+
+// A text taller than most of the screen (a long list of changed rows) scrolls inside the box,
+// so the box and its buttons stay on the screen.
+void fit_to_screen(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!label || !screen || !box.layout()) return;
+    const int most = screen->availableGeometry().height() * 3 / 5;
+    if (label->sizeHint().height() <= most) return;
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("DUNO_message_scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    delete box.layout()->replaceWidget(label, scroll);
+    scroll->setWidget(label);
+    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setMinimumSize(label->sizeHint().width() + bar + 4, most);
+    scroll->setMaximumHeight(most);
+}
 }  // namespace
 
 void slovak_dialog_buttons(QWidget* dialog) {
@@ -84,6 +109,7 @@ QWidget* QtDialogs::owner() const {
 void QtDialogs::message(const std::string& text) {
     QMessageBox box(QMessageBox::Information, kTitle, message_text(text), QMessageBox::Ok, owner());
     box.setObjectName("DUNO_message");
+    fit_to_screen(box);
     box.exec();
 }
 
@@ -108,6 +134,7 @@ DialogResult QtDialogs::confirm(const std::string& text, DialogButtons buttons) 
     }
     QMessageBox box(QMessageBox::Question, kTitle, message_text(text), b, owner());
     box.setObjectName("DUNO_confirm");
+    fit_to_screen(box);
     if (auto* yes = box.button(QMessageBox::Yes)) yes->setText("Áno");
     if (auto* no = box.button(QMessageBox::No)) no->setText("Nie");
     if (auto* cancel = box.button(QMessageBox::Cancel)) cancel->setText("Zrušiť");
