@@ -20,7 +20,7 @@ std::string value_of(const StringGrid& t, const std::string& key) {
     return {};
 }
 
-// The list's data rows by code, the first row of a code only, in list order.
+// The list's data rows in list order.
 std::vector<std::vector<std::string>> spec_rows(const StringGrid& t) {
     const int rows = Text_na_cele_cislo(t.Cell(3, kSizeRow));
     std::vector<std::vector<std::string>> out;
@@ -30,6 +30,16 @@ std::vector<std::vector<std::string>> spec_rows(const StringGrid& t) {
         if (!row[bom::kKod].empty()) out.push_back(std::move(row));
     }
     return out;
+}
+
+// Rows are matched by code; a code on several rows matches its first row with the other
+// list's first row of it, its second with the second, and so on.
+std::vector<std::string> row_keys(const std::vector<std::vector<std::string>>& rows) {
+    std::map<std::string, int> seen;
+    std::vector<std::string> keys;
+    for (const auto& r : rows)
+        keys.push_back(r[bom::kKod] + '\x1f' + std::to_string(seen[r[bom::kKod]]++));
+    return keys;
 }
 
 std::string difference(const std::string& a, const std::string& b) {
@@ -42,9 +52,10 @@ std::string difference(const std::string& a, const std::string& b) {
 Comparison porovnaj_ponuky(const StringGrid& a, const StringGrid& b) {
     Comparison out;
     const auto ra = spec_rows(a), rb = spec_rows(b);
-    std::map<std::string, const std::vector<std::string>*> byCodeA, byCodeB;
-    for (const auto& r : ra) byCodeA.emplace(r[bom::kKod], &r);
-    for (const auto& r : rb) byCodeB.emplace(r[bom::kKod], &r);
+    const auto ka = row_keys(ra), kb = row_keys(rb);
+    std::map<std::string, const std::vector<std::string>*> byKeyA, byKeyB;
+    for (size_t i = 0; i < ra.size(); ++i) byKeyA.emplace(ka[i], &ra[i]);
+    for (size_t i = 0; i < rb.size(); ++i) byKeyB.emplace(kb[i], &rb[i]);
     auto row = [](const std::vector<std::string>* x, const std::vector<std::string>* y) {
         Comparison::Row r;
         const std::vector<std::string>& any = x ? *x : *y;
@@ -56,20 +67,18 @@ Comparison porovnaj_ponuky(const StringGrid& a, const StringGrid& b) {
             r.pocet_b = (*y)[bom::kPocet], r.cena_b = (*y)[bom::kCena], r.suma_b = (*y)[bom::kSuma];
         return r;
     };
-    for (const auto& r : ra) {
-        if (byCodeA[r[bom::kKod]] != &r) continue;
-        const auto it = byCodeB.find(r[bom::kKod]);
-        if (it == byCodeB.end()) {
-            out.odobrane.push_back(row(&r, nullptr));
+    for (size_t i = 0; i < ra.size(); ++i) {
+        const auto it = byKeyB.find(ka[i]);
+        if (it == byKeyB.end()) {
+            out.odobrane.push_back(row(&ra[i], nullptr));
             continue;
         }
-        const Comparison::Row c = row(&r, it->second);
+        const Comparison::Row c = row(&ra[i], it->second);
         if (c.pocet_a != c.pocet_b || c.cena_a != c.cena_b || c.suma_a != c.suma_b)
             out.zmenene.push_back(c);
     }
-    for (const auto& r : rb)
-        if (byCodeB[r[bom::kKod]] == &r && !byCodeA.count(r[bom::kKod]))
-            out.pridane.push_back(row(nullptr, &r));
+    for (size_t i = 0; i < rb.size(); ++i)
+        if (!byKeyA.count(kb[i])) out.pridane.push_back(row(nullptr, &rb[i]));
 
     const std::pair<const char*, int> fixed[] = {
         {"Hmotnosť zostavy", 3},

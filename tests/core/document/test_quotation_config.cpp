@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "document/quotation_config.h"
 #include "document/quotation_file.h"
 #include "document/quotation_revisions.h"
+#include "document/quotation_storage.h"
 #include "support/catalogue_edit.h"
 #include "support/fakes.h"
 #include "support/sample_copy.h"
@@ -313,8 +315,9 @@ TEST(QuotationRevisionTest, EachRevisionIsItsOwnFileAndTheNewestIsProposed) {
     s.fp.dialogs.saveAnswers = {v1};
     EXPECT_FALSE(m.CP_ulozit());
     EXPECT_EQ(file_bytes(v1), bytes1);
-    EXPECT_NE(s.fp.dialogs.shown.back().find("staršia verzia (v1)"), std::string::npos)
-        << s.fp.dialogs.shown.back();
+    EXPECT_EQ(s.fp.dialogs.shown.back(),
+              "Súbor „" + native_path(v1) +
+                  "“ je staršia verzia (v1) tejto cenovej ponuky, verzia v3 ho neprepíše.");
     // Its own file again is fine.
     s.fp.dialogs.saveAnswers = {v3};
     EXPECT_TRUE(m.CP_ulozit());
@@ -637,6 +640,56 @@ TEST(QuotationRepriceTest, TheListNamesEachChangedRowAndEachCodeGone) {
         EXPECT_EQ(p.text(), c.text);
         EXPECT_EQ(p.nic(), c.text.empty());
     }
+}
+
+}  // namespace
+}  // namespace duno::testing
+
+namespace duno::testing {
+namespace {
+
+// A packed quotation holding only a list: each row code, count, unit price.
+StringGrid packed_list(const std::vector<std::array<std::string, 3>>& rows) {
+    StringGrid t(QuotationStoragePart::kColumns, 200, 1, 1);
+    t.SetCell(3, 110, std::to_string(rows.size() + 1));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int r = 112 + static_cast<int>(i);
+        t.SetCell(2 + bom::kKod, r, rows[i][0]);
+        t.SetCell(2 + bom::kNazov, r, "Prvok " + rows[i][0]);
+        t.SetCell(2 + bom::kPocet, r, rows[i][1]);
+        t.SetCell(2 + bom::kCena, r, rows[i][2]);
+        t.SetCell(2 + bom::kSuma, r,
+                  Cislo_na_text(Text_na_cislo(rows[i][1]) * Text_na_cislo(rows[i][2])));
+    }
+    return t;
+}
+
+// Rows are matched by code, a code on several rows occurrence by occurrence, so a change on
+// its second row is found and an extra row of it is one added.
+TEST(QuotationCompareTest, ACodeOnSeveralRowsIsComparedRowByRow) {
+    const StringGrid a = packed_list({{"A", "1", "10"}, {"B", "2", "5"}, {"A", "3", "10"}});
+    const struct {
+        StringGrid b;
+        std::vector<std::string> added, removed, changed;
+    } cases[] = {
+        {packed_list({{"A", "1", "10"}, {"B", "2", "5"}, {"A", "4", "10"}}), {}, {}, {"A"}},
+        {packed_list({{"A", "1", "10"}, {"B", "2", "5"}, {"A", "3", "10"}, {"A", "1", "10"}}),
+         {"A"},
+         {},
+         {}},
+        {packed_list({{"A", "1", "10"}, {"B", "2", "5"}}), {}, {"A"}, {}},
+        {packed_list({{"A", "1", "10"}, {"A", "3", "10"}, {"C", "1", "1"}}), {"C"}, {"B"}, {}},
+    };
+    for (const auto& c : cases) {
+        const Comparison d = porovnaj_ponuky(a, c.b);
+        EXPECT_EQ(codes_of(d.pridane), c.added);
+        EXPECT_EQ(codes_of(d.odobrane), c.removed);
+        EXPECT_EQ(codes_of(d.zmenene), c.changed);
+    }
+    const Comparison changed = porovnaj_ponuky(a, cases[0].b);
+    ASSERT_EQ(changed.zmenene.size(), 1u);
+    EXPECT_EQ(changed.zmenene[0].pocet_a, "3");
+    EXPECT_EQ(changed.zmenene[0].pocet_b, "4");
 }
 
 }  // namespace
