@@ -562,10 +562,11 @@ TEST(QuotationCompareTest, ComparingRevisionsListsExactlyTheChangesMade) {
     EXPECT_EQ(codes_of(files.odobrane), codes_of(menu->odobrane));
     EXPECT_EQ(codes_of(files.zmenene), codes_of(menu->zmenene));
     ASSERT_FALSE(files.sucty.empty());
-    for (const Comparison::Total& t : files.sucty)
-        if (t.nazov == "Cena všetkých zostáv bez DPH")
-            EXPECT_EQ(t.rozdiel, (Text_na_cislo(t.b) > Text_na_cislo(t.a) ? "+" : "") +
-                                     Cislo_na_text(Text_na_cislo(t.b) - Text_na_cislo(t.a)));
+    for (const Comparison::Total& t : files.sucty) {
+        if (t.nazov != "Cena všetkých zostáv bez DPH") continue;
+        EXPECT_EQ(t.rozdiel, (Text_na_cislo(t.b) > Text_na_cislo(t.a) ? "+" : "") +
+                                 Cislo_na_text(Text_na_cislo(t.b) - Text_na_cislo(t.a)));
+    }
     const Comparison same = porovnaj_ponuky(b, b);
     EXPECT_TRUE(same.pridane.empty() && same.odobrane.empty() && same.zmenene.empty());
     EXPECT_FALSE(nacitaj_ponuku_na_porovnanie(base + " v9.dcx", a, why));
