@@ -109,6 +109,7 @@ class RecordingDevices : public PrintDevices {
   public:
     PageSurface& blank_preview(int width, int height) override {
         preview = RecordingSurface{};
+        preview.ppm = height / 297.0;  // the page's scale, as an image of that size has
         preview_size = {width, height};
         ++blanks;
         return preview;
@@ -126,6 +127,12 @@ class RecordingDevices : public PrintDevices {
         return out;
     }
     void printer_setup() override { ++setups; }
+    // Every character `char_width` millimetres wide, as on the printed pages.
+    double print_text_width(const PrintFont&, const std::string& s) override {
+        RecordingSurface measure;
+        measure.char_width = char_width;
+        return measure.text_width(s);
+    }
     std::unique_ptr<PdfOutput> begin_pdf(const std::string&) override {
         return std::make_unique<Forward>(*this);
     }
