@@ -145,6 +145,30 @@ class PrintWindowTest : public QObject {
                  "\"Ponuku vypracoval:\" runs into the author's name");
     }
 
+    // Long detail lines wrap inside the right margin in both views of the preview.
+    void detailLinesStayInsideTheMarginInThePreview() {
+        Open o(true);
+        for (int r = 112; r < o.table.RowCount(); ++r)
+            o.table.SetCell(18, r,
+                            "EN 1856-1 T600 N1 D V2-L50050 G50, vnútro nerez 1.4404 0,5 mm, "
+                            "izolácia 25 mm, plášť nerez 1.4301 0,5 mm");
+        o.p.chb_prvok_podrobnost.Checked = true;
+        auto* tabs = o.find<QTabWidget>("PageControl1");
+        tabs->setCurrentIndex(1);
+        for (const char* view : {"TL_zobrazenie2", "TL_zobrazenie_1"}) {
+            QTest::mouseClick(o.find<QToolButton>(view), Qt::LeftButton);
+            const QImage page = o.page();
+            if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+                page.save(QString("/tmp/print-details-%1.png").arg(view));
+            const double ppm = page.width() / 210.0;
+            int ink = 0;
+            for (int x = int(205.5 * ppm) + 1; x < page.width(); ++x)
+                for (int y = int(25 * ppm); y < int(275 * ppm); ++y)
+                    if (qGray(page.pixel(x, y)) < 200) ++ink;
+            QCOMPARE(ink, 0);
+        }
+    }
+
     // The window opens centred on the window it belongs to, and on its screen.
     void opensCentredOnItsMainWindow() {
         testing::TempInstallation inst;

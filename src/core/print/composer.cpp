@@ -332,6 +332,7 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
             // pages at the same rows.
             PrintFont scale = font_;
             scale.pixels = false;
+            scale.size = 6;  // as asked: a pixel height may have been brought down
             for (const std::string& line :
                  wrap_lines(details, kDetailsWidth, [&](const std::string& t) {
                      return zariadenia->print_text_width(scale, t);

@@ -127,10 +127,11 @@ class RecordingDevices : public PrintDevices {
         return out;
     }
     void printer_setup() override { ++setups; }
-    // Every character `char_width` millimetres wide, as on the printed pages.
-    double print_text_width(const PrintFont&, const std::string& s) override {
+    // Every character `char_width` millimetres wide at 6 points (the detail lines' size),
+    // in proportion at other sizes.
+    double print_text_width(const PrintFont& font, const std::string& s) override {
         RecordingSurface measure;
-        measure.char_width = char_width;
+        measure.char_width = char_width * font.size / 6.0;
         return measure.text_width(s);
     }
     std::unique_ptr<PdfOutput> begin_pdf(const std::string&) override {

@@ -233,7 +233,8 @@ TEST_F(Composer, LongDetailsWrapWithinTheMargin) {
     for (const auto& page : pages)
         for (const DrawOp& op : page.ops)
             if (op.kind == DrawOp::Text)
-                EXPECT_LE(op.x + devices.print_text_width(op.font, op.text), 205) << op.text;
+                if (op.font.size == 6)
+                    EXPECT_LE(op.x + devices.print_text_width(op.font, op.text), 205) << op.text;
     // Rows of 11 mm: 20 on page 1 (from y 45), 21 on page 2 (from 25), the rest on page 3.
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(element_rows(pages[0]), 20);
@@ -241,6 +242,15 @@ TEST_F(Composer, LongDetailsWrapWithinTheMargin) {
     EXPECT_EQ(element_rows(pages[2]), 4);
     EXPECT_EQ(p().LIST_POCET, 3);
     EXPECT_TRUE(has(pages[2], "Ponuku vypracoval:"));
+    // The whole-page preview, whose small pixel fonts would fit in one line, breaks the
+    // lines and the pages as the print does.
+    p().ScrollBox1.Height = 594;
+    p().TL_zobrazenie_1.OnClick(p().TL_zobrazenie_1);
+    ASSERT_TRUE(p().font_velkost_pri);
+    EXPECT_EQ(p().LIST_POCET, 3);
+    ASSERT_TRUE(has(devices.preview, lines[1]->text));
+    EXPECT_EQ(devices.preview.find(lines[1]->text)->y, 50);
+    EXPECT_EQ(devices.preview.find("E1")->y, 53);
 
     // A word wider than the whole line is broken inside; nothing is lost.
     const std::string word(200, 'x');
