@@ -21,10 +21,14 @@ class HeadlessDevices : public PrintDevices {
     std::unique_ptr<PdfOutput> begin_pdf(const std::string& title) override {
         return std::make_unique<PdfDocument>(title);
     }
+    double print_text_width(const PrintFont& font, const std::string& s) override {
+        return measure_.width(font, s);
+    }
     const QImage& preview_image() { return preview_.image(); }
 
   private:
     PreviewImage preview_;
+    PrintScaleMeasure measure_;
 };
 
 }  // namespace duno::print_qt

@@ -25,6 +25,23 @@ void install_font_substitutes() {
     QFont::insertSubstitution("Arial Narrow", "Liberation Sans Narrow");
 }
 
+// Measured at 100 pixels a point, where glyph advances are as good as unrounded.
+constexpr double kPixelsPerPoint = 100;
+
+double PrintScaleMeasure::width(const PrintFont& f, const std::string& s) {
+    auto key = std::make_tuple(f.name, std::max(1, f.size), f.bold, f.italic);
+    auto it = metrics_.find(key);
+    if (it == metrics_.end()) {
+        QFont font(q(f.name));
+        font.setBold(f.bold);
+        font.setItalic(f.italic);
+        font.setKerning(false);
+        font.setPixelSize(static_cast<int>(std::get<1>(key) * kPixelsPerPoint));
+        it = metrics_.emplace(std::move(key), QFontMetricsF(font)).first;
+    }
+    return it->second.horizontalAdvance(q(s)) / kPixelsPerPoint * 25.4 / 72.0;
+}
+
 const QImage& PictureCache::get(const std::string& path) {
     auto it = images_.find(path);
     if (it == images_.end()) {

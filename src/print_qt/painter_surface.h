@@ -22,6 +22,16 @@ namespace duno::print_qt {
 // "Arial" is drawn with the metric-compatible Liberation Sans where Arial is not installed.
 void install_font_substitutes();
 
+// Widths in millimetres of texts at their point size, independent of any device; one font
+// and its metrics per print style.
+class PrintScaleMeasure {
+  public:
+    double width(const PrintFont& font, const std::string& s);
+
+  private:
+    std::map<std::tuple<std::string, int, bool, bool>, QFontMetricsF> metrics_;
+};
+
 // Pictures by path, loaded once per owner.
 class PictureCache {
   public:

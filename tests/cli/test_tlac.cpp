@@ -192,3 +192,39 @@ TEST(TlacNakres, AddsTheDrawingPageWithScaleAndHeight) {
         EXPECT_NE(page.find("Ceny položiek sú vrátane DPH."), std::string::npos);
     }
 }
+
+// The extended print of the sample BQX quotation, whose detail lines are longer than the
+// page is wide: every word stands left of the right margin at 205 mm and the whole of each
+// detail text is printed; the second page repeats the column headings.
+TEST(TlacRozsirena, DetailLinesWrapWithinTheMarginAndHeadingsRepeat) {
+    duno::testing::SampleInstallation inst;
+    const std::string file = (inst.root / "ponuky" / "BQX 150 s redukciou.dcx").string();
+    const std::string pdf = (inst.root / "r.pdf").string();
+    const CliResult r =
+        shell(std::string(DUNO_CLI_EXE) + " --cesta " + q(inst.folder) + " tlac " + q(file) +
+              " --pdf " + q(pdf) + " --variant rozsirena 2>&1 </dev/null");
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_NE(r.out.find("Strán: 2"), std::string::npos) << r.out;
+    const CliResult boxes = shell("pdftotext -enc UTF-8 -bbox " + q(pdf) + " -");
+    ASSERT_EQ(boxes.status, 0);
+    const double margin = 205 / 25.4 * 72;  // in points
+    int words = 0;
+    for (size_t at = boxes.out.find("xMax=\""); at != std::string::npos;
+         at = boxes.out.find("xMax=\"", at + 1)) {
+        const double x = std::atof(boxes.out.c_str() + at + 6);
+        const size_t end = boxes.out.find("</word>", at);
+        EXPECT_LE(x, margin + 0.5) << boxes.out.substr(at, end - at);
+        ++words;
+    }
+    EXPECT_GT(words, 300);
+    // The longest detail line, of the first pipe, goes on below its first line.
+    const std::string text = shell("pdftotext -enc UTF-8 " + q(pdf) + " -").out;
+    EXPECT_NE(text.find("[ Cena 1ks 98 €, Hmotnosť 1ks: 6,1kg, A/B/C 1000/0/0, EN 1856-1 T600 N1 "
+                        "D V2-L50050 G50, vnútro nerez 1.4404 0,5 mm, izolácia 25 mm, plášť "
+                        "nerez 1.4301\n0,5 mm, 150 200 ]"),
+              std::string::npos)
+        << text;
+    const std::string page2 = shell("pdftotext -enc UTF-8 -f 2 " + q(pdf) + " -").out;
+    EXPECT_NE(page2.find("KÓD"), std::string::npos) << page2;
+    EXPECT_NE(page2.find("NÁZOV"), std::string::npos) << page2;
+}

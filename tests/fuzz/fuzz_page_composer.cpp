@@ -48,6 +48,10 @@ class Devices : public PrintDevices {
     }
     void printer_setup() override {}
     std::unique_ptr<PdfOutput> begin_pdf(const std::string&) override { return nullptr; }
+    // Long detail texts wrap, as with a real font.
+    double print_text_width(const PrintFont&, const std::string& s) override {
+        return 0.8 * static_cast<double>(s.size());
+    }
     SeenSurface preview;
     long printed = 0;  // pages of the last print job
 };

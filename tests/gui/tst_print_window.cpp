@@ -102,6 +102,73 @@ class PrintWindowTest : public QObject {
         QCOMPARE(o.page().size(), QSize(803, 1130));
     }
 
+    // The whole page in the window: its texts keep the print's proportions, the header's
+    // and the closing block's labels clear of the texts beside them.
+    void wholePageViewKeepsItsTextsApart() {
+        Open o(true);
+        TDUNO_systems& m = o.program.DUNO_systems;
+        m.cislo_ponuky_label.Text = "117";
+        m.ZA_Memo1.Text = "DUNO Plus s.r.o. Žilina\nJán Novák\n0900 111 222";
+        m.ZA_memo_odberatel.Text = "Peter Horváth\nBanská Bystrica";
+        auto* tabs = o.find<QTabWidget>("PageControl1");
+        tabs->setCurrentIndex(1);
+        QTest::mouseClick(o.find<QToolButton>("TL_zobrazenie_1"), Qt::LeftButton);
+        QTest::mouseClick(o.find<QToolButton>("TL_sipka_PP"), Qt::LeftButton);
+        QVERIFY(o.p.font_velkost_pri);
+        const QImage page = o.page();
+        QVERIFY(page.height() < 1130);
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) page.save("/tmp/print-whole-page.png");
+        // A label ends before the text beside it begins: somewhere left of that text a
+        // stretch of 2 mm without ink, wider than the room between two letters.
+        const double ppm = page.height() / 297.0;
+        auto clear_before = [&](double fromMm, double toMm, double yTop, double yBottom) {
+            int run = 0;
+            for (int x = int(fromMm * ppm); x < int(toMm * ppm); ++x) {
+                bool blank = true;
+                for (int y = int(yTop * ppm); y < int(yBottom * ppm) && blank; ++y)
+                    blank = qGray(page.pixel(x, y)) >= 200;
+                run = blank ? run + 1 : 0;
+                if (run >= 2 * ppm) return true;
+            }
+            return false;
+        };
+        QVERIFY2(clear_before(183, 195, 6, 9), "\"Ponuka č.:\" runs into the quotation number");
+        // The closing block's top: the dark red rule across the page under the totals.
+        int rule = -1;
+        for (int y = page.height() / 10; y < int(270 * ppm) && rule < 0; ++y) {
+            const QRgb c = page.pixel(int(100 * ppm), y);
+            if (qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60) rule = y;
+        }
+        QVERIFY(rule > 0);
+        const double q = rule / ppm - 1;
+        QVERIFY2(clear_before(33, 45, q + 5.5, q + 8),
+                 "\"Ponuku vypracoval:\" runs into the author's name");
+    }
+
+    // Long detail lines wrap inside the right margin in both views of the preview.
+    void detailLinesStayInsideTheMarginInThePreview() {
+        Open o(true);
+        for (int r = 112; r < o.table.RowCount(); ++r)
+            o.table.SetCell(18, r,
+                            "EN 1856-1 T600 N1 D V2-L50050 G50, vnútro nerez 1.4404 0,5 mm, "
+                            "izolácia 25 mm, plášť nerez 1.4301 0,5 mm");
+        o.p.chb_prvok_podrobnost.Checked = true;
+        auto* tabs = o.find<QTabWidget>("PageControl1");
+        tabs->setCurrentIndex(1);
+        for (const char* view : {"TL_zobrazenie2", "TL_zobrazenie_1"}) {
+            QTest::mouseClick(o.find<QToolButton>(view), Qt::LeftButton);
+            const QImage page = o.page();
+            if (qEnvironmentVariableIsSet("DUNO_SHOTS"))
+                page.save(QString("/tmp/print-details-%1.png").arg(view));
+            const double ppm = page.width() / 210.0;
+            int ink = 0;
+            for (int x = int(205.5 * ppm) + 1; x < page.width(); ++x)
+                for (int y = int(25 * ppm); y < int(275 * ppm); ++y)
+                    if (qGray(page.pixel(x, y)) < 200) ++ink;
+            QCOMPARE(ink, 0);
+        }
+    }
+
     // The window opens centred on the window it belongs to, and on its screen.
     void opensCentredOnItsMainWindow() {
         testing::TempInstallation inst;

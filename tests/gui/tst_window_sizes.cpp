@@ -11,8 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QtTest>
@@ -195,6 +198,76 @@ class WindowSizesTest : public QObject {
                  qPrintable(QString("the columns end at %1 of %2")
                                 .arg(columns)
                                 .arg(grid->viewport()->width())));
+    }
+
+    // The line choice: every product line's button shows its whole caption beside its
+    // picture, inside the panel, at every size from the program's minimum up.
+    void lineChoiceShowsEveryCaptionWhole_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("900x600") << QSize(900, 600);
+        QTest::newRow("1024x700") << QSize(1024, 700);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void lineChoiceShowsEveryCaptionWhole() {
+        QFETCH(QSize, size);
+        s = std::make_unique<testing::GuiProgram>(testing::GuiProgram::Installation::Sample);
+        s->startAs("0", size);
+        QVERIFY(s->click("TL_CP_vytvorit"));
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        s->shot(qPrintable(QString("lines-%1x%2").arg(size.width()).arg(size.height())));
+        QWidget* panel = s->find("Panel_volba_systemu");
+        QVERIFY(panel && panel->isVisible());
+        int lines = 0;
+        for (const LineButton& lb : s->m.line_buttons()) {
+            auto* b = s->find<QPushButton>(lb.button->Name.c_str());
+            QVERIFY(b);
+            if (!b->isVisible()) continue;
+            ++lines;
+            const QString name = QString::fromStdString(lb.button->Name);
+            QVERIFY2(!b->text().isEmpty(), qPrintable(name));
+            QVERIFY2(visibleRect(b) == QRect(b->mapTo(b->window(), QPoint(0, 0)), b->size()),
+                     qPrintable(name + " is cut by its container"));
+            // The caption's room: right of the picture, inside the button's padding. A text
+            // wider than the room shows whole only in more lines than one; no line runs out
+            // at the bottom.
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            opt.icon = b->icon();
+            opt.iconSize = b->iconSize();
+            const QRect room =
+                b->style()
+                    ->subElementRect(QStyle::SE_PushButtonContents, &opt, b)
+                    .adjusted(b->icon().isNull() ? 0 : b->iconSize().width() + 4, 0, 0, 0);
+            const QImage shown = b->grab().toImage();
+            const qreal dpr = shown.devicePixelRatio();
+            auto ink = [&](int x0, int x1, int y0, int y1) {
+                int n = 0;
+                for (int x = int(x0 * dpr); x <= int(x1 * dpr); ++x)
+                    for (int y = int(y0 * dpr); y <= int(y1 * dpr); ++y)
+                        if (qGray(shown.pixel(x, y)) < 110) ++n;
+                return n;
+            };
+            int bands = 0;
+            bool inBand = false;
+            for (int y = room.top(); y <= room.bottom(); ++y) {
+                const bool any = ink(room.left(), room.right(), y, y) > 0;
+                if (any && !inBand) ++bands;
+                inBand = any;
+            }
+            QVERIFY2(bands >= 1, qPrintable(name + " shows no caption"));
+            const int wide = b->fontMetrics().horizontalAdvance(b->text());
+            QVERIFY2(wide <= room.width() || bands >= 2,
+                     qPrintable(QString("%1 cuts \"%2\": %3 px in one line, %4 px of room")
+                                    .arg(name, b->text())
+                                    .arg(wide)
+                                    .arg(room.width())));
+            QVERIFY2(ink(room.left(), room.right(), room.bottom() - 1, room.bottom()) == 0,
+                     qPrintable(QString("%1 cuts \"%2\" at its bottom").arg(name, b->text())));
+        }
+        QVERIFY(lines >= 10);
     }
 
     // The list's narrow face is a narrow one; what still does not fit a column shows whole

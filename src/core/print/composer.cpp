@@ -2,8 +2,11 @@
 // frame, the product-line block, the element rows, the totals rows and the closing block.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "base/funkcie.h"
@@ -14,6 +17,11 @@ namespace duno {
 namespace {
 
 constexpr double kPageBottom = 280;  // the footer begins here
+// Top of the repeated headings: their rule ends at y 25, where the rows begin.
+constexpr double kContinuedHeadings = 19;
+// Room of a detail line from x 50 to the right margin at x 205, less a little for the
+// devices whose hinted texts come out wider than the print-scale measure.
+constexpr double kDetailsWidth = 205 - 50 - 3;
 
 // A picture size that is not a whole number ends the composition.
 struct CompositionError : std::runtime_error {
@@ -49,6 +57,44 @@ std::string fit_width(PageSurface& s, const std::string& text, double maxMm) {
         if (s.text_width(t + "…") <= maxMm) return t + "…";
     }
     return t;
+}
+
+// The text broken into lines no wider than `maxMm`: at spaces where it can, inside a word
+// only where the word alone is wider. The spaces at a break are dropped.
+std::vector<std::string> wrap_lines(const std::string& text, double maxMm,
+                                    const std::function<double(const std::string&)>& width) {
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (!rest.empty() && width(rest) > maxMm) {
+        // The character boundaries, then the longest head that fits, by halving.
+        std::vector<size_t> ends;
+        for (size_t i = 1; i <= rest.size(); ++i)
+            if (i == rest.size() || (static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80)
+                ends.push_back(i);
+        size_t lo = 0, hi = ends.size() - 1;  // ends[hi] is the whole rest, which does not fit
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (width(rest.substr(0, ends[mid])) <= maxMm)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        const size_t fit = lo == 0 ? ends[0] : ends[lo - 1];  // at least one character
+        if (fit >= rest.size()) break;                        // a single character
+        size_t cut = fit;
+        if (rest[fit] != ' ') {
+            const size_t space = rest.rfind(' ', fit);
+            if (space != std::string::npos && rest.find_first_not_of(' ') < space) cut = space;
+        }
+        std::string head = rest.substr(0, cut);
+        while (!head.empty() && head.back() == ' ') head.pop_back();
+        size_t next = cut;
+        while (next < rest.size() && rest[next] == ' ') ++next;
+        lines.push_back(std::move(head));
+        rest.erase(0, next);
+    }
+    if (!rest.empty() || lines.empty()) lines.push_back(rest);
+    return lines;
 }
 
 bool in_list(const std::vector<std::string>& list, const std::string& code) {
@@ -106,6 +152,12 @@ void Ttlacovy_formular::NastavFont(const std::string& Name, bool bold, bool ital
     font_.italic = italic;
     font_.size = Size;
     font_.pixels = pixel_fonts_;
+    // A pixel height above the size the point size has at the page's scale makes the texts
+    // of a small page run into each other: such a height is brought down to that size.
+    if (pixel_fonts_) {
+        const double toScale = Size * 25.4 / 72.0 * PixelsPerMmY;
+        font_.size = std::max(1, std::min(Size, static_cast<int>(std::floor(toScale))));
+    }
     font_.color = color;
     font_.charset = 238;
     font_.fixed_pitch = false;
@@ -231,8 +283,7 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
         y += 15;
     };
 
-    auto headings = [&] {
-        double& y = k.y;
+    auto headings_at = [&](double y) {
         const int r = 111;
         NastavFont("Arial", false, true, 7);
         vypis_text(10, y + 2, k.c(3, r));
@@ -240,8 +291,18 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
         vypis_text_pravo(140, y + 2, k.c(5, r));
         if (prices) vypis_text_pravo(180, y + 2, k.c(perPiece ? 22 : 23, r));
         vypis_text_pravo(160, y + 2, k.c(perPiece ? 8 : 9, r));
-        y += 5;
-        Obdlznik_vypln(10, y + 0.8, 205, y + 1, farby::cierna, farby::cierna);
+        Obdlznik_vypln(10, y + 5.8, 205, y + 6, farby::cierna, farby::cierna);
+    };
+    auto headings = [&] {
+        headings_at(k.y);
+        k.y += 5;
+    };
+    // A continuation page repeats the headings in the band between the header rule (y 18)
+    // and the rows' top (y 25), so its rows keep their places and the pages their breaks.
+    auto continued_headings = [&] {
+        if (k.page == 1 || k.row <= 111) return;
+        headings_at(kContinuedHeadings);
+        NastavFont2(Font);
     };
 
     auto element = [&](int r) {
@@ -262,11 +323,23 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
         }
         if (chb_prvok_podrobnost.Checked) {
             NastavFont("Arial", false, true, 6);
-            vypis_text(50, y + 2,
-                       "[ Cena 1ks " + k.c(6, r) + " €, Hmotnosť 1ks: " + k.c(8, r) + "kg, A/B/C " +
-                           k.c(10, r) + "/" + k.c(11, r) + "/" + k.c(12, r) + ",  " + k.c(18, r) +
-                           ",  " + k.c(19, r) + ", " + k.c(16, r) + " " + k.c(17, r) + " ]");
-            y += 3;
+            const std::string details =
+                "[ Cena 1ks " + k.c(6, r) + " €, Hmotnosť 1ks: " + k.c(8, r) + "kg, A/B/C " +
+                k.c(10, r) + "/" + k.c(11, r) + "/" + k.c(12, r) + ",  " + k.c(18, r) + ",  " +
+                k.c(19, r) + ", " + k.c(16, r) + " " + k.c(17, r) + " ]";
+            // A line that would run past the right margin goes on below. The breaks are
+            // measured at print scale, alike on every surface, so both passes break the
+            // pages at the same rows.
+            PrintFont scale = font_;
+            scale.pixels = false;
+            scale.size = 6;  // as asked: a pixel height may have been brought down
+            for (const std::string& line :
+                 wrap_lines(details, kDetailsWidth, [&](const std::string& t) {
+                     return zariadenia->print_text_width(scale, t);
+                 })) {
+                vypis_text(50, y + 2, line);
+                y += 3;
+            }
         }
         NastavFont("Arial", false, false, 8);
         const std::string& code = k.c(3, r);
@@ -437,6 +510,7 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
                 List_Strany->set_font(font_);
 
                 header();
+                continued_headings();
                 k.y = 25;
                 k.full = false;
                 while (k.row <= lastRow && !k.full) {

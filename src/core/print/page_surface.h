@@ -131,6 +131,14 @@ class PrintDevices {
     virtual void printer_setup() = 0;
     // A new in-memory A4 PDF document.
     virtual std::unique_ptr<PdfOutput> begin_pdf(const std::string& title) = 0;
+    // Width in millimetres of the text in the font at its point size on paper, whatever the
+    // surface: what the page flow decides by a text's width comes out alike in the counting
+    // pass, the preview and the print. 0 where the front end does not measure.
+    virtual double print_text_width(const PrintFont& font, const std::string& s) {
+        (void)font;
+        (void)s;
+        return 0;
+    }
 };
 
 }  // namespace duno

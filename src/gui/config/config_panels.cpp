@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,6 +54,52 @@ QLabel* installation_picture(const std::string& cesta, const char* file, QSize s
     if (!pic.isNull()) l->setPixmap(sharp_picture(pic, size, l->devicePixelRatioF()));
     return l;
 }
+
+// A product line's button: its picture, then its caption, which goes on in a second line
+// where the button is too narrow for it in one: the bracketed description under the name,
+// or else word by word, the brackets kept with their words. The button's text stays the
+// caption as it is.
+class LineChoiceButton : public QPushButton {
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text = wrapped(opt);
+        p.drawControl(QStyle::CE_PushButton, opt);
+    }
+
+  private:
+    QString wrapped(const QStyleOptionButton& opt) const {
+        int room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).width();
+        // The style sets the text 4 pixels from the icon.
+        if (!opt.icon.isNull()) room -= opt.iconSize.width() + 4;
+        const QFontMetrics fm = fontMetrics();
+        if (fm.horizontalAdvance(opt.text) <= room) return opt.text;
+        // The line's name above its description in brackets, where both fit.
+        const qsizetype bracket = opt.text.indexOf(" (");
+        if (bracket > 0) {
+            const QString name = opt.text.left(bracket), rest = opt.text.mid(bracket + 1);
+            if (fm.horizontalAdvance(name) <= room && fm.horizontalAdvance(rest) <= room)
+                return name + '\n' + rest;
+        }
+        QStringList words;
+        for (const QString& w : opt.text.split(' ', Qt::SkipEmptyParts)) {
+            if (!words.isEmpty() && (words.last() == "(" || w == ")"))
+                words.last() += ' ' + w;
+            else
+                words << w;
+        }
+        QStringList lines;
+        for (const QString& w : words) {
+            if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + ' ' + w) <= room)
+                lines.last() += ' ' + w;
+            else
+                lines << w;
+        }
+        return lines.join('\n');
+    }
+};
 
 }  // namespace
 
@@ -119,7 +167,7 @@ void ConfigPanels::buildLineChoice() {
     auto* columns = new QHBoxLayout;
     v->addLayout(columns);
     auto button = [&](Control& c) {
-        auto* pb = new QPushButton;
+        QPushButton* pb = new LineChoiceButton;
         b.bind(c, pb);
         pb->setMinimumSize(270, 52);
         pb->setIconSize(QSize(110, 44));

@@ -23,12 +23,16 @@ class QtPrintDevices : public PrintDevices {
     std::unique_ptr<PagedOutput> begin_print_job(const std::string& jobTitle) override;
     void printer_setup() override;
     std::unique_ptr<PdfOutput> begin_pdf(const std::string& title) override;
+    double print_text_width(const PrintFont& font, const std::string& s) override {
+        return measure_.width(font, s);
+    }
 
     const QImage& preview_image() { return preview_.image(); }
 
   private:
     QWidget* parent_;
     print_qt::PreviewImage preview_;
+    print_qt::PrintScaleMeasure measure_;
     QPrinter printer_{QPrinter::HighResolution};
 };
 

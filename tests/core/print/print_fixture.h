@@ -109,6 +109,7 @@ class RecordingDevices : public PrintDevices {
   public:
     PageSurface& blank_preview(int width, int height) override {
         preview = RecordingSurface{};
+        preview.ppm = height / 297.0;  // the page's scale, as an image of that size has
         preview_size = {width, height};
         ++blanks;
         return preview;
@@ -126,6 +127,13 @@ class RecordingDevices : public PrintDevices {
         return out;
     }
     void printer_setup() override { ++setups; }
+    // Every character `char_width` millimetres wide at 6 points (the detail lines' size),
+    // in proportion at other sizes.
+    double print_text_width(const PrintFont& font, const std::string& s) override {
+        RecordingSurface measure;
+        measure.char_width = char_width * font.size / 6.0;
+        return measure.text_width(s);
+    }
     std::unique_ptr<PdfOutput> begin_pdf(const std::string&) override {
         return std::make_unique<Forward>(*this);
     }

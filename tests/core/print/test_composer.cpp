@@ -113,8 +113,24 @@ TEST_F(Composer, PageBreaksOfPlainRows) {
         EXPECT_EQ(closing, c.closingOn) << c.rows;
         EXPECT_EQ(p().LIST_POCET, static_cast<int>(c.perPage.size())) << c.rows;
         EXPECT_EQ(p().LA_strana_pocet.Caption, std::to_string(c.perPage.size())) << c.rows;
-        // The product-line block and the headings stand on page 1 only.
-        for (size_t i = 1; i < pages.size(); ++i) EXPECT_FALSE(has(pages[i], "Kód"));
+        // The product-line block stands on page 1 only; every later page repeats the
+        // headings above its rows, in the band between the header rule and y 25.
+        for (size_t i = 1; i < pages.size(); ++i) {
+            EXPECT_FALSE(has(pages[i], "Komín rodinný dom")) << c.rows;
+            const DrawOp* code = pages[i].find("Kód");
+            ASSERT_TRUE(code) << c.rows << " page " << i + 1;
+            EXPECT_EQ(code->x, 10);
+            EXPECT_EQ(code->y, 21);
+            EXPECT_EQ(pages[i].find("Názov")->x, 50);
+            EXPECT_EQ(pages[i].find("Počet")->x, 160);
+            EXPECT_EQ(pages[i].find("Cena 1ks")->x, 200);
+            EXPECT_EQ(pages[i].find("Hmotnosť 1ks")->x, 180);
+            const bool rule = std::any_of(pages[i].ops.begin(), pages[i].ops.end(), [](auto& o) {
+                return o.kind == DrawOp::Rect && o.x == 10 && o.x2 == 205 && o.y2 == 25 &&
+                       o.fill == farby::cierna;
+            });
+            EXPECT_TRUE(rule) << c.rows;
+        }
     }
 }
 
@@ -192,6 +208,63 @@ TEST_F(Composer, DetailsLineAboveTheRow) {
     EXPECT_TRUE(d->font.italic);
     EXPECT_EQ(d->font.size, 6);
     EXPECT_EQ(pages[0].find("E1")->y, 50);
+}
+
+// A detail line too long for the page goes on below, within the right margin; the row
+// moves down by the lines added, and the counting pass breaks the pages as the print does.
+TEST_F(Composer, LongDetailsWrapWithinTheMargin) {
+    const std::string info = "Nerezová rúra s izoláciou pre kotly na tuhé palivo, plyn a olej";
+    set_table(45);
+    for (int r = 112; r < 157; ++r) table.SetCell(18, r, info);
+    p().chb_prvok_podrobnost.Checked = true;
+    devices.char_width = 1.5;  // the details are some 140 characters: about 210 mm
+    const auto& pages = print();
+    const std::string whole =
+        "[ Cena 1ks 10,5 €, Hmotnosť 1ks: 1,5kg, A/B/C //,  " + info + ",  ,   ]";
+    std::vector<const DrawOp*> lines;
+    for (const DrawOp& op : pages[0].ops)
+        if (op.kind == DrawOp::Text && op.x == 50 && op.font.size == 6) lines.push_back(&op);
+    ASSERT_GE(lines.size(), 2u);
+    // The first row's lines: at 47 and 50, joined by the space the break took.
+    EXPECT_EQ(lines[0]->y, 47);
+    EXPECT_EQ(lines[1]->y, 50);
+    EXPECT_EQ(lines[0]->text + " " + lines[1]->text, whole);
+    EXPECT_EQ(pages[0].find("E1")->y, 53);
+    for (const auto& page : pages)
+        for (const DrawOp& op : page.ops)
+            if (op.kind == DrawOp::Text)
+                if (op.font.size == 6)
+                    EXPECT_LE(op.x + devices.print_text_width(op.font, op.text), 205) << op.text;
+    // Rows of 11 mm: 20 on page 1 (from y 45), 21 on page 2 (from 25), the rest on page 3.
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(element_rows(pages[0]), 20);
+    EXPECT_EQ(element_rows(pages[1]), 21);
+    EXPECT_EQ(element_rows(pages[2]), 4);
+    EXPECT_EQ(p().LIST_POCET, 3);
+    EXPECT_TRUE(has(pages[2], "Ponuku vypracoval:"));
+    // The whole-page preview, whose small pixel fonts would fit in one line, breaks the
+    // lines and the pages as the print does.
+    p().ScrollBox1.Height = 594;
+    p().TL_zobrazenie_1.OnClick(p().TL_zobrazenie_1);
+    ASSERT_TRUE(p().font_velkost_pri);
+    EXPECT_EQ(p().LIST_POCET, 3);
+    ASSERT_TRUE(has(devices.preview, lines[1]->text));
+    EXPECT_EQ(devices.preview.find(lines[1]->text)->y, 50);
+    EXPECT_EQ(devices.preview.find("E1")->y, 53);
+
+    // A word wider than the whole line is broken inside; nothing is lost.
+    const std::string word(200, 'x');
+    set_table(1);
+    table.SetCell(18, 112, word);
+    p().chb_prvok_podrobnost.Checked = true;
+    print();
+    std::string joined;
+    for (const DrawOp& op : devices.printed.pages[0].ops)
+        if (op.kind == DrawOp::Text && op.x == 50 && op.font.size == 6) {
+            EXPECT_LE(50 + devices.print_text_width(op.font, op.text), 205) << op.text;
+            joined += op.text;
+        }
+    EXPECT_NE(joined.find(word), std::string::npos);
 }
 
 TEST_F(Composer, PerPieceOrPerLineValues) {
@@ -475,6 +548,31 @@ TEST_F(PrintWindow, ZoomModesSizeThePageAndTheFontMode) {
     EXPECT_FALSE(p().font_velkost_pri);
     EXPECT_FALSE(devices.preview.find("E1")->font.pixels);
     EXPECT_EQ(p().LA_strana.Caption, "1");
+}
+
+// On a whole-page view smaller than the paper, a pixel height is no larger than the point
+// size at the page's scale, so the texts keep the print's proportions and do not run into
+// each other; on a larger one the heights stay as asked.
+TEST_F(PrintWindow, WholePageViewTextsKeepThePagesProportions) {
+    struct Case {
+        int height;  // of the scroll area, and so of the page
+        int number, author, row;
+    } cases[] = {
+        {594, 7, 5, 5},    // 2 pixels a millimetre
+        {891, 10, 8, 8},   // 3 pixels a millimetre: 10 pt are 10.6 pixels
+        {2970, 10, 8, 8},  // 10 pixels a millimetre
+    };
+    set_table(1);
+    for (const Case& c : cases) {
+        p().ScrollBox1.Height = c.height;
+        p().FormShow();
+        p().TL_zobrazenie_1.OnClick(p().TL_zobrazenie_1);
+        ASSERT_TRUE(has(devices.preview, "Ponuka č.:"));
+        EXPECT_TRUE(devices.preview.find("Ponuka č.:")->font.pixels);
+        EXPECT_EQ(devices.preview.find("Ponuka č.:")->font.size, c.number) << c.height;
+        EXPECT_EQ(devices.preview.find("Ponuku vypracoval:")->font.size, c.author) << c.height;
+        EXPECT_EQ(devices.preview.find("E1")->font.size, c.row) << c.height;
+    }
 }
 
 TEST_F(PrintWindow, PrintAfterTheWholePageViewStillSizesTextInPoints) {
