@@ -233,9 +233,13 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
         NastavFont("Arial", true, false, 10);
         set_color(farby::seda);
         if (k.x.LA_maloobchod == "Veľkoobchod") vypis_text(130, 6, k.x.LA_maloobchod);
-        vypis_text(175, 6, k.x.HL_LA_ponuka_cislo);
+        // A number wider than its room (a revision after it, a long number) moves left with
+        // its caption, so it ends at the right margin instead of running off the page.
+        const double over =
+            std::max(0.0, List_Strany->text_width(k.x.cislo_ponuky_label) - (205.0 - 195.0));
+        vypis_text(175 - over, 6, k.x.HL_LA_ponuka_cislo);
         set_color(farby::cierna);
-        vypis_text(195, 6, k.x.cislo_ponuky_label);
+        vypis_text(195 - over, 6, k.x.cislo_ponuky_label);
         NastavFont("Arial", true, false, 14);
         set_color(farby::tmavocervena);
         vypis_text_stred(128, 11, k.x.HL_LA_Orientacna_ponuka);

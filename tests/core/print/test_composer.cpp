@@ -437,6 +437,24 @@ TEST_F(Composer, WholesaleAndLineLogoInTheHeader) {
     EXPECT_TRUE(logo);
 }
 
+// The number keeps its place while it fits the 10 mm up to the right margin; a longer one
+// (the revision after it) moves left with its caption and ends at the margin.
+TEST_F(Composer, TheQuotationNumberEndsAtTheRightMargin) {
+    devices.char_width = 2;
+    const struct {
+        int revision;
+        std::string printed;
+        double x;
+    } cases[] = {{1, "17", 195}, {2, "17 / v2", 191}, {12, "17 / v12", 189}};
+    for (const auto& c : cases) {
+        w().nastav_verziu(c.revision);
+        const auto& pages = print();
+        ASSERT_TRUE(has(pages[0], c.printed)) << c.printed;
+        EXPECT_EQ(pages[0].find(c.printed)->x, c.x) << c.printed;
+        EXPECT_EQ(pages[0].find("Ponuka č.:")->x, c.x - 20) << c.printed;
+    }
+}
+
 TEST_F(Composer, CancelledPrintDialogDrawsNothing) {
     set_table(3);
     devices.print_answer = false;
