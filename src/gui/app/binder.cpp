@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,12 +231,21 @@ void Binder::apply(Entry& e) {
         if (w->property("elideCaption").toBool()) {
             const QString whole = text;
             const int room = w->width() - caption_indent(b);
-            if (room != e.elideWidth || whole != e.elideWhole || b->font() != e.elideFont) {
-                e.elideWidth = room;
+            if (whole != e.elideWhole || b->font() != e.elideFont) {
                 e.elideWhole = whole;
                 e.elideFont = b->font();
+                e.elideWidth = -1;
+                // The width as the cut measures it; a text with variants is left to the cut.
+                e.elideAdvance = whole.contains(QChar(0x9c))
+                                     ? -1
+                                     : QFontMetricsF(e.elideFont).horizontalAdvance(whole);
+            }
+            if (room != e.elideWidth) {
+                e.elideWidth = room;
                 // Cut in the middle: the start names the element, the end its size or code.
-                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
+                e.elided = e.elideAdvance >= 0 && e.elideAdvance <= room
+                               ? whole
+                               : b->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
             }
             text = e.elided;
             if (text != whole) tip = tip.isEmpty() ? whole : whole + "\n" + tip;

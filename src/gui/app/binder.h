@@ -101,6 +101,8 @@ class Binder : public QObject {
         QString elideWhole, elided;
         int elideWidth = -1;
         QFont elideFont;
+        // The whole caption's width in elideFont; a width that holds it needs no cut.
+        qreal elideAdvance = -1;
     };
     void connectInput(Entry& e);
     void apply(Entry& e);
