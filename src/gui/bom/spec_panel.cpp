@@ -343,11 +343,17 @@ void BomGridView::draw() {
     verticalHeader()->setFixedWidth(std::max(0, g.ColWidths[0]));
     fitColumns();
     // A heading wider than its column shows whole as its tooltip.
+    headingWidths_.resize(BomGrid::kColumns);
     for (int c = 1; c < BomGrid::kColumns; ++c) {
         QTableWidgetItem* h = horizontalHeaderItem(c - 1);
-        const bool cut =
-            !isColumnHidden(c - 1) &&
-            horizontalHeader()->fontMetrics().horizontalAdvance(h->text()) > columnWidth(c - 1) - 6;
+        HeadingWidth& known = headingWidths_[c];
+        if (known.width < 0 || known.text != h->text() ||
+            known.font != horizontalHeader()->font()) {
+            known.text = h->text();
+            known.font = horizontalHeader()->font();
+            known.width = horizontalHeader()->fontMetrics().horizontalAdvance(known.text);
+        }
+        const bool cut = !isColumnHidden(c - 1) && known.width > columnWidth(c - 1) - 6;
         const QString tip = cut ? h->text() : QString();
         if (h->toolTip() != tip) h->setToolTip(tip);
     }
