@@ -1,14 +1,19 @@
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -79,6 +84,56 @@ Arguments parse(int argc, char** argv) {
     return a;
 }
 
+// The window icon's pictures in the theme's sizes. Decoding them is a quarter of the work
+// before the password window, so it runs beside the rest of the start; the icon is set when
+// the first window is about to show, before the window system maps it.
+class WindowIcon : public QObject {
+  public:
+    static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+
+    WindowIcon() {
+        worker_ = std::thread([this] {
+            for (size_t i = 0; i < std::size(kSizes); ++i) {
+                QImageReader reader(path(kSizes[i]));
+                reader.read(&images_[i]);
+            }
+        });
+        qApp->installEventFilter(this);
+    }
+    ~WindowIcon() override {
+        if (worker_.joinable()) worker_.join();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            apply();
+        return false;
+    }
+
+  private:
+    static QString path(int size) { return QString(":/icons/duno-%1.png").arg(size); }
+
+    void apply() {
+        qApp->removeEventFilter(this);
+        worker_.join();
+        QIcon icon;
+        for (size_t i = 0; i < std::size(kSizes); ++i) {
+            const QSize size(kSizes[i], kSizes[i]);
+            // A picture not of its size is left to the icon's own reading, as before.
+            if (images_[i].size() == size)
+                icon.addPixmap(QPixmap::fromImage(images_[i]));
+            else
+                icon.addFile(path(kSizes[i]), size);
+        }
+        QApplication::setWindowIcon(icon);
+    }
+
+    QImage images_[std::size(kSizes)];
+    std::thread worker_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,10 +156,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(DUNO_VERSION);
     // The desktop entry's name: docks and task bars group the window under its icon.
     QGuiApplication::setDesktopFileName("sk.dunoplus.duno");
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
-        icon.addFile(QString(":/icons/duno-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    WindowIcon windowIcon;
     duno::gui::set_application_style("Fusion");
     // Qt's own texts (file dialogs, standard buttons) in Slovak, as the rest of the program.
     QTranslator qtTexts;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,10 +28,9 @@ std::string s(const QString& t) { return t.toStdString(); }
 
 // Buttons whose captions pad with blanks where the original wrapped them show the two parts
 // on two lines.
-QString buttonText(const QWidget* w, const Control& c) {
-    QString t = q(c.Caption);
-    if (!w->property("wrapCaption").toBool()) return t;
-    return t.trimmed().replace(QRegularExpression(" {3,}"), "\n");
+QString wrappedText(const QString& caption) {
+    static const QRegularExpression padding(" {3,}");
+    return QString(caption).trimmed().replace(padding, "\n");
 }
 
 QStringList items(const Control& c) {
@@ -63,6 +63,7 @@ void Binder::bind(Control& control, QWidget* widget, Geometry geometry) {
     widget->setObjectName(q(control.Name));
     entries_.emplace_back(&control, widget, nullptr, geometry, GeometryMap());
     widgets_.emplace(&control, widget);
+    firstEntry_.emplace(&control, entries_.size() - 1);
     connectInput(entries_.back());
 }
 
@@ -70,6 +71,7 @@ void Binder::bind(Control& control, QWidget* widget, GeometryMap geometry) {
     widget->setObjectName(q(control.Name));
     entries_.emplace_back(&control, widget, nullptr, ModelGeometry, std::move(geometry));
     widgets_.emplace(&control, widget);
+    firstEntry_.emplace(&control, entries_.size() - 1);
     connectInput(entries_.back());
 }
 
@@ -77,12 +79,23 @@ void Binder::bind(Control& control, QAction* action) {
     action->setObjectName(q(control.Name));
     entries_.emplace_back(&control, nullptr, action, KeepLayout, GeometryMap());
     widgets_.emplace(&control, nullptr);
+    firstEntry_.emplace(&control, entries_.size() - 1);
     connectInput(entries_.back());
 }
 
 QWidget* Binder::widgetFor(const Control& control) const {
     const auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+qreal Binder::captionAdvance(const Control& control, const QFont& font) const {
+    const auto it = firstEntry_.find(&control);
+    if (it == firstEntry_.end()) return -1;
+    const Entry& e = entries_[it->second];
+    if (e.elideCaption != 1 || e.wrapCaption != 0 || e.elideFont != font ||
+        e.elideWhole != e.caption.text || e.caption.from != control.Caption)
+        return -1;
+    return e.elideAdvance;
 }
 
 void Binder::fired(Control& c, bool change) {
@@ -201,10 +214,13 @@ void Binder::apply(Entry& e) {
     const QString& caption = e.caption.of(c.Caption);
     if (e.action) {
         QAction* a = e.action;
-        const QVariant mnemonic = a->property("mnemonicAt");
-        if (mnemonic.isValid() && caption.size() > mnemonic.toInt()) {
+        if (e.mnemonicAt == Entry::kUnread) {
+            const QVariant mnemonic = a->property("mnemonicAt");
+            e.mnemonicAt = mnemonic.isValid() ? mnemonic.toInt() : Entry::kNone;
+        }
+        if (e.mnemonicAt != Entry::kNone && caption.size() > e.mnemonicAt) {
             QString text = caption;
-            text.insert(mnemonic.toInt(), '&');
+            text.insert(e.mnemonicAt, '&');
             if (a->text() != text) a->setText(text);
         } else if (a->text() != caption) {
             a->setText(caption);
@@ -225,17 +241,37 @@ void Binder::apply(Entry& e) {
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
     QString tip = e.hint.of(c.Hint);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        QString text = w->property("wrapCaption").toBool() ? buttonText(w, c) : caption;
+        if (e.wrapCaption < 0) {
+            e.wrapCaption = w->property("wrapCaption").toBool();
+            e.elideCaption = w->property("elideCaption").toBool();
+        }
+        QString text = caption;
+        if (e.wrapCaption) {
+            if (e.wrappedFrom != caption || e.wrapped.isNull()) {
+                e.wrappedFrom = caption;
+                e.wrapped = wrappedText(caption);
+            }
+            text = e.wrapped;
+        }
         // A caption too long for its place is cut by "…" and shows whole in the tooltip.
-        if (w->property("elideCaption").toBool()) {
+        if (e.elideCaption) {
             const QString whole = text;
             const int room = w->width() - caption_indent(b);
-            if (room != e.elideWidth || whole != e.elideWhole || b->font() != e.elideFont) {
-                e.elideWidth = room;
+            if (whole != e.elideWhole || b->font() != e.elideFont) {
                 e.elideWhole = whole;
                 e.elideFont = b->font();
+                e.elideWidth = -1;
+                // The width as the cut measures it; a text with variants is left to the cut.
+                e.elideAdvance = whole.contains(QChar(0x9c))
+                                     ? -1
+                                     : QFontMetricsF(e.elideFont).horizontalAdvance(whole);
+            }
+            if (room != e.elideWidth) {
+                e.elideWidth = room;
                 // Cut in the middle: the start names the element, the end its size or code.
-                e.elided = b->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
+                e.elided = e.elideAdvance >= 0 && e.elideAdvance <= room
+                               ? whole
+                               : b->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
             }
             text = e.elided;
             if (text != whole) tip = tip.isEmpty() ? whole : whole + "\n" + tip;

@@ -71,6 +71,9 @@ class Binder : public QObject {
     void refresh();
 
     QWidget* widgetFor(const Control& control) const;
+    // The width of a cut-to-fit button's whole caption as the last redraw measured it in
+    // `font`; -1 when it did not.
+    qreal captionAdvance(const Control& control, const QFont& font) const;
 
   private:
     // A model text and its conversion, kept so that a redraw of an unchanged model converts
@@ -101,6 +104,14 @@ class Binder : public QObject {
         QString elideWhole, elided;
         int elideWidth = -1;
         QFont elideFont;
+        // The whole caption's width in elideFont; a width that holds it needs no cut.
+        qreal elideAdvance = -1;
+        // The widget's layout properties (wrapCaption, elideCaption, mnemonicAt), read at its
+        // first redraw: they are set with the widget, before anything draws it.
+        static constexpr int kUnread = -2, kNone = -1;
+        int wrapCaption = -1, elideCaption = -1;
+        int mnemonicAt = kUnread;
+        QString wrappedFrom, wrapped;
     };
     void connectInput(Entry& e);
     void apply(Entry& e);
@@ -113,6 +124,7 @@ class Binder : public QObject {
     std::vector<Entry> entries_;
     // The first binding of each control, as the lookups of every redraw ask for it.
     std::unordered_map<const Control*, QWidget*> widgets_;
+    std::unordered_map<const Control*, std::size_t> firstEntry_;
     // Combo boxes brought up to date as they are shown, with the index of their entry.
     std::unordered_map<QObject*, std::size_t> fillOnShow_;
     // Widgets whose control has a double-click, enter or exit event.

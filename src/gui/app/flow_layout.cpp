@@ -59,16 +59,18 @@ QLayoutItem* FlowLayout::takeAt(int index) {
 }
 
 void FlowLayout::invalidate() {
-    hfwWidth_ = -1;
+    for (Height& h : heights_) h = Height();
     QLayout::invalidate();
 }
 
 int FlowLayout::heightForWidth(int width) const {
-    if (width != hfwWidth_) {
-        hfwWidth_ = width;
-        hfwHeight_ = arrange(QRect(0, 0, width, 0), false);
-    }
-    return hfwHeight_;
+    for (const Height& h : heights_)
+        if (h.width == width) return h.height;
+    Height& h = heights_[nextHeight_];
+    nextHeight_ = (nextHeight_ + 1) % kHeights;
+    h.height = arrange(QRect(0, 0, width, 0), false);
+    h.width = width;
+    return h.height;
 }
 
 QSize FlowLayout::minimumSize() const {
@@ -103,9 +105,16 @@ void FlowLayout::setGeometry(const QRect& rect) {
 int FlowLayout::arrange(const QRect& rect, bool apply) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
     const int room = std::max(1, area.width());
+    // Each item's measures once per arrangement: a widget's hints walk its whole layout.
     std::vector<QLayoutItem*> shown;
+    std::vector<int> base;
+    std::vector<char> grows;
     for (QLayoutItem* item : items_)
-        if (!item->isEmpty()) shown.push_back(item);
+        if (!item->isEmpty()) {
+            shown.push_back(item);
+            grows.push_back(expanding(item));
+            base.push_back(baseWidth(item));
+        }
 
     int y = area.top();
     size_t first = 0;
@@ -114,7 +123,7 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
         size_t end = first;
         int used = 0;
         while (end < shown.size()) {
-            const int w = baseWidth(shown[end]) + (end > first ? hSpacing_ : 0);
+            const int w = base[end] + (end > first ? hSpacing_ : 0);
             if (end > first && used + w > room) break;
             used += w;
             ++end;
@@ -123,12 +132,12 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
         std::vector<int> widths;
         int stretchers = 0;
         for (size_t i = first; i < end; ++i) {
-            widths.push_back(baseWidth(shown[i]));
-            if (expanding(shown[i])) ++stretchers;
+            widths.push_back(base[i]);
+            if (grows[i]) ++stretchers;
         }
         int spare = std::max(0, room - used);
         for (size_t i = first; i < end && stretchers > 0; ++i) {
-            if (!expanding(shown[i])) continue;
+            if (!grows[i]) continue;
             QLayoutItem* item = shown[i];
             const int extra = spare / stretchers;
             int& w = widths[i - first];

@@ -35,8 +35,15 @@ class FlowLayout : public QLayout {
     QList<QLayoutItem*> items_;
     int hSpacing_;
     int vSpacing_;
-    mutable int hfwWidth_ = -1;
-    mutable int hfwHeight_ = 0;
+    // Heights for the last few widths asked: a parent layout asks for its minimum, its hint
+    // and its actual width in turn, and every answer lays all items out again.
+    struct Height {
+        int width = -1;
+        int height = 0;
+    };
+    static constexpr int kHeights = 4;
+    mutable Height heights_[kHeights];
+    mutable int nextHeight_ = 0;
 };
 
 }  // namespace duno::gui

@@ -44,6 +44,36 @@ bool still_the_row(const BomGrid& g, int row, const std::string& code) {
     return row < g.RowCount() && g.Cell(bom::kKod, row) == code;
 }
 
+// A figure of the price bar. Its text is selectable, so Qt sizes it by laying out a text
+// document, three times for every new text; the sizes of the texts it showed are kept, and a
+// figure that comes back (an option ticked and unticked again) is not measured again.
+class FigureLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return hints().hint; }
+    QSize minimumSizeHint() const override { return hints().least; }
+
+  protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) known_.clear();
+        QLabel::changeEvent(e);
+    }
+
+  private:
+    struct Hints {
+        QSize hint, least;
+    };
+    const Hints& hints() const {
+        auto it = known_.constFind(text());
+        if (it == known_.constEnd()) {
+            if (known_.size() >= 64) known_.clear();
+            it = known_.insert(text(), {QLabel::sizeHint(), QLabel::minimumSizeHint()});
+        }
+        return *it;
+    }
+    mutable QHash<QString, Hints> known_;
+};
+
 }  // namespace
 
 BomCellDelegate::BomCellDelegate(TDUNO_systems& model, QObject* parent)
@@ -343,11 +373,17 @@ void BomGridView::draw() {
     verticalHeader()->setFixedWidth(std::max(0, g.ColWidths[0]));
     fitColumns();
     // A heading wider than its column shows whole as its tooltip.
+    headingWidths_.resize(BomGrid::kColumns);
     for (int c = 1; c < BomGrid::kColumns; ++c) {
         QTableWidgetItem* h = horizontalHeaderItem(c - 1);
-        const bool cut =
-            !isColumnHidden(c - 1) &&
-            horizontalHeader()->fontMetrics().horizontalAdvance(h->text()) > columnWidth(c - 1) - 6;
+        HeadingWidth& known = headingWidths_[c];
+        if (known.width < 0 || known.text != h->text() ||
+            known.font != horizontalHeader()->font()) {
+            known.text = h->text();
+            known.font = horizontalHeader()->font();
+            known.width = horizontalHeader()->fontMetrics().horizontalAdvance(known.text);
+        }
+        const bool cut = !isColumnHidden(c - 1) && known.width > columnWidth(c - 1) - 6;
         const QString tip = cut ? h->text() : QString();
         if (h->toolTip() != tip) h->setToolTip(tip);
     }
@@ -419,7 +455,7 @@ SpecPanel::SpecPanel(MainWindow& window, QWidget* parent)
     barLayout->setVerticalSpacing(0);
     auto addValue = [&](QGridLayout* grid, QWidget* parent, int row, int col, Control& value,
                         const char* unit) {
-        auto* l = new QLabel(parent);
+        auto* l = new FigureLabel(parent);
         l->setStyleSheet("font-weight: bold;");
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QFont>
 #include <QHash>
 #include <QPointer>
@@ -93,6 +95,13 @@ class BomGridView : public QTableWidget {
     GridInput* input_;
     bool drawing_ = false;
     QMetaObject::Connection focusWatch_;
+    // Each heading's width in the header's font, measured again only when either changes.
+    struct HeadingWidth {
+        QString text;
+        QFont font;
+        int width = -1;
+    };
+    std::vector<HeadingWidth> headingWidths_;
 };
 
 // The BOM panel: price view, number of assemblies, the assembly summary and the grid with

@@ -680,7 +680,10 @@ int ConfigPanels::captionWidth(const Control& o, const QAbstractButton* b) const
     if (known.width < 0 || known.caption != o.Caption || known.font != b->font()) {
         known.caption = o.Caption;
         known.font = b->font();
-        known.width = b->fontMetrics().horizontalAdvance(q(o.Caption));
+        // The redraw has just measured most of them to cut them to fit.
+        const qreal measured = window_.binder().captionAdvance(o, known.font);
+        known.width =
+            measured >= 0 ? qRound(measured) : b->fontMetrics().horizontalAdvance(q(o.Caption));
     }
     return known.width;
 }

@@ -17,6 +17,43 @@
 
 namespace duno::gui {
 
+namespace {
+
+// A word-wrapped caption of the heading. Qt lays its text out again for every height asked,
+// and the header's bands ask for several widths at each layout; the heights of the last few
+// widths are kept while the text, font and style stay.
+class WrappedLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override {
+        for (const Known& k : known_)
+            if (k.width == width && k.text == text()) return k.height;
+        Known& k = known_[next_];
+        next_ = (next_ + 1) % kKnown;
+        k = {text(), width, QLabel::heightForWidth(width)};
+        return k.height;
+    }
+
+  protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            for (Known& k : known_) k = Known();
+        QLabel::changeEvent(e);
+    }
+
+  private:
+    struct Known {
+        QString text;
+        int width = -1;
+        int height = 0;
+    };
+    static constexpr int kKnown = 6;
+    mutable Known known_[kKnown];
+    mutable int next_ = 0;
+};
+
+}  // namespace
+
 HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window) {
     TDUNO_systems& m = window.program().DUNO_systems;
     Binder& b = window.binder();
@@ -25,8 +62,9 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
     if (frame) frame->setFrameShape(QFrame::StyledPanel);
     panel->setStyleSheet("QFrame#Panel_hlavicka { background: #f7f9fb; }");
 
-    auto label = [&](Control& c, const char* style = nullptr) {
-        auto* l = new QLabel;
+    auto label = [&](Control& c, const char* style = nullptr, bool wrapped = false) {
+        QLabel* l = wrapped ? new WrappedLabel : new QLabel;
+        if (wrapped) l->setWordWrap(true);
         b.bind(c, l);
         if (style) l->setStyleSheet(style);
         return l;
@@ -97,13 +135,9 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
     headingLayout->addWidget(logo, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    QLabel* title =
-        label(m.HL_LA_Orientacna_ponuka, "font-size: 15px; font-weight: 600; color: #17324d;");
-    title->setWordWrap(true);
-    titles->addWidget(title);
-    QLabel* description = label(m.SPC_la_charakteristika, "color: #4a5b6c;");
-    description->setWordWrap(true);
-    titles->addWidget(description);
+    titles->addWidget(label(m.HL_LA_Orientacna_ponuka,
+                            "font-size: 15px; font-weight: 600; color: #17324d;", true));
+    titles->addWidget(label(m.SPC_la_charakteristika, "color: #4a5b6c;", true));
     titles->addStretch(1);
     headingLayout->addLayout(titles, 1);
     heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
