@@ -160,7 +160,9 @@ TEST_F(KontrolaTest, EachDamageIsFoundOnce) {
         ASSERT_EQ(r.json["pocet"], 1) << r.text;
         const auto& f = r.json["zistenia"][0];
         EXPECT_EQ(f["subor"], c.file) << r.text;
-        if (c.line >= 0) EXPECT_EQ(f["riadok"], c.line) << r.text;
+        if (c.line >= 0) {
+            EXPECT_EQ(f["riadok"], c.line) << r.text;
+        }
         EXPECT_NE(f["popis"].get<std::string>().find(c.says), std::string::npos) << r.text;
         EXPECT_NE(r.text.find(c.file + ":"), std::string::npos) << r.text;
     }

@@ -101,8 +101,9 @@ TEST_F(SampleLinesTest, OverflowingCountsFailInsteadOfWrapping) {
             const std::string& count = w.Tabulka_specifikacie.Cell(3, r);
             if (w.Tabulka_specifikacie.Cell(1, r).empty()) continue;
             // A negative height gives no or negative counts; a wrapped one would be huge.
-            if (negative)
+            if (negative) {
                 EXPECT_LT(Text_na_cislo(count), 100.0f) << w.Tabulka_specifikacie.Cell(1, r);
+            }
         }
         const auto log = error_log();
         EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {

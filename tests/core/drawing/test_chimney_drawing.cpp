@@ -225,9 +225,10 @@ TEST_F(ChimneyDrawingTest, PiecesLieOnTheSumOfTheHeightsBelowThemToScale) {
         }
         // Consumables are neither drawn nor listed.
         for (const DrawingRow& r : in.rows)
-            if (r.role == DrawingRole::Accessory)
+            if (r.role == DrawingRole::Accessory) {
                 EXPECT_EQ(std::find(d.unsized.begin(), d.unsized.end(), r.code), d.unsized.end())
                     << r.code;
+            }
 
         expect_inside(s, kFrame);
 

@@ -233,8 +233,9 @@ TEST_F(Composer, LongDetailsWrapWithinTheMargin) {
     for (const auto& page : pages)
         for (const DrawOp& op : page.ops)
             if (op.kind == DrawOp::Text)
-                if (op.font.size == 6)
+                if (op.font.size == 6) {
                     EXPECT_LE(op.x + devices.print_text_width(op.font, op.text), 205) << op.text;
+                }
     // Rows of 11 mm: 20 on page 1 (from y 45), 21 on page 2 (from 25), the rest on page 3.
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(element_rows(pages[0]), 20);
