@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/assembly_catalogue.h"
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "base/user_input.h"
@@ -15,6 +16,7 @@
 #include "cli/headless_platform.h"
 #include "config/assembly_config.h"
 #include "config/assembly_workspace.h"
+#include "config/build_bom.h"
 
 namespace {
 
@@ -164,6 +166,44 @@ void BM_BomFromTheWorkspace(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(built.lines.size());
 }
 BENCHMARK(BM_BomFromTheWorkspace)->Unit(benchmark::kMicrosecond);
+
+// build_bom's work for BQX 160 / 8 m from its captured configuration, with no window: one
+// builder of the catalogue builds it again and again (the line's start, the base settings,
+// the generation, the mask's choices and one rebuild). Argument 1: build_bom itself, which
+// makes a builder of its own for each call. Every iteration checks the Bom against the
+// window's.
+void BM_BuildBom(benchmark::State& state) {
+    const bool ownBuilder = state.range(0) != 0;
+    const SampleCopy sample;
+    cli::HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(sample.folder(), {}, "");
+    m.TypUzivatela = "1";
+    m.inicializacia_DUNO();
+    const Catalogue catalogue = catalogue_of(program);
+    user_click(m.TL_bqx);
+    user_set_text(m.SPC_CB_din, "160");
+    user_set_text(m.SPC_CB_vyska, "8");
+    user_click(m.MASKA_TL_vygenerovat_zostavu);
+    const AssemblyConfig config = capture(m);
+    const Bom built = m.bom();
+    BomBuilder builder(catalogue, program.nastavenia_instalacie);
+    for (auto _ : state) {
+        if (ownBuilder) {
+            const Bom b = build_bom(config, catalogue, program.nastavenia_instalacie);
+            if (!(b == built)) state.SkipWithError("another bill of materials");
+            benchmark::DoNotOptimize(b);
+        } else {
+            if (!builder.build(config)) state.SkipWithError("nothing generated");
+            const Bom b = builder.bom();
+            if (!(b == built)) state.SkipWithError("another bill of materials");
+            benchmark::DoNotOptimize(b);
+        }
+    }
+    state.counters["lines"] = static_cast<double>(built.lines.size());
+}
+BENCHMARK(BM_BuildBom)->ArgName("own_builder")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The recalculation's own share: the rows taken out of the grid, reckoned, put back.
 void BM_ReckonBqx160(benchmark::State& state) {

@@ -21,6 +21,7 @@ AssemblyView TDUNO_systems::assembly_view() {
                         program_.platform.dialogs,
                         program_.nastavenia_instalacie,
                         cesta,
+                        FilesAsTheyAre::instance(),
                         &rebuilt_in_step_};
 }
 

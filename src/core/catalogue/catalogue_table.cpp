@@ -90,6 +90,10 @@ const CatalogueTable::Index& CatalogueTable::index_for(int column) const {
     return idx;
 }
 
+void CatalogueTable::index_all() const {
+    for (int c = 0; c < kColumns; ++c) index_for(c);
+}
+
 int CatalogueTable::find(int column, std::string_view text) const {
     if (rowCount_ <= 1) return 0;
     // Outside the columns every row reads empty.

@@ -71,6 +71,9 @@ class CatalogueTable {
 
     // Row of the first cell of this column (rows 1 on) holding exactly `text`, or 0.
     int find(int column, std::string_view text) const;
+    // Builds every column's index now, which find otherwise builds at its first use: after
+    // this a table shared by several threads is only read.
+    void index_all() const;
 
     // A table being loaded: the text is taken over whole, then the elements are added in
     // order, each as kColumns offsets laid out as the table keeps them (see offsets_).

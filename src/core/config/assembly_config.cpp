@@ -2,37 +2,16 @@
 
 #include "app/main_window.h"
 #include "base/user_input.h"
+#include "config/assembly_choices.h"
 
 namespace duno {
 
 namespace {
 
+using namespace assembly_choices;
+
 constexpr std::string_view kHeader = "DUNO-ZOSTAVA ";
 constexpr std::string_view kLineKey = "tlacidlo";
-
-bool is_choice(const Control& c) {
-    switch (c.Kind) {
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
-        case ControlKind::ComboBox:
-        case ControlKind::Edit:
-            // The pipe slots are what a rebuild derives, not what a user chose.
-            return c.Name.rfind("BM_", 0) != 0;
-        default:
-            return false;
-    }
-}
-
-std::string state_of(const Control& c) {
-    if (c.IsToggle()) return c.Checked ? "1" : "0";
-    return c.Text;
-}
-
-bool inside(const Control& c, const Control& panel) {
-    for (const Control* p = c.Parent; p; p = p->Parent)
-        if (p == &panel) return true;
-    return false;
-}
 
 std::string escaped(const std::string& v) {
     std::string out;
@@ -67,20 +46,6 @@ bool unescaped(std::string_view v, std::string& out) {
             return false;
     }
     return true;
-}
-
-// A list takes a text as a user's pick does: the matching item, or none.
-void set_quietly(Control& c, const std::string& value) {
-    if (c.IsToggle()) {
-        c.Checked = value == "1";
-        return;
-    }
-    c.Text = value;
-    if (c.Kind == ControlKind::ComboBox) {
-        c.ItemIndex = -1;
-        for (size_t i = 0; i < c.Items.size(); ++i)
-            if (c.Items[i] == value) c.ItemIndex = static_cast<int>(i);
-    }
 }
 
 }  // namespace
