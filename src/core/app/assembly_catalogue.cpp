@@ -56,8 +56,6 @@ Catalogue catalogue_of(Program& program) {
         c.files->list(c.cesta + "settings\\rvq red dn3 " + ls + ".txt", items);
     for (const char* picture : {"obr\\BQX red 1.jpg", "obr\\RVQ red 2.jpg"})
         c.files->picture_size(c.cesta + picture, width, height);
-    // Every index now, so builds on several threads only read the catalogue.
-    program.Databaza1.TAB1.index_all();
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -71,9 +72,6 @@ class CatalogueTable {
 
     // Row of the first cell of this column (rows 1 on) holding exactly `text`, or 0.
     int find(int column, std::string_view text) const;
-    // Builds every column's index now, which find otherwise builds at its first use: after
-    // this a table shared by several threads is only read.
-    void index_all() const;
 
     // A table being loaded: the text is taken over whole, then the elements are added in
     // order, each as kColumns offsets laid out as the table keeps them (see offsets_).
@@ -104,6 +102,7 @@ class CatalogueTable {
     };
     using Index = std::vector<std::uint32_t>;  // open addressing: row + 1, 0 for a free slot
     const Index& index_for(int column) const;
+    void build_index(int column, Index& idx) const;
     std::string_view number(int n) const;
 
     std::unique_ptr<char, Free> text_;
@@ -116,7 +115,10 @@ class CatalogueTable {
     std::string numbers_;                  // "0" "1" "2" ... as one text
     std::vector<std::uint32_t> numberAt_;  // where number n starts; one past the last
     StringGrid::Revision revision_;
+    // Each column's index is built once, at its first lookup, also when several threads
+    // share the table.
     mutable std::array<Index, kColumns> indexes_;
+    mutable std::unique_ptr<std::array<std::once_flag, kColumns>> indexed_;
 };
 
 }  // namespace duno

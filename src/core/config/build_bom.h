@@ -36,8 +36,8 @@ struct LineStart {
 
 // Everything the bills of materials are built from: the element catalogue, the installation
 // folder, each visible line's start and the small files the rules read. Only read while
-// building, so builds on several threads share one (the catalogue's indexes are all built
-// before it is shared; each file is read once, the known ones before).
+// building, so builds on several threads share one (the catalogue builds each index once,
+// on any thread; each file is read once, the known ones before any build).
 struct Catalogue {
     const TDatabaza* items = nullptr;
     std::string cesta;
