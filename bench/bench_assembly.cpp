@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/assembly_capture.h"
 #include "app/assembly_catalogue.h"
 #include "app/program.h"
 #include "base/funkcie.h"

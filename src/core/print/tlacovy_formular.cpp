@@ -267,4 +267,6 @@ PageTexts Ttlacovy_formular::citaj_texty() const {
     return t;
 }
 
+Dialogs& Ttlacovy_formular::dialogs() { return program_.platform.dialogs; }
+
 }  // namespace duno

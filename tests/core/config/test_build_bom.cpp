@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "app/assembly_capture.h"
 #include "app/assembly_catalogue.h"
 #include "app/program.h"
 #include "base/user_input.h"
