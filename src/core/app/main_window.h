@@ -278,7 +278,7 @@ class TDUNO_systems : public MainWindowRegistry,
     void run_running_metres();
     void apply_mask_exclusions(Control& sender);
     void wire_config_events();
-    void wire_reduction_events();
+    void wire_mask_events();  // the mask options, count boxes and sub-choices
     void wire_quick_search_events();
     void wire_update_events();
     void download_and_install();

@@ -211,14 +211,6 @@ void TDUNO_systems::wire_config_events() {
 
     Button11.OnClick = [this](Control&) { Button11Click(); };
     Button1.OnClick = [this](Control&) { Button1Click(); };
-    for (const MaskGroup& g : mask_groups()) {
-        g.box->OnClick = [this](Control& c) { d_MeidingerClick(c); };
-        for (Control* o : g.options) o->OnClick = [this](Control& c) { d_MeidingerClick(c); };
-    }
-    for (Control* c : count_boxes()) {
-        c->OnClick = [this](Control& s) { d_MeidingerClick(s); };
-        c->OnChange = [this](Control& s) { d_MeidingerClick(s); };
-    }
 }
 
 }  // namespace duno
