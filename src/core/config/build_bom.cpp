@@ -83,25 +83,29 @@ bool BomBuilder::build(const AssemblyConfig& config) {
 
     // The mask's ticks are taken as they stood (they already obey the exclusions); the lists
     // then run their handlers in order, since one list fills the next, and one rebuild ends it.
+    // A mask that stands as the generation left it asks for no rebuild, as in the window,
+    // where nobody clicked.
     std::vector<std::pair<Control*, const std::string*>> lists;
-    bool mask = false;
+    bool changed = false;
     for (const auto& [c, value] : rest) {
         if (c == &ws_.spec.SPC_CB_mnozstvo || c == &ws_.header.SPC_meno_specifikacie) continue;
-        mask = true;
-        if (c->IsToggle())
+        if (c->IsToggle()) {
+            changed = changed || state_of(*c) != *value;
             set_quietly(*c, *value);
-        else
+        } else {
             lists.emplace_back(c, value);
-    }
-    if (mask) {
-        for (auto& [c, value] : lists) {
-            if (c->Text == *value) continue;
-            set_quietly(*c, *value);
-            if (c->OnChange)
-                c->OnChange(*c);
-            else if (c->OnClick)
-                c->OnClick(*c);
         }
+    }
+    for (auto& [c, value] : lists) {
+        if (c->Text == *value) continue;
+        changed = true;
+        set_quietly(*c, *value);
+        if (c->OnChange)
+            c->OnChange(*c);
+        else if (c->OnClick)
+            c->OnClick(*c);
+    }
+    if (changed) {
         AssemblyView v = ws_.view();
         mask_option_click(v, ws_.base.MASKA_TL_vygenerovat_zostavu);
     }

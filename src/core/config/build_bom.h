@@ -71,9 +71,9 @@ class BomBuilder {
     BomBuilder& operator=(const BomBuilder&) = delete;
 
     // As a user builds it in a new quotation: the line's start, the base settings through
-    // their handlers in the configuration's order, the generation, then (when the
-    // configuration holds the mask's choices) the mask's ticks as they stood, its lists
-    // through their handlers in order and one rebuild, then the name and the number of
+    // their handlers in the configuration's order, the generation, then the mask's ticks as
+    // they stood, its lists through their handlers in order and, when any of them differs
+    // from what the generation left, one rebuild, then the name and the number of
     // assemblies. False when the catalogue has no such line, or when the diameter or the
     // height is missing (nothing is generated; the parts stay as the line's press left them).
     bool build(const AssemblyConfig& config);

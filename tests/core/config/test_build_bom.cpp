@@ -42,6 +42,7 @@ Texts outputs(const AssemblyHeaderPart& h, const SpecPart& s, const SummaryPart&
 // How a case is chosen in the window after the line press.
 enum class Way {
     Plain,      // a diameter and a height, then the generation
+    Captured,   // the same, taken with every choice of the mask as the generation left it
     ByHand,     // then a few mask choices off their defaults and three assemblies
     NoDiameter  // the generation without a diameter: nothing is generated
 };
@@ -100,6 +101,7 @@ TEST(BuildBomTest, GivesTheWindowsListForATableOfConfigurations) {
     for (const LineStart& s : catalogue.lines) {
         cases.push_back({s.button, Way::Plain, false, "5"});
         cases.push_back({s.button, Way::Plain, true, "12,5"});
+        cases.push_back({s.button, Way::Captured, false, "8"});
         cases.push_back({s.button, Way::ByHand, true, "8"});
     }
     cases.push_back({"TL_bqx", Way::NoDiameter, false, "8"});
@@ -120,7 +122,7 @@ TEST(BuildBomTest, GivesTheWindowsListForATableOfConfigurations) {
         user_click(m.MASKA_TL_vygenerovat_zostavu);
         if (c.way == Way::ByHand) change_the_mask(m);
         Expected e{capture(m), m.bom(), outputs(m, m, m), w.fp.dialogs.shown};
-        if (c.way != Way::ByHand) {
+        if (c.way == Way::Plain || c.way == Way::NoDiameter) {
             // The plain cases as the price list gives them: only what was chosen.
             e.config.choices.clear();
             if (c.way != Way::NoDiameter) {
@@ -147,6 +149,12 @@ TEST(BuildBomTest, GivesTheWindowsListForATableOfConfigurations) {
         const AssemblyWorkspace& p = builder.parts();
         EXPECT_EQ(outputs(p.header, p.spec, p.summary), e.out);
         if (c.way != Way::ByHand) EXPECT_EQ(builder.messages(), e.said);
+        if (c.way == Way::Captured) {
+            // The same assembly applied to a window, which rebuilds once after the mask.
+            Window w;
+            ASSERT_TRUE(apply(e.config, w.m));
+            EXPECT_EQ(w.m.bom(), e.bom);
+        }
         if (c.way != Way::NoDiameter)
             EXPECT_EQ(build_bom(e.config, catalogue, shared.program.nastavenia_instalacie), e.bom);
         if (!e.bom.lines.empty()) ++lists;
