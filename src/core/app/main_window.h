@@ -177,7 +177,8 @@ class TDUNO_systems : public MainWindowRegistry,
     // The catalogue's load empties and fills the code and name lists.
     void wire_catalogue_lists(TDatabaza& databaza);
 
-    // Element information (settings/element_info.cpp).
+    // Element information (app/element_info.cpp).
+    void wire_info_events();
     void zobraz_info_prvku(const std::string& code);
     void dRura_1000mmMouseMove(Control& Sender);
     void d_konzolaMouseLeave(Control& Sender);
