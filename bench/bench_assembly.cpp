@@ -168,13 +168,12 @@ void BM_BomFromTheWorkspace(benchmark::State& state) {
 }
 BENCHMARK(BM_BomFromTheWorkspace)->Unit(benchmark::kMicrosecond);
 
-// build_bom's work for BQX 160 / 8 m from its captured configuration, with no window: one
-// builder of the catalogue builds it again and again (the line's start, the base settings,
-// the generation, the mask's choices and one rebuild). Argument 1: build_bom itself, which
-// makes a builder of its own for each call. Every iteration checks the Bom against the
-// window's.
+// BQX 160 / 8 m from its captured configuration, with no window: the line's start, the base
+// settings, the generation, the mask's choices (as generated: no rebuild). Argument 0: one
+// BomBuilder builds it again and again; 1: build_bom itself, which takes the builder the
+// catalogue kept from its last call. Every iteration checks the Bom against the window's.
 void BM_BuildBom(benchmark::State& state) {
-    const bool ownBuilder = state.range(0) != 0;
+    const bool function = state.range(0) != 0;
     const SampleCopy sample;
     cli::HeadlessPlatform hp;
     Program program(hp.platform);
@@ -191,7 +190,7 @@ void BM_BuildBom(benchmark::State& state) {
     const Bom built = m.bom();
     BomBuilder builder(catalogue, program.nastavenia_instalacie);
     for (auto _ : state) {
-        if (ownBuilder) {
+        if (function) {
             const Bom b = build_bom(config, catalogue, program.nastavenia_instalacie);
             if (!(b == built)) state.SkipWithError("another bill of materials");
             benchmark::DoNotOptimize(b);
@@ -204,7 +203,7 @@ void BM_BuildBom(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(built.lines.size());
 }
-BENCHMARK(BM_BuildBom)->ArgName("own_builder")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildBom)->ArgName("build_bom")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The recalculation's own share: the rows taken out of the grid, reckoned, put back.
 void BM_ReckonBqx160(benchmark::State& state) {

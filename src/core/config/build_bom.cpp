@@ -1,5 +1,7 @@
 #include "config/build_bom.h"
 
+#include <mutex>
+
 #include "base/funkcie.h"
 #include "base/user_input.h"
 #include "config/assembly_choices.h"
@@ -7,6 +9,30 @@
 namespace duno {
 
 using namespace assembly_choices;
+
+struct Catalogue::Builders {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<BomBuilder>> idle;
+};
+
+Catalogue::Catalogue() : builders(std::make_unique<Builders>()) {}
+Catalogue::~Catalogue() = default;
+
+Catalogue::Catalogue(Catalogue&& other) noexcept
+    : items(other.items),
+      cesta(std::move(other.cesta)),
+      lines(std::move(other.lines)),
+      files(std::move(other.files)),
+      builders(std::make_unique<Builders>()) {}
+
+Catalogue& Catalogue::operator=(Catalogue&& other) noexcept {
+    items = other.items;
+    cesta = std::move(other.cesta);
+    lines = std::move(other.lines);
+    files = std::move(other.files);
+    builders = std::make_unique<Builders>();
+    return *this;
+}
 
 const LineStart* Catalogue::line(std::string_view button) const {
     for (const LineStart& s : lines)
@@ -29,6 +55,7 @@ DialogResult RecordedDialogs::confirm(const std::string& text, DialogButtons but
 
 BomBuilder::BomBuilder(const Catalogue& catalogue, const InstallationSettings& settings)
     : catalogue_(catalogue),
+      settings_(settings),
       ws_(*catalogue.items, dialogs_, settings, catalogue.cesta, catalogue.files.get()) {}
 
 void BomBuilder::start(const LineStart& s) {
@@ -123,9 +150,22 @@ bool BomBuilder::build(const AssemblyConfig& config) {
 
 Bom build_bom(const AssemblyConfig& config, const Catalogue& catalogue,
               const InstallationSettings& settings) {
-    BomBuilder b(catalogue, settings);
-    if (!b.build(config)) return {};
-    return b.bom();
+    Catalogue::Builders& pool = *catalogue.builders;
+    std::unique_ptr<BomBuilder> b;
+    {
+        const std::lock_guard<std::mutex> lock(pool.mutex);
+        for (auto it = pool.idle.begin(); it != pool.idle.end(); ++it)
+            if (&(*it)->settings() == &settings) {
+                b = std::move(*it);
+                pool.idle.erase(it);
+                break;
+            }
+    }
+    if (!b) b = std::make_unique<BomBuilder>(catalogue, settings);
+    Bom bom = b->build(config) ? b->bom() : Bom{};
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    pool.idle.push_back(std::move(b));
+    return bom;
 }
 
 }  // namespace duno

@@ -39,12 +39,22 @@ struct LineStart {
 // building, so builds on several threads share one (the catalogue builds each index once,
 // on any thread; each file is read once, the known ones before any build).
 struct Catalogue {
+    Catalogue();
+    ~Catalogue();
+    // A moved catalogue keeps no builder of the one it came from.
+    Catalogue(Catalogue&& other) noexcept;
+    Catalogue& operator=(Catalogue&& other) noexcept;
+
     const TDatabaza* items = nullptr;
     std::string cesta;
     std::vector<LineStart> lines;  // in the order of the line buttons
     std::unique_ptr<FilesReadOnce> files = std::make_unique<FilesReadOnce>();
 
     const LineStart* line(std::string_view button) const;
+
+    // The builders build_bom finished with, for its next call on any thread.
+    struct Builders;
+    std::unique_ptr<Builders> builders;
 };
 
 // The messages of a build in their order; a question is answered No (or Cancel), an input
@@ -83,6 +93,7 @@ class BomBuilder {
 
     const AssemblyWorkspace& parts() const { return ws_; }
     const Catalogue& catalogue() const { return catalogue_; }
+    const InstallationSettings& settings() const { return settings_; }
     Bom bom() const { return ws_.bom(); }
     // The messages of the last build.
     const std::vector<std::string>& messages() const { return dialogs_.shown; }
@@ -90,13 +101,15 @@ class BomBuilder {
   private:
     void start(const LineStart& s);
     const Catalogue& catalogue_;
+    const InstallationSettings& settings_;
     RecordedDialogs dialogs_;
     AssemblyWorkspace ws_;
     const LineStart* moduleOf_ = nullptr;  // whose module table the workspace holds
     StringGrid::Revision moduleRevision_{};
 };
 
-// The bill of materials of the configuration; empty when nothing is generated.
+// The bill of materials of the configuration; empty when nothing is generated. Runs in a
+// builder the catalogue keeps from an earlier call (with the same settings) or in a new one.
 Bom build_bom(const AssemblyConfig& config, const Catalogue& catalogue,
               const InstallationSettings& settings);
 
