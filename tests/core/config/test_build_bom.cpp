@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "app/assembly_capture.h"
 #include "app/assembly_catalogue.h"
@@ -8,6 +9,7 @@
 #include "config/assembly_config.h"
 #include "config/build_bom.h"
 #include "generator/assembly_outputs.h"
+#include "generator/price_list.h"
 #include "support/fakes.h"
 #include "support/sample_copy.h"
 
@@ -165,6 +167,43 @@ TEST(BuildBomTest, GivesTheWindowsListForATableOfConfigurations) {
     AssemblyConfig unknown;
     unknown.line = "TL_nieje";
     EXPECT_FALSE(builder.build(unknown));
+}
+
+// build_bom on four threads at once shares the catalogue and its kept builders: every thread
+// gets what one thread got, for every line.
+TEST(BuildBomTest, ThreadsSharingACatalogueGetWhatOneThreadGets) {
+    Window shared;
+    const Catalogue catalogue = catalogue_of(shared.program);
+    const InstallationSettings& settings = shared.program.nastavenia_instalacie;
+    std::vector<AssemblyConfig> configs;
+    {
+        BomBuilder lister(catalogue, settings);
+        for (const PriceListItem& i : price_list_items(lister, {"8"}))
+            if (configs.empty() || configs.back().line != i.button)
+                configs.push_back(price_list_config(i));
+    }
+    ASSERT_EQ(configs.size(), catalogue.lines.size());
+    std::vector<Bom> expected;
+    for (const AssemblyConfig& c : configs) expected.push_back(build_bom(c, catalogue, settings));
+    EXPECT_GE(std::count_if(expected.begin(), expected.end(),
+                            [](const Bom& b) { return !b.lines.empty(); }),
+              10);
+
+    std::vector<std::vector<Bom>> got(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < got.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 3; ++round)
+                for (size_t k = 0; k < configs.size(); ++k) {
+                    const size_t i = (k + t * 5) % configs.size();  // each thread its own order
+                    if (round == 0) got[t].resize(configs.size());
+                    got[t][i] = build_bom(configs[i], catalogue, settings);
+                }
+        });
+    for (std::thread& t : threads) t.join();
+    for (size_t t = 0; t < got.size(); ++t)
+        for (size_t i = 0; i < configs.size(); ++i)
+            EXPECT_EQ(got[t][i], expected[i]) << "thread " << t << " " << configs[i].line;
 }
 
 }  // namespace
