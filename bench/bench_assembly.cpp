@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/assembly_capture.h"
+#include "app/assembly_catalogue.h"
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "base/user_input.h"
@@ -15,6 +17,7 @@
 #include "cli/headless_platform.h"
 #include "config/assembly_config.h"
 #include "config/assembly_workspace.h"
+#include "config/build_bom.h"
 
 namespace {
 
@@ -164,6 +167,43 @@ void BM_BomFromTheWorkspace(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(built.lines.size());
 }
 BENCHMARK(BM_BomFromTheWorkspace)->Unit(benchmark::kMicrosecond);
+
+// BQX 160 / 8 m from its captured configuration, with no window: the line's start, the base
+// settings, the generation, the mask's choices (as generated: no rebuild). Argument 0: one
+// BomBuilder builds it again and again; 1: build_bom itself, which takes the builder the
+// catalogue kept from its last call. Every iteration checks the Bom against the window's.
+void BM_BuildBom(benchmark::State& state) {
+    const bool function = state.range(0) != 0;
+    const SampleCopy sample;
+    cli::HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(sample.folder(), {}, "");
+    m.TypUzivatela = "1";
+    m.inicializacia_DUNO();
+    const Catalogue catalogue = catalogue_of(program);
+    user_click(m.TL_bqx);
+    user_set_text(m.SPC_CB_din, "160");
+    user_set_text(m.SPC_CB_vyska, "8");
+    user_click(m.MASKA_TL_vygenerovat_zostavu);
+    const AssemblyConfig config = capture(m);
+    const Bom built = m.bom();
+    BomBuilder builder(catalogue, program.nastavenia_instalacie);
+    for (auto _ : state) {
+        if (function) {
+            const Bom b = build_bom(config, catalogue, program.nastavenia_instalacie);
+            if (!(b == built)) state.SkipWithError("another bill of materials");
+            benchmark::DoNotOptimize(b);
+        } else {
+            if (!builder.build(config)) state.SkipWithError("nothing generated");
+            const Bom b = builder.bom();
+            if (!(b == built)) state.SkipWithError("another bill of materials");
+            benchmark::DoNotOptimize(b);
+        }
+    }
+    state.counters["lines"] = static_cast<double>(built.lines.size());
+}
+BENCHMARK(BM_BuildBom)->ArgName("build_bom")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The recalculation's own share: the rows taken out of the grid, reckoned, put back.
 void BM_ReckonBqx160(benchmark::State& state) {

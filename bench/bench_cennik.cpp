@@ -2,6 +2,7 @@
 // button offers, every height of the height list) as one run of `duno-cli cennik`, output
 // included.
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -20,19 +21,27 @@ struct SampleCopy {
         root = fs::temp_directory_path() / ("duno-bench-cennik-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::copy(DUNO_SAMPLE_DIR, root, fs::copy_options::recursive);
+        // Installed files are older than the program's run, as a line press expects of an
+        // unchanged catalogue.
+        const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file()) fs::last_write_time(e.path(), hourAgo);
     }
     ~SampleCopy() { fs::remove_all(root); }
     fs::path root;
 };
 
+// The argument is the number of threads (--vlakna).
 void run_price_list(benchmark::State& state, const char* option, const char* file) {
     const SampleCopy sample;
     const std::string out = (sample.root / file).string();
+    const std::string threads = std::to_string(state.range(0));
     std::istringstream in;
     for (auto _ : state) {
         std::ostringstream sout, serr;
-        const int status = duno::cli::run({"--cesta", sample.root.string(), "cennik", option, out},
-                                          sample.root.string(), in, sout, serr);
+        const int status = duno::cli::run(
+            {"--cesta", sample.root.string(), "cennik", "--vlakna", threads, option, out},
+            sample.root.string(), in, sout, serr);
         if (status != 0) state.SkipWithError(serr.str().c_str());
     }
     std::vector<std::string> lines;
@@ -49,7 +58,19 @@ void run_price_list(benchmark::State& state, const char* option, const char* fil
 void BM_PriceListCsv(benchmark::State& state) { run_price_list(state, "--csv", "cennik.csv"); }
 void BM_PriceListXlsx(benchmark::State& state) { run_price_list(state, "--xlsx", "cennik.xlsx"); }
 
-BENCHMARK(BM_PriceListCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PriceListXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PriceListCsv)
+    ->ArgName("vlakna")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK(BM_PriceListXlsx)
+    ->ArgName("vlakna")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <thread>
 #include <xlsxwriter.h>
 
+#include "app/assembly_catalogue.h"
 #include "app/program.h"
 #include "base/atomic_file.h"
 #include "base/funkcie.h"
@@ -29,12 +30,13 @@ namespace {
 
 const char* kHelp =
     "Použitie: duno-cli [--cesta PRIEČINOK] cennik [--vysky ZOZNAM] [--csv SÚBOR] [--xlsx "
-    "SÚBOR]\n"
+    "SÚBOR] [--vlakna N]\n"
     "  --vysky ZOZNAM   výšky v m oddelené čiarkou (5,8,12,5 je 5, 8 a 12,5 m);\n"
     "                   predvolené: každá výška zoznamu SPC_CB_vyska\n"
     "  --csv SÚBOR      cenník ako CSV (Windows-1250, \";\", desatinná čiarka)\n"
     "  --xlsx SÚBOR     cenník ako zošit XLSX, jeden hárok na produktový rad\n"
-    "  --vlakna N       počet vlákien (predvolené: počet jadier); výsledok je rovnaký\n";
+    "  --vlakna N       počet vlákien 1 až 256 (predvolené: počet jadier); výsledok je\n"
+    "                   rovnaký pri každom počte\n";
 
 struct Options {
     std::vector<std::string> heights;
@@ -138,8 +140,8 @@ std::string joined_messages(const PriceListRow& r) {
 
 std::vector<std::string> cells(const PriceListRow& r) {
     const AssemblyOutputs& o = r.out;
-    return {r.item.line->line,
-            r.item.line->button->Name,
+    return {r.item.line,
+            r.item.button,
             r.item.dn1,
             r.item.dn2,
             r.item.vyska,
@@ -214,7 +216,7 @@ bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) 
     std::vector<std::string> order;
     std::map<std::string, std::vector<const PriceListRow*>> families;
     for (const PriceListRow& r : rows) {
-        const std::string family = r.item.line->line;
+        const std::string family = r.item.line;
         if (!families.count(family)) order.push_back(family);
         families[family].push_back(&r);
     }
@@ -265,61 +267,43 @@ bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) 
     return ok && write_file_atomic(path, bytes);
 }
 
-// The same item in another window: its line button of the same name.
-PriceListItem in_window(const PriceListItem& item, const TDUNO_systems& m) {
-    PriceListItem i = item;
-    for (const LineButton& b : m.line_buttons())
-        if (b.button->Name == item.line->button->Name) i.line = &b;
-    return i;
-}
-
-// A window of its own for a worker thread, started as the command starts its window.
-struct Worker {
-    HeadlessPlatform hp;
-    Program program{hp.platform};
-    TDUNO_systems& m = program.DUNO_systems;
-    std::unique_ptr<PriceList> list;
-    Worker() {
-        m.FormCreate(cesta(), {}, "");
-        m.TypUzivatela = "0";  // the dealer role: the staff role needs the installation's login
-        m.inicializacia_DUNO();
-        list = std::make_unique<PriceList>(m, [this] {
-            std::vector<std::string> t;
-            t.swap(hp.dialogs.shown);
-            return t;
-        });
-    }
-};
-
-// Builds every item, the first share in the command's own window and each further share in
-// a window of its own on another thread. Shares are consecutive runs of items with about as
-// many items each, so a window presses few line buttons; every assembly starts from its
-// line's freshly pressed window, so no row depends on which window built it.
-std::vector<PriceListRow> build_all(PriceList& own, const TDUNO_systems& ownWindow,
+// Builds every item on `threads` threads sharing the one catalogue, each with a builder of
+// its own. The work is handed out in chunks of one line and diameter (its heights), so a
+// builder keeps its line's module table; every item is built from its configuration alone,
+// so no row depends on which thread built it or what it built before, and the rows stay in
+// item order.
+std::vector<PriceListRow> build_all(const Catalogue& catalogue,
+                                    const InstallationSettings& settings,
                                     const std::vector<PriceListItem>& items, unsigned threads,
                                     const std::function<void(size_t)>& progress) {
-    const size_t n = std::max<size_t>(1, std::min<size_t>(threads, items.size()));
+    std::vector<std::pair<size_t, size_t>> chunks;  // [begin, end) of items
+    for (size_t i = 0; i < items.size();) {
+        size_t j = i + 1;
+        while (j < items.size() && items[j].button == items[i].button &&
+               items[j].dn1 == items[i].dn1 && items[j].dn2 == items[i].dn2)
+            ++j;
+        chunks.emplace_back(i, j);
+        i = j;
+    }
+    const size_t n = std::max<size_t>(1, std::min<size_t>(threads, chunks.size()));
     std::vector<PriceListRow> rows(items.size());
-    std::atomic<size_t> done{0};
-    auto work = [&](PriceList& list, const TDUNO_systems& m, size_t share) {
+    std::atomic<size_t> next{0}, done{0};
+    auto work = [&] {
         const BezStop quiet;  // thousands of assemblies: the log keeps the real errors
-        const size_t begin = items.size() * share / n, end = items.size() * (share + 1) / n;
-        for (size_t i = begin; i < end; ++i) {
-            try {
-                rows[i] = list.build(in_window(items[i], m));
-            } catch (const std::exception& e) {
-                rows[i].hlasenia = {e.what()};
+        BomBuilder builder(catalogue, settings);
+        for (size_t c = next++; c < chunks.size(); c = next++)
+            for (size_t i = chunks[c].first; i < chunks[c].second; ++i) {
+                try {
+                    rows[i] = build_price_list_row(builder, items[i]);
+                } catch (const std::exception& e) {
+                    rows[i].item = items[i];
+                    rows[i].hlasenia = {e.what()};
+                }
+                ++done;
             }
-            rows[i].item = items[i];
-            ++done;
-        }
     };
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < n; ++t)
-        pool.emplace_back([&work, t] {
-            Worker w;  // a window of its own
-            work(*w.list, w.m, t);
-        });
+    for (size_t t = 1; t < n; ++t) pool.emplace_back(work);
     std::thread watch;
     if (progress)
         watch = std::thread([&] {
@@ -329,7 +313,7 @@ std::vector<PriceListRow> build_all(PriceList& own, const TDUNO_systems& ownWind
                 if (const size_t d = done; d != shown) progress(shown = d);
             }
         });
-    work(own, ownWindow, 0);
+    work();
     for (std::thread& t : pool) t.join();
     if (watch.joinable()) watch.join();
     return rows;
@@ -357,12 +341,34 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitUsage;
     }
 
-    // The command's own window lists the items and builds the first share.
-    Worker own;
-    PriceList& list = *own.list;
-    const TDUNO_systems& m = own.m;
-
-    const std::vector<PriceListItem> items = list.items(o.heights);
+    // The program's window presses each line once for the catalogue; the builds then need
+    // no window.
+    // At the tool's exit the program's objects are left to the system (see
+    // leaving_objects_at_exit).
+    struct Objects {
+        HeadlessPlatform hp;
+        Program program{hp.platform};
+        Catalogue catalogue;
+    };
+    auto objects = std::make_unique<Objects>();
+    struct Leave {
+        std::unique_ptr<Objects>& objects;
+        ~Leave() {
+            if (leaving_objects_at_exit()) keep_until_exit(objects.release());
+        }
+    } leave{objects};
+    Program& program = objects->program;
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(cesta(), {}, "");
+    m.TypUzivatela = "0";  // the dealer role: the staff role needs the installation's login
+    m.inicializacia_DUNO();
+    objects->catalogue = catalogue_of(program);
+    const Catalogue& catalogue = objects->catalogue;
+    std::vector<PriceListItem> items;
+    {
+        BomBuilder lister(catalogue, program.nastavenia_instalacie);
+        items = price_list_items(lister, o.heights);
+    }
     const unsigned threads =
         o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());
     std::function<void(size_t)> progress;
@@ -370,14 +376,15 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
         progress = [&err, total = items.size()](size_t done) {
             err << "\rZostavy: " << done << " / " << total << std::flush;
         };
-    const std::vector<PriceListRow> rows = build_all(list, m, items, threads, progress);
+    const std::vector<PriceListRow> rows =
+        build_all(catalogue, program.nastavenia_instalacie, items, threads, progress);
     bool clean = true;
     if (progressOnTerminal && !items.empty()) err << "\n";
     for (const PriceListRow& r : rows) {
         if (r.hlasenia.empty()) continue;
         clean = false;
         const PriceListItem& item = r.item;
-        err << "Zostava " << item.line->button->Name << " DN " << item.dn1
+        err << "Zostava " << item.button << " DN " << item.dn1
             << (item.dn2.empty() ? "" : "/" + item.dn2) << " výška " << item.vyska
             << " m: " << joined_messages(r) << "\n";
     }

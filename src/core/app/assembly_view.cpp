@@ -21,6 +21,7 @@ AssemblyView TDUNO_systems::assembly_view() {
                         program_.platform.dialogs,
                         program_.nastavenia_instalacie,
                         cesta,
+                        FilesAsTheyAre::instance(),
                         &rebuilt_in_step_};
 }
 
@@ -103,7 +104,15 @@ void TDUNO_systems::Rozdel_vysky_kombinovaneho_komina(const std::string& dn1,
     rozdel_vysky_kombinovaneho_komina(v, dn1, dn2);
 }
 
-void TDUNO_systems::wire_reduction_events() {
+void TDUNO_systems::wire_mask_events() {
+    for (const MaskGroup& g : mask_groups()) {
+        g.box->OnClick = [this](Control& c) { d_MeidingerClick(c); };
+        for (Control* o : g.options) o->OnClick = [this](Control& c) { d_MeidingerClick(c); };
+    }
+    for (Control* c : count_boxes()) {
+        c->OnClick = [this](Control& s) { d_MeidingerClick(s); };
+        c->OnChange = [this](Control& s) { d_MeidingerClick(s); };
+    }
     for (Control* c : {&dR_DN1, &dR_DN3, &dCB_LS, &dCB_RTYP})
         c->OnClick = [this](Control& s) { dR_DN1Click(s); };
     dcb_predlzenie.OnClick = [this](Control& s) { dcb_predlzenieClick(s); };

@@ -33,7 +33,8 @@ TDUNO_systems::TDUNO_systems(Program& program)
     wire_events();
     wire_spec_events();
     wire_config_events();
-    wire_reduction_events();
+    wire_mask_events();
+    wire_info_events();
     wire_quick_search_events();
     wire_update_events();
     on_running_metres = [this] { Prepocet_bezne_metre(); };

@@ -193,7 +193,8 @@ class TDUNO_systems : public MainWindowRegistry,
     // The catalogue's load empties and fills the code and name lists.
     void wire_catalogue_lists(TDatabaza& databaza);
 
-    // Element information (settings/element_info.cpp).
+    // Element information (app/element_info.cpp).
+    void wire_info_events();
     void zobraz_info_prvku(const std::string& code);
     void dRura_1000mmMouseMove(Control& Sender);
     void d_konzolaMouseLeave(Control& Sender);
@@ -297,7 +298,7 @@ class TDUNO_systems : public MainWindowRegistry,
     void run_running_metres();
     void apply_mask_exclusions(Control& sender);
     void wire_config_events();
-    void wire_reduction_events();
+    void wire_mask_events();  // the mask options, count boxes and sub-choices
     void wire_quick_search_events();
     void wire_update_events();
     void download_and_install();

@@ -61,6 +61,9 @@ struct Control {
     std::function<void(Control&)> OnDblClick;
     std::function<void(Control&)> OnEnter;
     std::function<void(Control&)> OnExit;
+    // The pointer moving over the control with no button held, and leaving it.
+    std::function<void(Control&)> OnMouseMove;
+    std::function<void(Control&)> OnMouseLeave;
 
     bool IsToggle() const {
         return Kind == ControlKind::CheckBox || Kind == ControlKind::RadioButton;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -195,6 +196,35 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The grammar of a number text: blanks, sign, digits, "," digits, exponent, blanks.
 bool parse_float(const std::string& s, float& value) {
+    // Most texts are short plain decimals: digits at most 2^24 over a power of ten at most
+    // 10^10 are both exact floats, so their quotient is the correctly rounded value that
+    // from_chars gives too.
+    {
+        static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+        size_t i = 0;
+        const size_t n = s.size();
+        const bool negative = n > 0 && s[0] == '-';
+        if (negative || (n > 0 && s[0] == '+')) ++i;
+        std::uint32_t whole = 0;
+        size_t digits = 0, decimals = 0;
+        bool small = true;
+        for (; i < n && is_digit(s[i]); ++i, ++digits) {
+            whole = whole * 10 + static_cast<std::uint32_t>(s[i] - '0');
+            small = small && whole <= (1u << 24);
+        }
+        if (i < n && s[i] == ',') {
+            for (++i; i < n && is_digit(s[i]); ++i, ++digits, ++decimals) {
+                whole = whole * 10 + static_cast<std::uint32_t>(s[i] - '0');
+                small = small && whole <= (1u << 24);
+            }
+        }
+        if (i == n && digits > 0 && small && digits <= 9 && decimals <= 10) {
+            const float v = static_cast<float>(whole) / kPow10[decimals];
+            value = negative ? -v : v;
+            return true;
+        }
+    }
     size_t i = 0, n = s.size();
     while (i < n && is_blank(s[i])) ++i;
     std::string c;  // the same number in the C locale's form
@@ -257,15 +287,23 @@ std::string Cislo_na_text(float value) {
         // A float times 100 is exact in double, and so is adding the half: rounding half away
         // from zero on the exact value without printing it.
         const auto cents = static_cast<unsigned long long>(std::floor(mag * 100.0 + 0.5));
-        std::string out = std::to_string(cents / 100);
-        const unsigned frac = static_cast<unsigned>(cents % 100);
+        // Written backwards into a buffer: the totals print thousands of these.
+        char buf[32];
+        char* const end = buf + sizeof buf;
+        char* p = end;
+        const auto frac = static_cast<unsigned>(cents % 100);
         if (frac != 0) {
-            out += ',';
-            out += static_cast<char>('0' + frac / 10);
-            if (frac % 10 != 0) out += static_cast<char>('0' + frac % 10);
+            if (frac % 10 != 0) *--p = static_cast<char>('0' + frac % 10);
+            *--p = static_cast<char>('0' + frac / 10);
+            *--p = ',';
         }
-        if (v < 0 && out != "0") out.insert(0, "-");
-        return out;
+        unsigned long long whole = cents / 100;
+        do {
+            *--p = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (v < 0 && cents != 0) *--p = '-';
+        return std::string(p, end);
     }
     char buf[512];
     // Enough fraction digits that the first three are the exact binary value's digits.

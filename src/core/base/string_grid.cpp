@@ -62,6 +62,21 @@ void StringGrid::SetCell(int col, int row, std::string text) {
     r[static_cast<size_t>(col)] = std::move(text);
 }
 
+void StringGrid::SetCellText(int col, int row, std::string_view text) {
+    if (col < 0 || row < 0) return;
+    ++edits_.count;
+    if (row >= static_cast<int>(rows_.size())) {
+        if (text.empty()) return;
+        rows_.resize(static_cast<size_t>(row) + 1);
+    }
+    auto& r = rows_[static_cast<size_t>(row)];
+    if (col >= static_cast<int>(r.size())) {
+        if (text.empty()) return;
+        r.resize(static_cast<size_t>(std::max(col + 1, colCount_)));
+    }
+    r[static_cast<size_t>(col)].assign(text);
+}
+
 void StringGrid::ClearFrom(int col, int row) {
     col = std::max(col, 0);
     row = std::max(row, 0);

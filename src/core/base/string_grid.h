@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace duno {
@@ -40,6 +41,9 @@ class StringGrid {
 
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
+    // The same, copying into the cell's own storage (no allocation once the cell held as
+    // long a text).
+    void SetCellText(int col, int row, std::string_view text);
 
     // Empties every cell from (col, row) to the counts' end, as SetCell(c, r, "") on each would.
     void ClearFrom(int col, int row);

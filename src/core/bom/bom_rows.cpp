@@ -80,7 +80,8 @@ int Sucet_sucinov_stlpcov(const StringGrid& grid, int columnA, int columnB) {
 
 void copy_catalogue_columns(StringGrid& grid, int row, const TDatabaza& databaza,
                             int catalogueRow) {
-    for (const auto& m : kMap) grid.SetCell(m[0], row, databaza.TAB1.Cell(m[1], catalogueRow));
+    for (const auto& m : kMap)
+        grid.SetCellText(m[0], row, databaza.TAB1.Cell(m[1], catalogueRow).view());
 }
 
 void Pridaj_prvok_do_specifikacie(StringGrid& grid, const TDatabaza& databaza, Dialogs& dialogs,

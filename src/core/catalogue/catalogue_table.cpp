@@ -18,7 +18,10 @@ std::size_t hash_of(std::string_view text) { return std::hash<std::string_view>{
 
 }  // namespace
 
-CatalogueTable::CatalogueTable() { revision_.epoch = fresh_epoch(); }
+CatalogueTable::CatalogueTable()
+    : indexed_(std::make_unique<std::array<std::once_flag, kColumns>>()) {
+    revision_.epoch = fresh_epoch();
+}
 
 CatalogueTable::Builder::Builder(char* text, std::size_t size, std::size_t rows)
     : text_(text), size_(size), offsets_(new std::uint32_t[rows * kColumns]) {}
@@ -45,6 +48,7 @@ void CatalogueTable::Builder::finish_into(CatalogueTable& table, int indexedColu
     table.numberAt_.back() = static_cast<std::uint32_t>(table.numbers_.size());
     table.revision_ = {fresh_epoch(), 0};
     for (auto& idx : table.indexes_) idx = Index();
+    table.indexed_ = std::make_unique<std::array<std::once_flag, kColumns>>();
     if (indexedColumn >= 0 && indexedColumn < kColumns) table.index_for(indexedColumn);
 }
 
@@ -69,7 +73,14 @@ CatalogueCell CatalogueTable::Cell(int col, int row) const {
 
 const CatalogueTable::Index& CatalogueTable::index_for(int column) const {
     Index& idx = indexes_[static_cast<std::size_t>(column)];
-    if (!idx.empty() || rowCount_ <= 1) return idx;
+    if (rowCount_ <= 1) return idx;
+    if (!indexed_) indexed_ = std::make_unique<std::array<std::once_flag, kColumns>>();
+    std::call_once((*indexed_)[static_cast<std::size_t>(column)],
+                   [this, column, &idx] { build_index(column, idx); });
+    return idx;
+}
+
+void CatalogueTable::build_index(int column, Index& idx) const {
     // Rows past the element after the last all read empty but for its number: the first of
     // them stands for all.
     const int last = std::min(rowCount_ - 1, elements_ + 2);
@@ -87,7 +98,6 @@ const CatalogueTable::Index& CatalogueTable::index_for(int column) const {
             if (Cell(column, static_cast<int>(idx[s])).view() == text) break;  // keeps the first
         }
     }
-    return idx;
 }
 
 int CatalogueTable::find(int column, std::string_view text) const {

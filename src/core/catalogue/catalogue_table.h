@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -101,6 +102,7 @@ class CatalogueTable {
     };
     using Index = std::vector<std::uint32_t>;  // open addressing: row + 1, 0 for a free slot
     const Index& index_for(int column) const;
+    void build_index(int column, Index& idx) const;
     std::string_view number(int n) const;
 
     std::unique_ptr<char, Free> text_;
@@ -113,7 +115,10 @@ class CatalogueTable {
     std::string numbers_;                  // "0" "1" "2" ... as one text
     std::vector<std::uint32_t> numberAt_;  // where number n starts; one past the last
     StringGrid::Revision revision_;
+    // Each column's index is built once, at its first lookup, also when several threads
+    // share the table.
     mutable std::array<Index, kColumns> indexes_;
+    mutable std::unique_ptr<std::array<std::once_flag, kColumns>> indexed_;
 };
 
 }  // namespace duno

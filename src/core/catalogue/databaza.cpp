@@ -172,11 +172,16 @@ int TDatabaza::PrvokToIndex(const std::string& retazec, int stlpec) const {
 }
 
 std::string TDatabaza::Text_Prvok_STLPEC(const std::string& retazec, int stlpec) {
+    return Text_Prvok_STLPEC(retazec, stlpec, dialogs_);
+}
+
+std::string TDatabaza::Text_Prvok_STLPEC(const std::string& retazec, int stlpec,
+                                         Dialogs& dialogs) const {
     if (retazec.empty()) return {};
     int row = row_of(retazec);
     if (row == 0) {
         const std::string msg = "Chyba: nenašiel:" + retazec;
-        dialogs_.message(msg);
+        dialogs.message(msg);
         zapis_chybu(msg);
         return "Prvok neexistuje.";
     }

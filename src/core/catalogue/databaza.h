@@ -43,6 +43,9 @@ class TDatabaza : public WindowModel {
     bool Existuje_prvok(const std::string& nazov_prvku) const;
     int PrvokToIndex(const std::string& retazec, int stlpec) const;
     std::string Text_Prvok_STLPEC(const std::string& retazec, int stlpec);
+    // The same, saying a missing element through the caller's dialogs: a catalogue shared by
+    // builds on several threads is only read.
+    std::string Text_Prvok_STLPEC(const std::string& retazec, int stlpec, Dialogs& dialogs) const;
 
     // Whether the last load read the whole file, with at least one element under the title
     // line and its last line not cut short. The program goes on either way; the command line

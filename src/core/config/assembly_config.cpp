@@ -1,38 +1,11 @@
 #include "config/assembly_config.h"
 
-#include "app/main_window.h"
-#include "base/user_input.h"
-
 namespace duno {
 
 namespace {
 
 constexpr std::string_view kHeader = "DUNO-ZOSTAVA ";
 constexpr std::string_view kLineKey = "tlacidlo";
-
-bool is_choice(const Control& c) {
-    switch (c.Kind) {
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
-        case ControlKind::ComboBox:
-        case ControlKind::Edit:
-            // The pipe slots are what a rebuild derives, not what a user chose.
-            return c.Name.rfind("BM_", 0) != 0;
-        default:
-            return false;
-    }
-}
-
-std::string state_of(const Control& c) {
-    if (c.IsToggle()) return c.Checked ? "1" : "0";
-    return c.Text;
-}
-
-bool inside(const Control& c, const Control& panel) {
-    for (const Control* p = c.Parent; p; p = p->Parent)
-        if (p == &panel) return true;
-    return false;
-}
 
 std::string escaped(const std::string& v) {
     std::string out;
@@ -67,20 +40,6 @@ bool unescaped(std::string_view v, std::string& out) {
             return false;
     }
     return true;
-}
-
-// A list takes a text as a user's pick does: the matching item, or none.
-void set_quietly(Control& c, const std::string& value) {
-    if (c.IsToggle()) {
-        c.Checked = value == "1";
-        return;
-    }
-    c.Text = value;
-    if (c.Kind == ControlKind::ComboBox) {
-        c.ItemIndex = -1;
-        for (size_t i = 0; i < c.Items.size(); ++i)
-            if (c.Items[i] == value) c.ItemIndex = static_cast<int>(i);
-    }
 }
 
 }  // namespace
@@ -140,66 +99,6 @@ const std::string* AssemblyConfig::choice(const std::string& name) const {
     for (const auto& [n, v] : choices)
         if (n == name) return &v;
     return nullptr;
-}
-
-AssemblyConfig capture(const TDUNO_systems& m) {
-    AssemblyConfig c;
-    c.line = m.tlacidlo;
-    for (const Control* control : m.configuration_controls())
-        if (is_choice(*control)) c.choices.emplace_back(control->Name, state_of(*control));
-    c.choices.emplace_back(m.SPC_CB_mnozstvo.Name, m.SPC_CB_mnozstvo.Text);
-    return c;
-}
-
-bool apply(const AssemblyConfig& config, TDUNO_systems& m) {
-    Control* button = m.registry.find(config.line);
-    if (!button || !m.line_button(*button)) return false;
-    user_click(*button);
-
-    // The base settings as a user sets them: each through its own handler.
-    auto set_by_hand = [](Control& c, const std::string& value) {
-        if (state_of(c) == value) return;
-        if (c.IsToggle()) {
-            if (value == "1" || c.Kind == ControlKind::CheckBox) user_click(c);
-        } else {
-            user_set_text(c, value);
-        }
-    };
-    for (const auto& [name, value] : config.choices) {
-        Control* c = m.registry.find(name);
-        if (c && is_choice(*c) && inside(*c, m.Panel_zakladne_nastavenia)) set_by_hand(*c, value);
-    }
-    user_click(m.MASKA_TL_vygenerovat_zostavu);
-
-    // The mask's ticks are taken as they stood (they already obey the exclusions); the lists
-    // then run their handlers in order, since one list fills the next (the reduction
-    // selectors), and one rebuild ends it.
-    std::vector<std::pair<Control*, const std::string*>> lists;
-    for (const auto& [name, value] : config.choices) {
-        Control* c = m.registry.find(name);
-        if (!c || !is_choice(*c) || inside(*c, m.Panel_zakladne_nastavenia)) continue;
-        if (c == &m.SPC_CB_mnozstvo || c == &m.SPC_meno_specifikacie) continue;
-        if (c->IsToggle())
-            set_quietly(*c, value);
-        else
-            lists.emplace_back(c, &value);
-    }
-    m.user_step([&] {
-        for (auto& [c, value] : lists) {
-            if (c->Text == *value) continue;
-            set_quietly(*c, *value);
-            if (c->OnChange)
-                c->OnChange(*c);
-            else if (c->OnClick)
-                c->OnClick(*c);
-        }
-        m.d_MeidingerClick(m.MASKA_TL_vygenerovat_zostavu);
-    });
-    if (const std::string* name = config.choice(m.SPC_meno_specifikacie.Name))
-        if (*name != m.SPC_meno_specifikacie.Text) user_set_text(m.SPC_meno_specifikacie, *name);
-    if (const std::string* count = config.choice(m.SPC_CB_mnozstvo.Name))
-        if (*count != m.SPC_CB_mnozstvo.Text) user_set_text(m.SPC_CB_mnozstvo, *count);
-    return true;
 }
 
 }  // namespace duno

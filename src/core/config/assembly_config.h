@@ -8,8 +8,6 @@
 
 namespace duno {
 
-class TDUNO_systems;
-
 // Everything a user chose for one assembly, as a value: the line button and, in the window's
 // control order, every choice of the base settings, the assembly header and the mask (ticks,
 // list and field texts), and the number of assemblies. What the rules derive from them
@@ -35,12 +33,5 @@ struct AssemblyConfig {
     // The choice of a control, or nullptr.
     const std::string* choice(const std::string& name) const;
 };
-
-// The configuration of the window's assembly; empty line when no line button was pressed.
-AssemblyConfig capture(const TDUNO_systems& window);
-// Builds the configuration's assembly in the window as a user would: the line button, the base
-// settings, "Vytvoriť komínovú zostavu", then the mask's choices and one rebuild. The window
-// must show a quotation's line choice. False, with nothing done, for a line button it has not.
-bool apply(const AssemblyConfig& config, TDUNO_systems& window);
 
 }  // namespace duno

@@ -13,6 +13,7 @@
 #include "bom/summary_part.h"
 #include "config/assembly_header_part.h"
 #include "config/base_settings_part.h"
+#include "config/installation_files.h"
 #include "config/line_state.h"
 #include "config/mask_part.h"
 #include "config/running_metres_part.h"
@@ -30,11 +31,12 @@ struct AssemblyView {
     RunningMetresPart& metres;
     SpecPart& spec;
     SummaryPart& summary;
-    TDatabaza& catalogue;
+    const TDatabaza& catalogue;  // only read: builds on several threads share one
     Dialogs& dialogs;
     const InstallationSettings& settings;
     const std::string& cesta;  // the installation folder
-    bool* rebuilt = nullptr;   // set when the list is rebuilt from the mask
+    const InstallationFiles& files;
+    bool* rebuilt = nullptr;  // set when the list is rebuilt from the mask
 
     // An option from its row of the module table: code, caption from the catalogue, tick.
     void nastav_volbu(const StringGrid& tabulka, int stlpec, Control& volba, int riadok);
@@ -44,6 +46,10 @@ struct AssemblyView {
     void Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code,
                                       const std::string& count);
 };
+
+// A diameter chosen in the base settings (SPC_CB_din, or the ZENTA and FLAV lists): what it
+// shows, the module column and the block types of the KAMIR lines.
+void diameter_click(AssemblyView& w);
 
 // The mask activation: the chosen line's diameter column, captions and the group rules.
 void aktivuj_prvky(AssemblyView& w);
@@ -58,6 +64,10 @@ void prepocitaj_tabulku(AssemblyView& w);
 void apply_mask_exclusions(AssemblyView& w, Control& sender);
 // A click on a mask option, group box or count box: exclusions, insulation ticks, rebuild.
 void mask_option_click(AssemblyView& w, Control& sender);
+
+// The list's full recalculation ("Prepočítať", a changed number of assemblies): the running
+// metres when they follow the list, the recalculation, the sort and the summary.
+void full_recalculation(AssemblyView& w);
 
 // The generation's activation: the typed height becomes the required one, then the mask is
 // activated twice.

@@ -4,8 +4,9 @@
 
 namespace duno {
 
-AssemblyWorkspace::AssemblyWorkspace(TDatabaza& catalogue, Dialogs& dialogs,
-                                     const InstallationSettings& settings, std::string cesta)
+AssemblyWorkspace::AssemblyWorkspace(const TDatabaza& catalogue, Dialogs& dialogs,
+                                     const InstallationSettings& settings, std::string cesta,
+                                     const InstallationFiles* files)
     : Panel_zakladne_nastavenia(registry, "Panel_zakladne_nastavenia", ControlKind::Panel),
       Panel_hlavicka(registry, "Panel_hlavicka", ControlKind::Panel),
       Panel_specifikacia(registry, "Panel_specifikacia", ControlKind::Panel),
@@ -18,13 +19,14 @@ AssemblyWorkspace::AssemblyWorkspace(TDatabaza& catalogue, Dialogs& dialogs,
       catalogue_(catalogue),
       dialogs_(dialogs),
       settings_(settings),
-      cesta_(std::move(cesta)) {
+      cesta_(std::move(cesta)),
+      files_(files ? *files : FilesAsTheyAre::instance()) {
     wire_events();
 }
 
 AssemblyView AssemblyWorkspace::view() {
-    return AssemblyView{registry, line,    base,       header,   mask,      metres,
-                        spec,     summary, catalogue_, dialogs_, settings_, cesta_};
+    return AssemblyView{registry, line,       base,     header,    mask,   metres, spec,
+                        summary,  catalogue_, dialogs_, settings_, cesta_, files_};
 }
 
 // The same events the window wires between these parts, without its user steps: a workspace
@@ -41,6 +43,14 @@ void AssemblyWorkspace::wire_events() {
     for (Control* c : mask.count_boxes()) {
         c->OnClick = option;
         c->OnChange = option;
+    }
+    for (Control* c : {&base.SPC_CB_din, &base.SPC_CB_dinZENTA, &base.SPC_CB_dinFLAV}) {
+        auto diameter = [this](Control&) {
+            AssemblyView v = view();
+            diameter_click(v);
+        };
+        c->OnClick = diameter;
+        c->OnChange = diameter;
     }
     for (Control* c : {&mask.dR_DN1, &mask.dR_DN3, &mask.dCB_LS, &mask.dCB_RTYP})
         c->OnClick = [this](Control& s) {

@@ -25,20 +25,20 @@ class TDatabaza;
 
 class AssemblyWorkspace {
   public:
-    AssemblyWorkspace(TDatabaza& catalogue, Dialogs& dialogs, const InstallationSettings& settings,
-                      std::string cesta);
+    // Without files given, the files are read as they are at every question.
+    AssemblyWorkspace(const TDatabaza& catalogue, Dialogs& dialogs,
+                      const InstallationSettings& settings, std::string cesta,
+                      const InstallationFiles* files = nullptr);
     AssemblyWorkspace(const AssemblyWorkspace&) = delete;
     AssemblyWorkspace& operator=(const AssemblyWorkspace&) = delete;
 
     ControlRegistry registry;
 
-  private:
     // The panels the parts' controls sit on.
     Control Panel_zakladne_nastavenia;
     Control Panel_hlavicka;
     Control Panel_specifikacia;
 
-  public:
     BaseSettingsPart base;
     AssemblyHeaderPart header;
     LineState line;
@@ -59,10 +59,11 @@ class AssemblyWorkspace {
 
   private:
     void wire_events();
-    TDatabaza& catalogue_;
+    const TDatabaza& catalogue_;
     Dialogs& dialogs_;
     const InstallationSettings& settings_;
     std::string cesta_;
+    const InstallationFiles& files_;
 };
 
 }  // namespace duno

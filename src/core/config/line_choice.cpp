@@ -6,25 +6,10 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "base/line_families.h"
-#include "config/dn_columns.h"
+#include "config/assembly_view.h"
 #include "config/item_lists.h"
 
 namespace duno {
-
-namespace {
-
-// The converter of the "Prevodník" tab for each one-flue KAMIR diameter.
-const char* kamir_converter(const std::string& dn) {
-    static const std::pair<const char*, const char*> table[] = {
-        {"120/120", "DN 140 mm"}, {"140/140", "DN 160 mm"}, {"160/160", "DN 180 mm"},
-        {"180/180", "DN 200 mm"}, {"200/200", "DN 225 mm"}, {"250/250", "DN 270 mm"},
-    };
-    for (const auto& [text, label] : table)
-        if (dn == text) return label;
-    return nullptr;
-}
-
-}  // namespace
 
 void TDUNO_systems::v_sys_RVQFClick(Control& Sender) {
     const LineButton* pressed = line_button(Sender);
@@ -186,44 +171,8 @@ void TDUNO_systems::SPC_nacitaj_masku() {
 }
 
 void TDUNO_systems::SPC_CB_dinClick(Control&) {
-    if (otvoreny_system == "ZENTA") PPnapojenie1.Visible = SPC_CB_din.Text != "140";
-
-    if (otvoreny_system == "ZENTA-FLAV") {
-        PPnapojenie1.Visible = SPC_CB_dinZENTA.Text != "140";
-        const std::string joined = SPC_CB_dinZENTA.Text + SPC_CB_dinFLAV.Text;
-        auto it = std::find(SPC_CB_din.Items.begin(), SPC_CB_din.Items.end(), joined);
-        if (it != SPC_CB_din.Items.end()) {
-            SPC_CB_din.ItemIndex = static_cast<int>(it - SPC_CB_din.Items.begin());
-            SPC_CB_din.Text = joined;
-        } else {
-            SPC_CB_din.ItemIndex = -1;
-            SPC_CB_din.Text.clear();
-        }
-    }
-
-    if (otvoreny_system == "RVQF") {
-        const std::string& t = SPC_CB_din.Text;
-        if (t == "130" || t == "150" || t == "180" || t == "200") {
-            PP_Pplastou.Visible = true;
-        } else {
-            PP_Pplastou.Visible = false;
-            rrJP.SetChecked(true);
-        }
-    }
-
-    if (is_kamir(otvoreny_system)) {
-        pc_kamir.Visible = true;
-        Panel_KAMIR.Visible = true;
-        const std::string& t = SPC_CB_din.Text;
-        if (int column = dn_column(otvoreny_system, t); column != 0) DN_v_stlpci = column;
-        if (const char* converter = kamir_converter(t)) pLA1.Caption = converter;
-        pLA2.Caption = t.substr(0, 3) + "mm";
-        pLA3.Caption = pLA2.Caption;
-        const std::pair<Control*, int> types[] = {{&rb_t1, 6},   {&rb_t2, 100}, {&rb_t3, 101},
-                                                  {&rb_t4, 102}, {&rb_t5, 103}, {&rb_t6, 104}};
-        for (const auto& [rb, row] : types) nastav_volbu(spec_TABULKA, DN_v_stlpci, *rb, row);
-        TabSheetTvarnica.Visible = !vetracia_sachta;
-    }
+    AssemblyView v = assembly_view();
+    diameter_click(v);
 }
 
 void TDUNO_systems::SPC_CB_vyskaKeyPress(Control&, char32_t& Key) { number_key(Key); }
@@ -262,14 +211,6 @@ void TDUNO_systems::wire_config_events() {
 
     Button11.OnClick = [this](Control&) { Button11Click(); };
     Button1.OnClick = [this](Control&) { Button1Click(); };
-    for (const MaskGroup& g : mask_groups()) {
-        g.box->OnClick = [this](Control& c) { d_MeidingerClick(c); };
-        for (Control* o : g.options) o->OnClick = [this](Control& c) { d_MeidingerClick(c); };
-    }
-    for (Control* c : count_boxes()) {
-        c->OnClick = [this](Control& s) { d_MeidingerClick(s); };
-        c->OnChange = [this](Control& s) { d_MeidingerClick(s); };
-    }
 }
 
 }  // namespace duno

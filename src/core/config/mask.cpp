@@ -97,11 +97,11 @@ void AssemblyView::nastav_volbu(const StringGrid& tabulka, int stlpec, Control& 
         volba.Enabled = volba.Visible;
         if (!volba.Visible) return;
         volba.Hint = kod;
-        TDatabaza& db = catalogue;
+        const TDatabaza& db = catalogue;
         if (db.Existuje_prvok(kod)) {
-            volba.Caption = line.dvojprieduch
-                                ? db.Text_Prvok_STLPEC(kod, 6) + " " + db.Text_Prvok_STLPEC(kod, 8)
-                                : db.Text_Prvok_STLPEC(kod, 8);
+            volba.Caption = line.dvojprieduch ? db.Text_Prvok_STLPEC(kod, 6, dialogs) + " " +
+                                                    db.Text_Prvok_STLPEC(kod, 8, dialogs)
+                                              : db.Text_Prvok_STLPEC(kod, 8, dialogs);
             volba.SetChecked(znak != "0");
         } else {
             volba.Visible = false;

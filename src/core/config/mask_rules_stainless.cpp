@@ -300,13 +300,13 @@ void nerez_redukcie(Aktivacia& a) {
     w.mask.dR_DN3.Visible = true;
     w.mask.dR_DN1.Top = w.mask.dCB_RTYP.Top + 30;
     w.mask.dR_DN3.Top = w.mask.dR_DN1.Top;
-    if (nacitaj_zoznam(cesta + "settings\\DN_" + w.line.otvoreny_system + ".txt", items))
+    if (w.files.list(cesta + "settings\\DN_" + w.line.otvoreny_system + ".txt", items))
         w.mask.dR_DN1.Items = items;
     const std::string dn3 =
         bqx ? cesta + "settings\\bqx red dn3.txt"
             : cesta + "settings\\rvq red dn3 " +
                   w.mask.dCB_LS.Text.substr(0, w.mask.dCB_LS.Text.empty() ? 0 : 1) + ".txt";
-    if (nacitaj_zoznam(dn3, items)) w.mask.dR_DN3.Items = items;
+    if (w.files.list(dn3, items)) w.mask.dR_DN3.Items = items;
     if (bqx) {
         set_text(w.mask.dR_DN1, w.header.SPC_DN1.Caption + "/" + w.header.SPC_DN2.Caption);
         set_text(w.mask.dR_DN3, w.mask.dR_DN1.Text);
@@ -317,7 +317,7 @@ void nerez_redukcie(Aktivacia& a) {
     w.mask.i_red1.Top = w.mask.dR_DN3.Top + 20;
     const std::string picture = cesta + (bqx ? "obr\\BQX red 1.jpg" : "obr\\RVQ red 2.jpg");
     int width = 0, height = 0;
-    if (rozmery_obrazka(picture, width, height)) {
+    if (w.files.picture_size(picture, width, height)) {
         w.mask.i_red1.Text = picture;
         w.mask.i_red1.Width = width;
         w.mask.i_red1.Height = height;

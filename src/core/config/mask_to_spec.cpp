@@ -89,7 +89,7 @@ void maska_to_spec(AssemblyView& w) {
     auto slot = [&w](Control& option, Control& code, Control& length, int column) {
         if (option.Checked && option.Visible && !option.Hint.empty()) {
             code.Text = option.Hint;
-            length.Text = w.catalogue.Text_Prvok_STLPEC(option.Hint, column);
+            length.Text = w.catalogue.Text_Prvok_STLPEC(option.Hint, column, w.dialogs);
         }
     };
     if (w.line.SPC_typ == "NEREZ") {
@@ -346,6 +346,13 @@ void generuj_zostavu(AssemblyView& w) {
     prepocitaj_tabulku(w);
     prepocitaj_tabulku(w);
     utried(w);
+    prepocitaj_tabulku(w);
+    utried(w);
+    w.summary.CP_Spocitaj();
+}
+
+void full_recalculation(AssemblyView& w) {
+    if (w.spec.CH_BM_auto.Checked) prepocet_bezne_metre(w);
     prepocitaj_tabulku(w);
     utried(w);
     w.summary.CP_Spocitaj();

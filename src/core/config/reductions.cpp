@@ -55,7 +55,7 @@ void offer_reduction(AssemblyView& w, const std::string& code, const std::string
 }  // namespace
 
 void reduction_click(AssemblyView& w, Control& Sender) {
-    TDatabaza& db = w.catalogue;
+    const TDatabaza& db = w.catalogue;
     const std::string& type = w.mask.dCB_RTYP.Text;
     if (bqx_line(w.line.otvoreny_system)) {
         const std::string wanted = w.settings.get("predpona_redukcie_BQX") + w.mask.dR_DN1.Text +
@@ -79,26 +79,25 @@ void reduction_click(AssemblyView& w, Control& Sender) {
                 ExistujeRedukciaBQX(w, head(w.mask.dR_DN1.Text, 7), " - " + type, 4, found);
         }
         if (known)
-            offer_reduction(w, wanted, db.Text_Prvok_STLPEC(wanted, 8) + " " + wanted);
+            offer_reduction(w, wanted, db.Text_Prvok_STLPEC(wanted, 8, w.dialogs) + " " + wanted);
         else
             offer_reduction(w, "", "");
         if (found != 0) {
             const std::string code = db.TAB1.Cell(TDatabaza::kCodeColumn, found);
-            offer_reduction(w, code, db.Text_Prvok_STLPEC(code, 8) + " " + wanted);
+            offer_reduction(w, code, db.Text_Prvok_STLPEC(code, 8, w.dialogs) + " " + wanted);
         }
         return;
     }
     if (rvq_line(w.line.otvoreny_system)) {
         if (&Sender == &w.mask.dCB_LS) {
             std::vector<std::string> items;
-            if (nacitaj_zoznam(rvq_reduction_list(w), items))
-                w.mask.dR_DN3.Items = std::move(items);
+            if (w.files.list(rvq_reduction_list(w), items)) w.mask.dR_DN3.Items = std::move(items);
         }
         const std::string wanted = w.settings.get("predpona_redukcie_RVQ") + w.mask.dR_DN1.Text +
                                    "/" + w.mask.dR_DN3.Text + " - " + type;
         w.mask.i_red1.Hint = wanted;
         if (db.Existuje_prvok(wanted))
-            offer_reduction(w, wanted, db.Text_Prvok_STLPEC(wanted, 8) + " " + wanted);
+            offer_reduction(w, wanted, db.Text_Prvok_STLPEC(wanted, 8, w.dialogs) + " " + wanted);
         else
             offer_reduction(w, "", "");
     }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "base/funkcie.h"
 #include "print/formatuj_cislo.h"
 #include "print/tlacovy_formular.h"
@@ -203,11 +202,11 @@ void Ttlacovy_formular::Vykresli_Stranu_CP() {
     const bool ok = compose(
         [&]() -> PagedOutput* {
             job = zariadenia->begin_print_job(nazov_dokumentu());
-            if (!job) program_.platform.dialogs.message("Tlačiareň sa nepodarilo otvoriť.");
+            if (!job) dialogs().message("Tlačiareň sa nepodarilo otvoriť.");
             return job.get();
         },
         nullptr);
-    if (job && !job->finish() && ok) program_.platform.dialogs.message("Tlač sa nepodarila.");
+    if (job && !job->finish() && ok) dialogs().message("Tlač sa nepodarila.");
 }
 
 bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output,
@@ -560,7 +559,7 @@ bool Ttlacovy_formular::compose(const std::function<PagedOutput*()>& open_output
         }
     } catch (const CompositionError& e) {
         List_Strany = nullptr;
-        program_.platform.dialogs.message(e.what());
+        dialogs().message(e.what());
         return false;
     }
     List_Strany = nullptr;

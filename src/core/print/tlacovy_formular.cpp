@@ -268,4 +268,6 @@ PageTexts Ttlacovy_formular::citaj_texty() const {
     return t;
 }
 
+Dialogs& Ttlacovy_formular::dialogs() { return program_.platform.dialogs; }
+
 }  // namespace duno

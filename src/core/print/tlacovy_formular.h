@@ -124,6 +124,8 @@ struct Ttlacovy_formular : WindowModel {
     bool compose(const std::function<PagedOutput*()>& open_output, PageSurface* preview);
     void set_color(Rgb c);
     void wire_events();
+    // The program's dialogs: all the composer needs of the program.
+    Dialogs& dialogs();
 
     Program& program_;
     PageSurface* List_Strany = nullptr;

@@ -28,6 +28,7 @@ TPrvok_info::TPrvok_info()
     Button1.Width = 21;
     Button1.Height = 20;
     Button1.OnClick = [this](Control&) { Button1Click(); };
+    Image1.OnDblClick = [this](Control&) { Image1DblClick(); };
 }
 
 void TPrvok_info::show(const std::string& text1, const std::string& text2) {

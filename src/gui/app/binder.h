@@ -67,6 +67,13 @@ class Binder : public QObject {
         fired(control, change ? control.OnChange : control.OnClick);
     }
 
+    // A pointer event on a control whose widget the caller watches (a move, a leave, a double
+    // click on a picture): the control's handler, no redraw, since the caller redraws the
+    // little the pointer changes.
+    void pointer(Control& control, const std::function<void(Control&)>& event) {
+        if (event) event(control);
+    }
+
     // Model to widgets, with widget signals blocked; unchanged values are left alone.
     void refresh();
 

@@ -62,7 +62,7 @@ PrvokInfoWindow::PrvokInfoWindow(MainWindow& window)
     close_->setObjectName(q(info_.Button1.Name));
     close_->setFocusPolicy(Qt::NoFocus);
     connect(close_, &QPushButton::clicked, this, [this] {
-        info_.Button1Click();
+        window_.binder().pointer(info_.Button1, info_.Button1.OnClick);
         draw();
     });
     hide();
@@ -221,7 +221,7 @@ void PrvokInfoWindow::watch() {
 bool PrvokInfoWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == image_) {
         if (event->type() == QEvent::MouseButtonDblClick) {
-            info_.Image1DblClick();
+            window_.binder().pointer(info_.Image1, info_.Image1.OnDblClick);
             draw();
             return true;
         }
@@ -244,15 +244,13 @@ bool PrvokInfoWindow::eventFilter(QObject* watched, QEvent* event) {
                 m_.Panel_volba_systemu.Top = at.y();
                 m_.Panel_volba_systemu.Width = panel->width();
             }
-            m_.TL_ZENTAMouseMove(*c);
-        } else {
-            m_.dRura_1000mmMouseMove(*c);
         }
+        window_.binder().pointer(*c, c->OnMouseMove);
         draw();
         // The option's move is its own, not its panel's too.
         return true;
     }
-    if (event->type() == QEvent::Leave && c->IsToggle()) m_.d_konzolaMouseLeave(*c);
+    if (event->type() == QEvent::Leave) window_.binder().pointer(*c, c->OnMouseLeave);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
@@ -46,6 +49,46 @@ TEST_F(FunkcieTest, TextNaCisloRoundsToSinglePrecision) {
     EXPECT_EQ(Text_na_cislo("0,1"), 0.1f);
     EXPECT_NE(static_cast<double>(Text_na_cislo("0,1")), 0.1);
     EXPECT_EQ(Text_na_cislo("16777217"), 16777216.0f);
+}
+
+// Plain decimals take a shorter road than the full grammar: on random texts of every length
+// around its edges the value is, bit for bit, the one from_chars reads from the C form.
+TEST_F(FunkcieTest, TextNaCisloReadsPlainDecimalsAsFromChars) {
+    std::uint64_t seed = 0x9e3779b97f4a7c15u;
+    auto next = [&seed](unsigned n) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return static_cast<unsigned>(seed % n);
+    };
+    for (int k = 0; k < 200000; ++k) {
+        std::string text, c;
+        if (const unsigned sign = next(4); sign == 0) {
+            text += '-';
+            c += '-';
+        } else if (sign == 1) {
+            text += '+';
+        }
+        const unsigned digits = 1 + next(13), comma = next(digits + 2);
+        for (unsigned d = 0; d < digits; ++d) {
+            if (d == comma) {
+                text += ',';
+                c += '.';
+            }
+            const char ch = static_cast<char>('0' + (next(3) == 0 ? 9 : next(10)));
+            text += ch;
+            c += ch;
+        }
+        float expected = 0;
+        std::string plain = c.substr(c[0] == '-' ? 1 : 0);
+        if (plain[0] == '.') plain.insert(0, "0");
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        if (c[0] == '-') expected = -expected;
+        const float got = Text_na_cislo(text);
+        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << " " << got;
+    }
+    EXPECT_TRUE(std::signbit(Text_na_cislo("-0")));
+    EXPECT_TRUE(errorLog().empty());
 }
 
 TEST_F(FunkcieTest, CisloNaTextUsesTwoDecimalsRoundedAwayFromZeroOnTheBinaryValue) {

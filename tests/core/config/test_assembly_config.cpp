@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/assembly_capture.h"
 #include "app/program.h"
 #include "base/user_input.h"
 #include "config/assembly_config.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assembly_catalogue.h"
 #include "app/program.h"
 #include "base/user_input.h"
 #include "generator/price_list.h"
@@ -24,13 +25,6 @@ struct Started {
         m.inicializacia_DUNO();
         fp.dialogs.shown.clear();
     }
-    std::function<Texts()> drain() {
-        return [this] {
-            Texts t;
-            t.swap(fp.dialogs.shown);
-            return t;
-        };
-    }
 };
 
 Texts as_texts(const AssemblyOutputs& o) {
@@ -43,7 +37,7 @@ Texts as_texts(const AssemblyOutputs& o) {
 Texts fresh(const std::string& folder, const PriceListItem& item) {
     Started s(folder);
     user_click(s.m.TL_CP_vytvorit);
-    Control& button = *s.m.registry.find(item.line->button->Name);
+    Control& button = *s.m.registry.find(item.button);
     user_click(button);
     if (&button == &s.m.TL_KOMBI) {
         user_set_text(s.m.SPC_CB_dinZENTA, item.dn1);
@@ -56,6 +50,12 @@ Texts fresh(const std::string& folder, const PriceListItem& item) {
     return as_texts(assembly_outputs(s.m, s.m, s.m));
 }
 
+std::string line_button_line(const TDUNO_systems& m, const std::string& button) {
+    for (const LineButton& b : m.line_buttons())
+        if (b.button->Name == button) return b.line;
+    return {};
+}
+
 class PriceListTest : public ::testing::Test {
   protected:
     testing::SampleInstallation inst;
@@ -63,13 +63,15 @@ class PriceListTest : public ::testing::Test {
 
 TEST_F(PriceListTest, CoversEveryVisibleLineDiameterAndHeight) {
     Started s(inst.folder);
-    PriceList list(s.m, s.drain());
-    const std::vector<PriceListItem> all = list.items({});
+    const Catalogue catalogue = catalogue_of(s.program);
+    BomBuilder list(catalogue, s.program.nastavenia_instalacie);
+    const std::vector<PriceListItem> all = price_list_items(list, {});
     std::set<std::string> buttons;
     size_t kombi = 0;
     for (const PriceListItem& i : all) {
-        buttons.insert(i.line->button->Name);
-        if (i.line->button == &s.m.TL_KOMBI) ++kombi;
+        buttons.insert(i.button);
+        if (i.button == s.m.TL_KOMBI.Name) ++kombi;
+        EXPECT_EQ(i.line, line_button_line(s.m, i.button)) << i.button;
     }
     std::set<std::string> visible;
     for (const LineButton& b : s.m.line_buttons())
@@ -78,7 +80,7 @@ TEST_F(PriceListTest, CoversEveryVisibleLineDiameterAndHeight) {
     EXPECT_EQ(kombi, 4u * 2u * s.m.SPC_CB_vyska.Items.size()) << "ZENTA × FLAV diameters";
     EXPECT_GT(all.size(), 1500u);
 
-    const std::vector<PriceListItem> some = list.items({"5", "12,5"});
+    const std::vector<PriceListItem> some = price_list_items(list, {"5", "12,5"});
     EXPECT_EQ(some.size() * s.m.SPC_CB_vyska.Items.size(), all.size() * 2);
 }
 
@@ -86,13 +88,14 @@ TEST_F(PriceListTest, CoversEveryVisibleLineDiameterAndHeight) {
 // assembly's counts do not reach the two-flue one after it, nor one diameter's the next.
 TEST_F(PriceListTest, EveryAssemblyEqualsTheSameAssemblyBuiltAlone) {
     Started s(inst.folder);
-    PriceList list(s.m, s.drain());
-    const std::vector<PriceListItem> all = list.items({});
+    const Catalogue catalogue = catalogue_of(s.program);
+    BomBuilder list(catalogue, s.program.nastavenia_instalacie);
+    const std::vector<PriceListItem> all = price_list_items(list, {});
     std::vector<const PriceListItem*> picked;
     for (size_t i = 0; i < all.size(); i += 41) picked.push_back(&all[i]);
     auto find = [&](const char* button, const char* dn, const char* h) -> const PriceListItem* {
         for (const PriceListItem& i : all)
-            if (i.line->button->Name == button && i.dn1 == dn && i.vyska == h) return &i;
+            if (i.button == button && i.dn1 == dn && i.vyska == h) return &i;
         return nullptr;
     };
     // The order that carries a mortar count over in a window used by hand.
@@ -100,9 +103,8 @@ TEST_F(PriceListTest, EveryAssemblyEqualsTheSameAssemblyBuiltAlone) {
     picked.push_back(find("TL_ZENTA_dvoj", "160200", "8"));
     for (const PriceListItem* i : picked) {
         ASSERT_NE(i, nullptr);
-        const PriceListRow row = list.build(*i);
-        const std::string what =
-            i->line->button->Name + " " + i->dn1 + " " + i->dn2 + " " + i->vyska;
+        const PriceListRow row = build_price_list_row(list, *i);
+        const std::string what = i->button + " " + i->dn1 + " " + i->dn2 + " " + i->vyska;
         EXPECT_EQ(row.hlasenia, Texts{}) << what;
         EXPECT_EQ(as_texts(row.out), fresh(inst.folder, *i)) << what;
     }

@@ -72,13 +72,13 @@ TEST_F(ElementInfoTest, PictureNamesThatLeaveThePicturesFolderShowNoPicture) {
     for (size_t i = 0; i < std::size(outside); ++i) {
         SCOPED_TRACE(outside[i]);
         w.d_konzola.Hint = "Z" + std::to_string(i);
-        w.dRura_1000mmMouseMove(w.d_konzola);
+        w.d_konzola.OnMouseMove(w.d_konzola);
         EXPECT_EQ(info.LA_TEXT2.Caption, "Z" + std::to_string(i));
         EXPECT_EQ(info.Image1.Text, "");
-        w.d_konzolaMouseLeave(w.d_konzola);
+        w.d_konzola.OnMouseLeave(w.d_konzola);
     }
     w.d_konzola.Hint = "KON";
-    w.dRura_1000mmMouseMove(w.d_konzola);
+    w.d_konzola.OnMouseMove(w.d_konzola);
     EXPECT_EQ(info.Image1.Text, inst.folder + "obr\\konzola.jpg");
 
     EXPECT_EQ(picture_path("/p/", "a b.jpg"), "/p/obr\\a b.jpg");
@@ -87,17 +87,17 @@ TEST_F(ElementInfoTest, PictureNamesThatLeaveThePicturesFolderShowNoPicture) {
 }
 
 TEST_F(ElementInfoTest, MaskOptionsShowNothingUntilTheBoxIsTicked) {
-    w.dRura_1000mmMouseMove(w.d_konzola);
+    w.d_konzola.OnMouseMove(w.d_konzola);
     EXPECT_FALSE(info.Self.Visible);
     // Product-line buttons work all the same.
-    w.TL_ZENTAMouseMove(w.TL_bqx);
+    w.TL_bqx.OnMouseMove(w.TL_bqx);
     EXPECT_TRUE(info.Self.Visible);
     EXPECT_EQ(info.Image1.Text, inst.folder + "\\obr\\rozt_BQX.jpg");
 }
 
 TEST_F(ElementInfoTest, PointingAtAnOptionShowsItsElement) {
     w.OBR_show.SetChecked(true);
-    w.dRura_1000mmMouseMove(w.d_konzola);
+    w.d_konzola.OnMouseMove(w.d_konzola);
     EXPECT_TRUE(info.Self.Visible && info.zobrazeny);
     EXPECT_EQ(info.LA_TEXT2.Caption, "KON");
     EXPECT_EQ(info.LA_TEXT3.Caption, "Konzola BQX\r\n Eur: 41,5\r\nnerez 1.4301");
@@ -114,52 +114,52 @@ TEST_F(ElementInfoTest, PointingAtAnOptionShowsItsElement) {
 
     // While the pointer stays on the option nothing is refilled; leaving it lets the next
     // option replace the content without the window closing in between.
-    w.dRura_1000mmMouseMove(w.d_miska1);
+    w.d_miska1.OnMouseMove(w.d_miska1);
     EXPECT_EQ(info.LA_TEXT2.Caption, "KON");
-    w.d_konzolaMouseLeave(w.d_konzola);
+    w.d_konzola.OnMouseLeave(w.d_konzola);
     EXPECT_TRUE(info.Self.Visible);
     EXPECT_FALSE(info.zobrazeny);
-    w.dRura_1000mmMouseMove(w.d_miska1);
+    w.d_miska1.OnMouseMove(w.d_miska1);
     EXPECT_TRUE(info.Self.Visible && info.zobrazeny);
     EXPECT_EQ(info.LA_TEXT2.Caption, "MIS");
     EXPECT_EQ(info.Image1.Text, inst.folder + "obr\\miska.bmp");
 
     // Options outside the list neither show nor close; a panel's background closes.
-    w.d_konzolaMouseLeave(w.d_miska1);
-    w.dRura_1000mmMouseMove(w.dSifon);
+    w.d_miska1.OnMouseLeave(w.d_miska1);
+    w.dSifon.OnMouseMove(w.dSifon);
     EXPECT_EQ(info.LA_TEXT2.Caption, "MIS");
-    w.dRura_1000mmMouseMove(w.MASKA_panel_nerez_zalozenie);
+    w.MASKA_panel_nerez_zalozenie.OnMouseMove(w.MASKA_panel_nerez_zalozenie);
     EXPECT_TRUE(info.Self.Visible) << "closes only while showing an option";
-    w.dRura_1000mmMouseMove(w.d_konzola);
-    w.dRura_1000mmMouseMove(w.MASKA_panel_nerez_zalozenie);
+    w.d_konzola.OnMouseMove(w.d_konzola);
+    w.MASKA_panel_nerez_zalozenie.OnMouseMove(w.MASKA_panel_nerez_zalozenie);
     EXPECT_FALSE(info.Self.Visible || info.zobrazeny);
     EXPECT_TRUE(fp.dialogs.shown.empty());
 }
 
 TEST_F(ElementInfoTest, AMissingPictureOrElementClosesTheWindow) {
     w.OBR_show.SetChecked(true);
-    w.dRura_1000mmMouseMove(w.d_konzola);
-    w.d_konzolaMouseLeave(w.d_konzola);
-    w.dRura_1000mmMouseMove(w.d_tvarXX);
+    w.d_konzola.OnMouseMove(w.d_konzola);
+    w.d_konzola.OnMouseLeave(w.d_konzola);
+    w.d_tvarXX.OnMouseMove(w.d_tvarXX);
     EXPECT_FALSE(info.Self.Visible || info.zobrazeny);
     EXPECT_FALSE(info.Image1.Visible);
     EXPECT_TRUE(fp.dialogs.shown.empty());
 
     // A code the catalogue lacks: each of the four lookups reports it.
     w.d_miska1.Hint = "NIE";
-    w.dRura_1000mmMouseMove(w.d_miska1);
+    w.d_miska1.OnMouseMove(w.d_miska1);
     EXPECT_FALSE(info.Self.Visible);
     EXPECT_EQ(fp.dialogs.shown, std::vector<std::string>(4, "Chyba: nenašiel:NIE"));
     // An option without code shows nothing.
     w.d_miska1.Hint = "";
     fp.dialogs.shown.clear();
-    w.dRura_1000mmMouseMove(w.d_miska1);
+    w.d_miska1.OnMouseMove(w.d_miska1);
     EXPECT_FALSE(info.Self.Visible);
     EXPECT_TRUE(fp.dialogs.shown.empty());
 }
 
 TEST_F(ElementInfoTest, LineButtonsShowTheirDrawingInItsOwnSize) {
-    w.TL_ZENTAMouseMove(w.TL_bqx);
+    w.TL_bqx.OnMouseMove(w.TL_bqx);
     EXPECT_TRUE(info.Self.Visible);
     EXPECT_FALSE(info.Button1.Visible);
     EXPECT_EQ(info.Image1.Width, 300);
@@ -170,25 +170,25 @@ TEST_F(ElementInfoTest, LineButtonsShowTheirDrawingInItsOwnSize) {
     EXPECT_EQ(info.Self.Top, 70);
     EXPECT_EQ(info.Self.Left, 710);
     // A small drawing: never below the minimum size.
-    w.TL_ZENTAMouseMove(w.TL_rvq);
+    w.TL_rvq.OnMouseMove(w.TL_rvq);
     EXPECT_EQ(info.Self.Width, 200);
     EXPECT_EQ(info.Self.Height, 150);
     // A line without a drawing, and one whose file is missing, hide the window.
-    w.TL_ZENTAMouseMove(w.TL_bqx);
-    w.TL_ZENTAMouseMove(w.TL_bqxRAL);
+    w.TL_bqx.OnMouseMove(w.TL_bqx);
+    w.TL_bqxRAL.OnMouseMove(w.TL_bqxRAL);
     EXPECT_FALSE(info.Self.Visible);
-    w.TL_ZENTAMouseMove(w.TL_bqx);
-    w.TL_ZENTAMouseMove(w.TL_KAMIR);
+    w.TL_bqx.OnMouseMove(w.TL_bqx);
+    w.TL_KAMIR.OnMouseMove(w.TL_KAMIR);
     EXPECT_FALSE(info.Self.Visible);
 }
 
 TEST_F(ElementInfoTest, AnOptionAfterALineKeepsTheDrawingsHeightIn200Pixels) {
-    w.TL_ZENTAMouseMove(w.TL_bqx);
+    w.TL_bqx.OnMouseMove(w.TL_bqx);
     // The line's press hides the window without closing it; the first option pointed at
     // fills it all the same.
     info.Self.Visible = false;
     w.OBR_show.SetChecked(true);
-    w.dRura_1000mmMouseMove(w.d_konzola);
+    w.d_konzola.OnMouseMove(w.d_konzola);
     EXPECT_EQ(info.Image1.Width, 200);
     EXPECT_EQ(info.Image1.Height, 220);
     EXPECT_EQ(info.Self.Width, 203);
@@ -202,7 +202,7 @@ TEST_F(ElementInfoTest, TheButtonAndADoubleClickClose) {
     info.Button1.OnClick(info.Button1);
     EXPECT_FALSE(info.Self.Visible || info.zobrazeny);
     info.Zobraz_Info(inst.folder + "obr\\konzola.jpg", "a", "b");
-    info.Image1DblClick();
+    info.Image1.OnDblClick(info.Image1);
     EXPECT_FALSE(info.Self.Visible || info.zobrazeny);
     // A file that is not a picture: shown without one, no message.
     inst.write("obr\\zle.jpg", {"nie je obrázok"});

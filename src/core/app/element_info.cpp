@@ -95,4 +95,20 @@ void TDUNO_systems::TL_ZENTAMouseMove(Control& Sender) {
         info.Self.Visible = false;
 }
 
+// The pointer over a line button shows its drawing; over a mask option, its element, and
+// over a mask panel it closes the window.
+void TDUNO_systems::wire_info_events() {
+    for (const LineButton& b : line_buttons())
+        b.button->OnMouseMove = [this](Control& c) { TL_ZENTAMouseMove(c); };
+    auto over_mask = [this](Control& c) {
+        c.OnMouseMove = [this](Control& s) { dRura_1000mmMouseMove(s); };
+        if (c.IsToggle()) c.OnMouseLeave = [this](Control& s) { d_konzolaMouseLeave(s); };
+    };
+    for (const MaskGroup& g : mask_groups()) {
+        over_mask(*g.panel);
+        for (Control* o : g.options) over_mask(*o);
+    }
+    over_mask(SPC_SC_sucasti_nerez);
+}
+
 }  // namespace duno

@@ -1,0 +1,171 @@
+#include "config/build_bom.h"
+
+#include <mutex>
+
+#include "base/funkcie.h"
+#include "base/user_input.h"
+#include "config/assembly_choices.h"
+
+namespace duno {
+
+using namespace assembly_choices;
+
+struct Catalogue::Builders {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<BomBuilder>> idle;
+};
+
+Catalogue::Catalogue() : builders(std::make_unique<Builders>()) {}
+Catalogue::~Catalogue() = default;
+
+Catalogue::Catalogue(Catalogue&& other) noexcept
+    : items(other.items),
+      cesta(std::move(other.cesta)),
+      lines(std::move(other.lines)),
+      files(std::move(other.files)),
+      builders(std::make_unique<Builders>()) {}
+
+Catalogue& Catalogue::operator=(Catalogue&& other) noexcept {
+    items = other.items;
+    cesta = std::move(other.cesta);
+    lines = std::move(other.lines);
+    files = std::move(other.files);
+    builders = std::make_unique<Builders>();
+    return *this;
+}
+
+const LineStart* Catalogue::line(std::string_view button) const {
+    for (const LineStart& s : lines)
+        if (s.button == button) return &s;
+    return nullptr;
+}
+
+DialogResult RecordedDialogs::confirm(const std::string& text, DialogButtons buttons) {
+    shown.push_back(text);
+    switch (buttons) {
+        case DialogButtons::YesNo:
+        case DialogButtons::YesNoCancel:
+            return DialogResult::No;
+        case DialogButtons::AbortIgnore:
+            return DialogResult::Abort;
+        default:
+            return DialogResult::Cancel;
+    }
+}
+
+BomBuilder::BomBuilder(const Catalogue& catalogue, const InstallationSettings& settings)
+    : catalogue_(catalogue),
+      settings_(settings),
+      ws_(*catalogue.items, dialogs_, settings, catalogue.cesta, catalogue.files.get()) {}
+
+void BomBuilder::start(const LineStart& s) {
+    const std::vector<Control*>& all = ws_.registry.all();
+    for (size_t i = 0; i < all.size() && i < s.controls.size(); ++i) s.controls[i].restore(*all[i]);
+    ws_.line = s.line;
+    // The rules only read the module table: it is copied when the line changes.
+    if (moduleOf_ != &s || ws_.mask.spec_TABULKA.revision() != moduleRevision_) {
+        ws_.mask.spec_TABULKA = s.module;
+        moduleOf_ = &s;
+        moduleRevision_ = ws_.mask.spec_TABULKA.revision();
+    }
+    ws_.spec.Tabulka_specifikacie = s.grid;
+    ws_.spec.row_origins.clear();
+    ws_.summary.VlastnaCena = s.VlastnaCena;
+}
+
+bool BomBuilder::start(std::string_view button) {
+    dialogs_.shown.clear();
+    const LineStart* s = catalogue_.line(button);
+    if (s) start(*s);
+    return s != nullptr;
+}
+
+bool BomBuilder::build(const AssemblyConfig& config) {
+    dialogs_.shown.clear();
+    const LineStart* s = catalogue_.line(config.line);
+    if (!s) return false;
+    // The window's traces of the activation are its own log's; a build writes none.
+    const BezStop quiet;
+    start(*s);
+
+    // The configuration's controls, each looked up once; a name the parts lack is left out.
+    std::vector<std::pair<Control*, const std::string*>> base, rest;
+    for (const auto& [name, value] : config.choices) {
+        Control* c = ws_.registry.find(name);
+        if (!c || !is_choice(*c)) continue;
+        (inside(*c, ws_.Panel_zakladne_nastavenia) ? base : rest).emplace_back(c, &value);
+    }
+
+    // The base settings as a user sets them: each through its own handler.
+    for (const auto& [c, v] : base) {
+        const std::string& value = *v;
+        if (state_of(*c) == value) continue;
+        if (c->IsToggle()) {
+            if (value == "1" || c->Kind == ControlKind::CheckBox) user_click(*c);
+        } else {
+            user_set_text(*c, value);
+        }
+    }
+    if (!ws_.generate()) return false;
+
+    // The mask's ticks are taken as they stood (they already obey the exclusions); the lists
+    // then run their handlers in order, since one list fills the next, and one rebuild ends it.
+    // A mask that stands as the generation left it asks for no rebuild, as in the window,
+    // where nobody clicked.
+    std::vector<std::pair<Control*, const std::string*>> lists;
+    bool changed = false;
+    for (const auto& [c, value] : rest) {
+        if (c == &ws_.spec.SPC_CB_mnozstvo || c == &ws_.header.SPC_meno_specifikacie) continue;
+        if (c->IsToggle()) {
+            changed = changed || state_of(*c) != *value;
+            set_quietly(*c, *value);
+        } else {
+            lists.emplace_back(c, value);
+        }
+    }
+    for (auto& [c, value] : lists) {
+        if (c->Text == *value) continue;
+        changed = true;
+        set_quietly(*c, *value);
+        if (c->OnChange)
+            c->OnChange(*c);
+        else if (c->OnClick)
+            c->OnClick(*c);
+    }
+    if (changed) {
+        AssemblyView v = ws_.view();
+        mask_option_click(v, ws_.base.MASKA_TL_vygenerovat_zostavu);
+    }
+    if (const std::string* name = config.choice(ws_.header.SPC_meno_specifikacie.Name))
+        if (*name != ws_.header.SPC_meno_specifikacie.Text)
+            user_set_text(ws_.header.SPC_meno_specifikacie, *name);
+    if (const std::string* count = config.choice(ws_.spec.SPC_CB_mnozstvo.Name))
+        if (*count != ws_.spec.SPC_CB_mnozstvo.Text) {
+            user_set_text(ws_.spec.SPC_CB_mnozstvo, *count);
+            AssemblyView v = ws_.view();
+            full_recalculation(v);
+        }
+    return true;
+}
+
+Bom build_bom(const AssemblyConfig& config, const Catalogue& catalogue,
+              const InstallationSettings& settings) {
+    Catalogue::Builders& pool = *catalogue.builders;
+    std::unique_ptr<BomBuilder> b;
+    {
+        const std::lock_guard<std::mutex> lock(pool.mutex);
+        for (auto it = pool.idle.begin(); it != pool.idle.end(); ++it)
+            if (&(*it)->settings() == &settings) {
+                b = std::move(*it);
+                pool.idle.erase(it);
+                break;
+            }
+    }
+    if (!b) b = std::make_unique<BomBuilder>(catalogue, settings);
+    Bom bom = b->build(config) ? b->bom() : Bom{};
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    pool.idle.push_back(std::move(b));
+    return bom;
+}
+
+}  // namespace duno
