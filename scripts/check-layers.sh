@@ -12,7 +12,7 @@ rank() {
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
   echo -1
 }
-composition='^app/(main_window|program)\.h$'
+composition='^app/(main_window|program|assembly_capture)\.h$'
 
 fail=0
 while IFS= read -r file; do

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/assembly_capture.h"
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "bom/bom_rows.h"

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "app/assembly_capture.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assembly_capture.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "base/funkcie.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "app/assembly_capture.h"
 #include "app/program.h"
 #include "base/codepage.h"
 #include "base/funkcie.h"
