@@ -258,10 +258,11 @@ TEST_F(PonukaTest, ComparingTwoFilesPrintsTheirDifferences) {
               0);
     CliRun same = cli(inst.folder, "porovnaj '" + a + "' '" + a + "'");
     ASSERT_EQ(same.status, 0) << same.err;
-    EXPECT_EQ(same.json()["zmenene"], nlohmann::json::array());
-    EXPECT_EQ(same.json()["pridane"], nlohmann::json::array());
-    EXPECT_FALSE(same.json()["sucty"].empty());
-    for (const auto& t : same.json()["sucty"]) EXPECT_EQ(t["rozdiel"], "0") << t;
+    const auto unchanged = same.json();
+    EXPECT_EQ(unchanged["zmenene"], nlohmann::json::array());
+    EXPECT_EQ(unchanged["pridane"], nlohmann::json::array());
+    EXPECT_FALSE(unchanged["sucty"].empty());
+    for (const auto& t : unchanged["sucty"]) EXPECT_EQ(t["rozdiel"], "0") << t;
 
     CliRun taller = cli(inst.folder, "porovnaj '" + a + "' '" + b + "'");
     ASSERT_EQ(taller.status, 0) << taller.err;
