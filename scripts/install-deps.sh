@@ -6,10 +6,10 @@
 set -euo pipefail
 # Building and running: compiler and build tools, Qt 6 with its Slovak texts, the libraries of
 # the core and the command-line tool, the fonts the printout uses, the icon renderer and the
-# manual's PDF tool.
+# manual's PDF tool; SQLite for the register of quotations.
 run_packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libicu-dev libsodium-dev nlohmann-json3-dev libxlsxwriter-dev
+  libicu-dev libsodium-dev nlohmann-json3-dev libxlsxwriter-dev libsqlite3-dev
   qt6-translations-l10n fonts-liberation librsvg2-bin python3-markdown weasyprint)
 # Tests, benchmarks and checks: GoogleTest, Google Benchmark, the workbook and PDF readers of
 # the tests, a display server, the source checks, minisign as the reference signer, clang and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ class TDUNO_systems : public MainWindowRegistry,
     bool otvor_ponuku(const std::string& path);
     void ukaz_dn_kamir();
     bool CP_ulozit();  // true when the quotation was written
+    // Runs after every successful save with the file written and the packed table it holds
+    // (the register of quotations records it there).
+    std::function<void(const std::string& file, const StringGrid& table)> po_ulozeni;
     void CP_zavriet();
     bool ponuka_ulozena = false;
     // The file the quotation lives in since it was saved under a chosen name; empty before.

@@ -359,6 +359,7 @@ bool TDUNO_systems::CP_ulozit() {
         }
         ponuka_ulozena = true;
         ulozeny_stav_ = CP_data_tabulka;
+        if (po_ulozeni) po_ulozeni(file, CP_data_tabulka);
         return true;
     };
     try {
