@@ -184,6 +184,8 @@ class SqliteRegister : public Register {
                             nullptr) != SQLITE_OK)
             return fail();
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        // A damaged or foreign file can only fail, never be written into further.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_extended_result_codes(db_, 1);
         // WAL lets searches run beside a writer; the file stays on the local disk.
         if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
