@@ -43,9 +43,11 @@ const char* const kMigrations[] = {
     "CREATE INDEX quotations_date ON quotations(date);"
     "CREATE INDEX quotations_validity ON quotations(validity);"
     "CREATE INDEX quotations_number ON quotations(number);"
+    "CREATE INDEX quotations_price ON quotations(price_gross);"
     "CREATE VIRTUAL TABLE quotations_text USING fts5("
     " customer, contact, email, number, assembly_name,"
-    " content='quotations', content_rowid='id', tokenize='unicode61 remove_diacritics 2');"
+    " content='quotations', content_rowid='id', tokenize='unicode61 remove_diacritics 2',"
+    " prefix='2 3');"
     "CREATE TRIGGER quotations_ai AFTER INSERT ON quotations BEGIN"
     " INSERT INTO quotations_text(rowid, customer, contact, email, number, assembly_name)"
     " VALUES (new.id, new.customer, new.contact, new.email, new.number, new.assembly_name); END;"
@@ -242,7 +244,8 @@ class SqliteRegister : public Register {
             sql += ")";
         }
         std::string order = column_sql(q.sort);
-        // Each part of a compound order goes the same way; the file breaks ties.
+        // Each part of a compound order goes the same way; the order of recording breaks ties
+        // (the row id, which every index holds, so an indexed column needs no sort).
         std::string ordered;
         size_t start = 0;
         while (start <= order.size()) {
@@ -252,7 +255,7 @@ class SqliteRegister : public Register {
             ordered += order.substr(start, comma - start) + (q.descending ? " DESC" : " ASC");
             start = comma + 2;
         }
-        sql += " ORDER BY " + ordered + ", file";
+        sql += " ORDER BY " + ordered + (q.descending ? ", id DESC" : ", id ASC");
         if (q.limit > 0) sql += " LIMIT " + std::to_string(q.limit);
         Statement s(db_, sql);
         if (!s) return fail();

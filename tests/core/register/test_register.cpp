@@ -182,14 +182,14 @@ TEST_F(RegisterTest, SearchesByTextAndFiltersAndSortsByAnyColumn) {
              x.sort = Column::Number;
              x.descending = false;
          }),
-         V{"a.dcx", "b.dcx", "c v2.dcx", "c.dcx"}},
+         V{"a.dcx", "b.dcx", "c.dcx", "c v2.dcx"}},
         {"customer by name", q([](reg::Query& x) {
              x.sort = Column::Customer;
              x.descending = false;
          }),
-         V{"a.dcx", "b.dcx", "c v2.dcx", "c.dcx"}},
+         V{"a.dcx", "b.dcx", "c.dcx", "c v2.dcx"}},
         {"revision", q([](reg::Query& x) { x.sort = Column::Revision; }),
-         V{"c v2.dcx", "a.dcx", "b.dcx", "c.dcx"}},
+         V{"c v2.dcx", "c.dcx", "b.dcx", "a.dcx"}},
         {"limit", q([](reg::Query& x) { x.limit = 1; }), V{"c v2.dcx"}},
     };
     for (const auto& c : cases) EXPECT_EQ(files(c.query), c.expected) << c.what;
