@@ -32,9 +32,7 @@ class Program {
         // Every save goes into the register of the program folder; the status bar says when
         // the register could not take it.
         DUNO_systems.po_ulozeni = [this](const std::string& file, const StringGrid& table) {
-            if (!register_link || register_link->folder() != DUNO_systems.cesta)
-                register_link = std::make_unique<reg::RegisterLink>(DUNO_systems.cesta);
-            register_note = register_link->saved(file, table);
+            register_note = register_of_folder().saved(file, table);
             if (!register_note.empty()) DUNO_systems.oznam_v_stavovom_riadku(register_note);
         };
     }
@@ -51,7 +49,12 @@ class Program {
     TNastavenia nastavenia1{DUNO_systems.admin_mode, &platform.dialogs};
     TPrvok_info Prvok_info1;
     TGenerator generator1{*this};
-    // The register of quotations of the program folder, opened at the first save.
+    // The register of quotations of the program folder, opened at its first use.
+    reg::RegisterLink& register_of_folder() {
+        if (!register_link || register_link->folder() != DUNO_systems.cesta)
+            register_link = std::make_unique<reg::RegisterLink>(DUNO_systems.cesta);
+        return *register_link;
+    }
     std::unique_ptr<reg::RegisterLink> register_link;
     // What the last save's register step had to say; empty when it recorded the save.
     std::string register_note;

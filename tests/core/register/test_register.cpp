@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "register/overview.h"
 #include "register/register.h"
 #include "register/register_link.h"
 #include "support/fakes.h"
@@ -371,6 +372,38 @@ TEST_F(SaveRegisterTest, AnUnreachableRegisterNeverStopsTheSaveAndCatchesUpLater
     EXPECT_TRUE(program.register_note.empty());
     EXPECT_EQ(customers(), (std::vector<std::string>{"Ján Novák", "Peter Hruška"}));
     EXPECT_FALSE(inst.exists(reg::RegisterLink::kWaitingName));
+}
+
+TEST(RegisterOverview, RevisionsGoUnderTheirQuotationAndValidityIsMarked) {
+    std::vector<QuotationRecord> rows = {
+        rec("Nová CP 12 v2.dcx", "12", "A", "2026-06-03", "", 1),
+        rec("Nová CP 3.dcx", "3", "B", "2026-06-02", "", 1),
+        rec("Nová CP 12.dcx", "12", "A", "2026-06-01", "", 1),
+        rec("Nová CP 12 v3.dcx", "12", "A", "2026-05-01", "", 1),
+        rec("Nová CP 1.dcx", "1", "C", "2026-04-01", "", 1),
+    };
+    const std::vector<reg::OverviewRow> g = reg::group_revisions(rows);
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[0].newest.file, "/q/Nová CP 12 v3.dcx");
+    ASSERT_EQ(g[0].older.size(), 2u);
+    EXPECT_EQ(g[0].older[0].file, "/q/Nová CP 12 v2.dcx");
+    EXPECT_EQ(g[0].older[1].file, "/q/Nová CP 12.dcx");
+    EXPECT_EQ(g[1].newest.file, "/q/Nová CP 3.dcx");
+    EXPECT_EQ(g[2].newest.file, "/q/Nová CP 1.dcx");  // "1" is no revision of "12"
+    EXPECT_TRUE(g[2].older.empty());
+
+    using V = reg::Validity;
+    const struct {
+        const char* validity;
+        V expected;
+    } cases[] = {{"2026-06-09", V::Expired},
+                 {"2026-06-10", V::Expiring},
+                 {"2026-06-17", V::Expiring},
+                 {"2026-06-18", V::Valid},
+                 {"", V::Unknown},
+                 {"2026-02-30", V::Unknown}};
+    for (const auto& c : cases)
+        EXPECT_EQ(reg::validity_on(c.validity, "2026-06-10", 7), c.expected) << c.validity;
 }
 
 }  // namespace
