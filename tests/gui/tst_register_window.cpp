@@ -1,14 +1,18 @@
 #include <filesystem>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "gui/register/customer_completer.h"
 #include "gui/register/overview_window.h"
 #include "register/register.h"
 #include "support/gui_harness.h"
@@ -61,6 +65,8 @@ class RegisterWindowTest : public QObject {
             q.date = iso(-40);
             q.validity = iso(days);
             q.price_gross = 99;
+            q.contact = "0903 111 222";
+            q.email = "jan@novak.sk";
             q.status = status;
             QVERIFY(r->record(q));
         }
@@ -132,6 +138,31 @@ class RegisterWindowTest : public QObject {
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at.center());
         QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at.center());
         QCOMPARE(QString::fromStdString(s->m.nazov_cenovej_ponuky), QString("RVQ 150 s dopravou"));
+    }
+
+    void typingACustomerOffersTheRegistersAndFillsContactAndEMail() {
+        w->close();
+        QTest::mouseClick(s->find<QPushButton>("TL_CP_vytvorit"), Qt::LeftButton);
+        auto* memo = qobject_cast<QPlainTextEdit*>(s->widget(s->m.ZA_memo_odberatel));
+        QVERIFY(memo);
+        QApplication::setActiveWindow(s->window.get());
+        memo->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return memo->hasFocus(); }));
+        QTest::keyClicks(memo, "nov");
+        auto* completer = memo->findChild<gui::CustomerCompleter*>();
+        QVERIFY(completer);
+        QAbstractItemView* list = completer->completer()->popup();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(),
+                 QString("Ján Novák  (0903 111 222, jan@novak.sk)"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(s->m.ZA_memo_odberatel.Text), QString("Ján Novák"));
+        QCOMPARE(QString::fromStdString(s->m.ZA_kontakt.Text), QString("0903 111 222"));
+        QCOMPARE(QString::fromStdString(s->m.ZA_email.Text), QString("jan@novak.sk"));
+        QCOMPARE(memo->toPlainText(), QString("Ján Novák"));
+        QVERIFY(!list->isVisible());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "base/funkcie.h"
+#include "register/customer_pick.h"
 #include "register/overview.h"
 #include "register/register.h"
 #include "register/register_link.h"
@@ -344,6 +345,22 @@ class SaveRegisterTest : public ::testing::Test {
     Program program{fp.platform};
     TDUNO_systems& w = program.DUNO_systems;
 };
+
+TEST_F(SaveRegisterTest, AChosenCustomerFillsTheNameContactAndEMail) {
+    w.TL_CP_vytvorit.OnClick(w.TL_CP_vytvorit);
+    w.ZA_memo_odberatel.Text = "nov\nŽilina, Hlavná 1";
+    w.ZA_kontakt.Text = "typed";
+    EXPECT_EQ(reg::customer_name_typed(w.ZA_memo_odberatel.Text), "nov");
+    reg::fill_customer(w.ZA_memo_odberatel, w.ZA_kontakt, w.ZA_email,
+                       {"Ján Novák", "0903 111 222", "jan@novak.sk"});
+    EXPECT_EQ(w.ZA_memo_odberatel.Text, "Ján Novák\nŽilina, Hlavná 1");
+    EXPECT_EQ(w.ZA_kontakt.Text, "0903 111 222");
+    EXPECT_EQ(w.ZA_email.Text, "jan@novak.sk");
+    // What the register does not know stays as typed.
+    reg::fill_customer(w.ZA_memo_odberatel, w.ZA_kontakt, w.ZA_email, {"Peter", "", ""});
+    EXPECT_EQ(w.ZA_memo_odberatel.Text, "Peter\nŽilina, Hlavná 1");
+    EXPECT_EQ(w.ZA_kontakt.Text, "0903 111 222");
+}
 
 TEST_F(SaveRegisterTest, EverySaveIsRecordedWithItsFile) {
     save_new("Ján Novák");
