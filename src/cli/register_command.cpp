@@ -7,6 +7,7 @@
 
 #include "base/atomic_file.h"
 #include "base/funkcie.h"
+#include "base/installation_settings.h"
 #include "cli/cli_options.h"
 #include "cli/json_text.h"
 #include "register/register_link.h"
@@ -229,7 +230,9 @@ int command_ponuky(const std::vector<std::string>& args, std::ostream& out, std:
         err << "Chyba: táto zostava programu nemá register ponúk.\n";
         return kExitFailure;
     }
-    reg::RegisterLink link(cesta());
+    InstallationSettings settings;
+    settings.load();
+    reg::RegisterLink link(cesta(), settings.get(reg::kServerKey));
     if (rebuild) {
         const reg::RegisterLink::Rebuilt r = link.rebuild(cesta() + "ponuky\\");
         for (const std::string& f : r.skipped)

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "support/pg_server.h"
 #include "support/sample_copy.h"
 #include "support/shell_run.h"
 
@@ -19,7 +20,7 @@ struct CliRun {
 };
 
 class PonukyTest : public ::testing::Test {
-  protected:
+  public:
     CliRun cli(const std::string& args) {
         const std::string errFile = inst.folder + "cli_err.txt";
         const std::string cmd = duno::testing::cli_exe() + " --cesta '" + inst.folder + "' " +
@@ -161,26 +162,50 @@ TEST_F(PonukyTest, AMovedFileIsGivenBackAndARebuildFollowsTheFolder) {
     EXPECT_EQ(listed("--hladaj novak"), std::vector<std::string>{"a.dcx"});
 }
 
-TEST_F(PonukyTest, EightProgramsSavingAtOnceLoseNothing) {
-    ASSERT_EQ(cli("ponuky --obnovit").status, 0);
+// Eight programs saving 50 quotations each at once into one register: every save is
+// recorded and nothing reaches the user. With a server, each new quotation is numbered by it.
+void eight_programs_save_at_once(PonukyTest& t, const std::string& folder, bool server) {
     std::string script;
     for (int p = 0; p < 8; ++p) {
-        script += "( for i in $(seq 1 50); do " + duno::testing::cli_exe() + " --cesta '" +
-                  inst.folder + "' zostava --tlacidlo TL_bqx --dn 150 --vyska 6 --text " +
-                  "'ZA_memo_odberatel=Predajca " + std::to_string(p) + "' --ulozit '" +
-                  inst.folder + "ponuky/p" + std::to_string(p) + "-'$i'.dcx' >/dev/null || echo " +
+        script += "( for i in $(seq 1 50); do " + duno::testing::cli_exe() + " --cesta '" + folder +
+                  "' zostava --tlacidlo TL_bqx --dn 150 --vyska 6 --text " +
+                  "'ZA_memo_odberatel=Predajca " + std::to_string(p) + "' --ulozit '" + folder +
+                  "ponuky/p" + std::to_string(p) + "-'$i'.dcx' >/dev/null || echo " +
                   "ZLYHALO; done ) 2>&1 & ";
     }
     script += "wait";
     const duno::testing::ShellRun s = duno::testing::run_shell(script);
-    // Nothing reaches the user: no failure, no warning that the register was locked.
+    // No failure, no warning that the register was locked or out of reach.
     EXPECT_EQ(s.out, "");
-    const CliRun r = cli("ponuky --json --hladaj predajca");
+    const CliRun r = t.cli("ponuky --json --hladaj predajca");
     ASSERT_EQ(r.status, 0) << r.err;
-    std::set<std::string> files;
-    for (const auto& row : r.json()) files.insert(row["subor"].get<std::string>());
+    std::set<std::string> files, numbers;
+    for (const auto& row : r.json()) {
+        files.insert(row["subor"].get<std::string>());
+        numbers.insert(row["cislo"].get<std::string>());
+    }
     EXPECT_EQ(files.size(), 400u);
-    EXPECT_FALSE(fs::exists(inst.root / "register_ponuk_caka.txt"));
+    if (server) EXPECT_EQ(numbers.size(), 400u);
+    EXPECT_FALSE(fs::exists(fs::path(folder) / "register_ponuk_caka.txt"));
 }
+
+TEST_F(PonukyTest, EightProgramsSavingAtOnceLoseNothing) {
+    ASSERT_EQ(cli("ponuky --obnovit").status, 0);
+    eight_programs_save_at_once(*this, inst.folder, false);
+}
+
+#ifdef DUNO_WITH_REGISTER_SERVER
+TEST_F(PonukyTest, EightProgramsOnOneServerGetDistinctNumbers) {
+    duno::testing::PgServer& pg = duno::testing::PgServer::get();
+    if (!pg.running()) GTEST_SKIP() << "PostgreSQL: " << pg.why_not();
+    const std::string server = pg.fresh_database();
+    ASSERT_FALSE(server.empty());
+    std::ofstream(inst.folder + "settings/instalacia.txt", std::ios::app)
+        << "register_ponuk_server=" << server << "\r\n";
+    ASSERT_EQ(cli("ponuky --obnovit").status, 0);
+    eight_programs_save_at_once(*this, inst.folder, true);
+    EXPECT_FALSE(fs::exists(inst.root / "register_ponuk.sqlite"));
+}
+#endif
 
 }  // namespace

@@ -35,6 +35,18 @@ class Program {
             register_note = register_of_folder().saved(file, table);
             if (!register_note.empty()) DUNO_systems.oznam_v_stavovom_riadku(register_note);
         };
+        // A register on a server numbers the new quotations of the whole office.
+        DUNO_systems.cislo_z_registra = [this]() -> int {
+            if (nastavenia_instalacie.get(reg::kServerKey).empty()) return 0;
+            std::string error;
+            int n = 0;
+            reg::Register* r = register_of_folder().get(error);
+            if (r && r->next_number(n)) return n;
+            register_note = "Register ponúk nie je dostupný (" + (r ? r->error() : error) +
+                            "); číslo ponuky je z priečinka ponúk.";
+            DUNO_systems.oznam_v_stavovom_riadku(register_note);
+            return 0;
+        };
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -51,8 +63,10 @@ class Program {
     TGenerator generator1{*this};
     // The register of quotations of the program folder, opened at its first use.
     reg::RegisterLink& register_of_folder() {
-        if (!register_link || register_link->folder() != DUNO_systems.cesta)
-            register_link = std::make_unique<reg::RegisterLink>(DUNO_systems.cesta);
+        const std::string server = nastavenia_instalacie.get(reg::kServerKey);
+        if (!register_link || register_link->folder() != DUNO_systems.cesta ||
+            register_link->server() != server)
+            register_link = std::make_unique<reg::RegisterLink>(DUNO_systems.cesta, server);
         return *register_link;
     }
     std::unique_ptr<reg::RegisterLink> register_link;

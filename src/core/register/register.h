@@ -106,12 +106,27 @@ class Register {
     virtual bool content(const std::string& file, std::string& bytes) = 0;
     // Customers whose name contains the text (any case, any diacritics), most recent first.
     virtual bool customers(const std::string& text, int limit, std::vector<Customer>& out) = 0;
+    // The number of a new quotation, unique among every program sharing the register; false
+    // where the register keeps no numbering (the SQLite file: the folder's files number).
+    virtual bool next_number(int& n) {
+        (void)n;
+        return false;
+    }
     virtual const std::string& error() const = 0;
 };
 
 // The register of an installation: the SQLite file in the program folder, made on first use.
 // Null, with the reason in error, when it cannot be opened (or this build has none).
 std::unique_ptr<Register> open_register(const std::string& programFolder, std::string& error);
+// With a server named (a libpq connection text, the installation setting kServerKey) the
+// register on that PostgreSQL server, else the SQLite file as above.
+std::unique_ptr<Register> open_register(const std::string& programFolder, const std::string& server,
+                                        std::string& error);
+std::unique_ptr<Register> open_server_register(const std::string& server, std::string& error);
+// False (with the reason) when the connection text carries a password: credentials come from
+// libpq's service file or password file only.
+bool server_without_password(const std::string& server, std::string& error);
+constexpr const char* kServerKey = "register_ponuk_server";
 // The register's file in a program folder.
 std::string register_path(const std::string& programFolder);
 // Whether this build keeps a register at all.

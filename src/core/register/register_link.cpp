@@ -15,7 +15,7 @@ std::string unreachable_note(const std::string& error) {
 }
 
 Register* RegisterLink::get(std::string& error) {
-    if (!register_) register_ = open_register(folder_, error);
+    if (!register_) register_ = open_register(folder_, server_, error);
     return register_.get();
 }
 

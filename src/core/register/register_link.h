@@ -14,8 +14,11 @@ namespace duno::reg {
 // register, and the next save that reaches the register records the waiting files too.
 class RegisterLink {
   public:
-    explicit RegisterLink(std::string programFolder) : folder_(std::move(programFolder)) {}
+    // server: the installation's kServerKey, empty for the SQLite file of the folder.
+    explicit RegisterLink(std::string programFolder, std::string server = {})
+        : folder_(std::move(programFolder)), server_(std::move(server)) {}
     const std::string& folder() const { return folder_; }
+    const std::string& server() const { return server_; }
 
     // After a successful save of the file: records it (and whatever waited). Empty when all
     // went well, else the note for the status bar.
@@ -42,6 +45,7 @@ class RegisterLink {
     void wait_for_register(const std::string& file);
     void catch_up(Register& r);
     std::string folder_;
+    std::string server_;
     std::unique_ptr<Register> register_;
 };
 

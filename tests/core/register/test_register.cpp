@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#ifdef DUNO_WITH_REGISTER_SERVER
+#include <libpq-fe.h>
+#endif
 
 #include "app/program.h"
 #include "base/funkcie.h"
@@ -9,6 +12,7 @@
 #include "register/register.h"
 #include "register/register_link.h"
 #include "support/fakes.h"
+#include "support/pg_server.h"
 #include "support/quotation_table.h"
 
 namespace duno {
@@ -35,13 +39,47 @@ QuotationRecord rec(const std::string& file, const std::string& number, const st
     return r;
 }
 
-class RegisterTest : public ::testing::Test {
+// The same cases run on the SQLite file and on a PostgreSQL server of the tests' own.
+class RegisterTest : public ::testing::TestWithParam<std::string> {
   protected:
-    RegisterTest() {
-        std::string error;
-        r = reg::open_register(inst.folder, error);
-        EXPECT_TRUE(r) << error;
+    void SetUp() override {
+        if (GetParam() == "postgresql") {
+#ifndef DUNO_WITH_REGISTER_SERVER
+            GTEST_SKIP() << "this build has no libpq";
+#else
+            testing::PgServer& pg = testing::PgServer::get();
+            if (!pg.running()) GTEST_SKIP() << "PostgreSQL: " << pg.why_not();
+            server = pg.fresh_database();
+            ASSERT_FALSE(server.empty());
+#endif
+        }
+        reopen();
     }
+    void reopen() {
+        r.reset();
+        std::string error;
+        r = reg::open_register(inst.folder, server, error);
+        ASSERT_TRUE(r) << error;
+    }
+    // Raw SQL on the store behind the register, as someone outside the program would.
+    void outside(const std::string& sql) {
+        r.reset();
+        if (server.empty()) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(reg::register_path(inst.folder).c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        } else {
+#ifdef DUNO_WITH_REGISTER_SERVER
+            PGconn* c = PQconnectdb(server.c_str());
+            PGresult* res = PQexec(c, sql.c_str());
+            EXPECT_EQ(PQresultStatus(res), PGRES_COMMAND_OK) << PQerrorMessage(c);
+            PQclear(res);
+            PQfinish(c);
+#endif
+        }
+    }
+    bool sqlite() const { return server.empty(); }
     std::vector<std::string> files(const reg::Query& q) {
         std::vector<QuotationRecord> out;
         EXPECT_TRUE(r->search(q, out)) << r->error();
@@ -62,8 +100,12 @@ class RegisterTest : public ::testing::Test {
         ASSERT_TRUE(r->set_status("/q/b.dcx", Status::Sent)) << r->error();
     }
     testing::TempInstallation inst;
+    std::string server;
     std::unique_ptr<reg::Register> r;
 };
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, RegisterTest, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
 
 TEST(RegisterNames, RevisionsStatusesAndDates) {
     struct {
@@ -127,7 +169,7 @@ TEST(RegisterRecord, TakesTheFieldsOfTheStorageTable) {
     EXPECT_EQ(r.assembly_name, "Komín rodinný dom");
 }
 
-TEST_F(RegisterTest, SearchesByTextAndFiltersAndSortsByAnyColumn) {
+TEST_P(RegisterTest, SearchesByTextAndFiltersAndSortsByAnyColumn) {
     fill();
     auto q = [](auto&& set) {
         reg::Query x;
@@ -203,7 +245,7 @@ TEST_F(RegisterTest, SearchesByTextAndFiltersAndSortsByAnyColumn) {
     }
 }
 
-TEST_F(RegisterTest, ASaveAgainKeepsTheStatusAndReplacesTheRest) {
+TEST_P(RegisterTest, ASaveAgainKeepsTheStatusAndReplacesTheRest) {
     fill();
     QuotationRecord again = rec("b.dcx", "2", "Peter Hruška ml.", "2026-03-06", "2026-04-06", 300);
     ASSERT_TRUE(r->record(again));
@@ -225,7 +267,7 @@ TEST_F(RegisterTest, ASaveAgainKeepsTheStatusAndReplacesTheRest) {
     EXPECT_EQ(r->error(), "Cenová ponuka nie je v registri: /q/x.dcx");
 }
 
-TEST_F(RegisterTest, ARebuildReplacesEverythingAndKeepsTheStatusOfFilesThatStay) {
+TEST_P(RegisterTest, ARebuildReplacesEverythingAndKeepsTheStatusOfFilesThatStay) {
     fill();
     std::vector<QuotationRecord> next = {rec("b.dcx", "2", "Peter Hruška", "2026-03-05", "", 1),
                                          rec("d.dcx", "4", "Nový", "2026-08-01", "", 2)};
@@ -247,7 +289,7 @@ TEST_F(RegisterTest, ARebuildReplacesEverythingAndKeepsTheStatusOfFilesThatStay)
     EXPECT_TRUE(files(text).empty());  // the text index follows the rebuild
 }
 
-TEST_F(RegisterTest, CustomersComeFromTheSavesNewestFirst) {
+TEST_P(RegisterTest, CustomersComeFromTheSavesNewestFirst) {
     QuotationRecord a = rec("a.dcx", "1", "Ján Novák\nŽilina", "2026-01-10", "", 1);
     a.contact = "0903 111";
     a.email = "jan@novak.sk";
@@ -268,44 +310,56 @@ TEST_F(RegisterTest, CustomersComeFromTheSavesNewestFirst) {
     EXPECT_TRUE(out.empty());
 }
 
-TEST_F(RegisterTest, TheSchemaIsMadeOnceAndANewerOneIsRefused) {
+TEST_P(RegisterTest, TheSchemaIsMadeOnceAndANewerOneIsRefused) {
     fill();
-    r.reset();
-    std::string error;
-    r = reg::open_register(inst.folder, error);
-    ASSERT_TRUE(r) << error;
+    reopen();
     EXPECT_EQ(files(reg::Query{}).size(), 4u);
-    r.reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(reg::register_path(inst.folder).c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO schema_version VALUES (99)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    EXPECT_FALSE(reg::open_register(inst.folder, error));
+    outside("INSERT INTO schema_version VALUES (99)");
+    std::string error;
+    EXPECT_FALSE(reg::open_register(inst.folder, server, error));
     EXPECT_EQ(error, "Register ponúk je z novšej verzie programu (schéma 99).");
 }
 
-TEST_F(RegisterTest, ContentBeyondTheLimitIsRefusedAndNeverGivenBack) {
+TEST_P(RegisterTest, ContentBeyondTheLimitIsRefusedAndNeverGivenBack) {
     QuotationRecord big = rec("big.dcx", "1", "X", "", "", 0);
     big.content.assign(reg::kMaxContentBytes + 1, 'x');
     EXPECT_FALSE(r->record(big));
     EXPECT_EQ(r->error(), "Súbor je pre register príliš veľký.");
     // A register damaged from outside: the stored bytes are larger than a file may be.
     ASSERT_TRUE(r->record(rec("d.dcx", "1", "X", "", "", 0)));
-    r.reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(reg::register_path(inst.folder).c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE quotations SET content = zeroblob(16777217)", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    std::string error;
-    r = reg::open_register(inst.folder, error);
-    ASSERT_TRUE(r);
+    outside(sqlite() ? "UPDATE quotations SET content = zeroblob(16777217)"
+                     : "UPDATE quotations SET content = decode(repeat('00', 16777217), 'hex')");
+    reopen();
     std::string bytes;
     EXPECT_FALSE(r->content("/q/d.dcx", bytes));
     EXPECT_EQ(r->error(), "Obsah súboru v registri je poškodený: /q/d.dcx");
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST_P(RegisterTest, NumbersComeFromAServerOnly) {
+    int a = 0, b = 0;
+    if (sqlite()) {
+        EXPECT_FALSE(r->next_number(a));
+        return;
+    }
+    ASSERT_TRUE(r->next_number(a)) << r->error();
+    ASSERT_TRUE(r->next_number(b));
+    EXPECT_EQ(b, a + 1);
+}
+
+TEST(RegisterServer, APasswordInTheSettingsIsRefused) {
+    std::string error;
+    EXPECT_TRUE(reg::server_without_password("service=duno", error));
+#ifdef DUNO_WITH_REGISTER_SERVER
+    EXPECT_FALSE(reg::server_without_password("host=x dbname=d password=tajne", error));
+    EXPECT_EQ(error,
+              "Heslo k registru nepatrí do nastavení inštalácie: patrí do súboru .pgpass alebo "
+              "súboru služieb PostgreSQL.");
+    EXPECT_FALSE(reg::open_register("/nikde/", "postgresql://u:tajne@x/d", error));
+    EXPECT_EQ(error,
+              "Heslo k registru nepatrí do nastavení inštalácie: patrí do súboru .pgpass alebo "
+              "súboru služieb PostgreSQL.");
+#endif
 }
 
 class SaveRegisterTest : public ::testing::Test {
