@@ -140,6 +140,27 @@ class RegisterWindowTest : public QObject {
         QCOMPARE(QString::fromStdString(s->m.nazov_cenovej_ponuky), QString("RVQ 150 s dopravou"));
     }
 
+    void aLargeRegisterShowsItsFirstRowsAndSaysSo() {
+        std::string error;
+        reg::Register* r = s->program.register_of_folder().get(error);
+        int n = 0;
+        QVERIFY(r->replace_all([&](reg::QuotationRecord& q) {
+            if (n > gui::OverviewWindow::kShownRows) return false;
+            q = {};
+            q.file = s->m.cesta + "ponuky/Nová CP " + std::to_string(++n) + ".dcx";
+            q.number = std::to_string(n);
+            q.date = "2026-01-01";
+            return true;
+        }));
+        w->reload();
+        QCOMPARE(table()->topLevelItemCount(), gui::OverviewWindow::kShownRows);
+        QCOMPARE(w->findChild<QLabel*>("PrehladPonuk_pocet")->text(),
+                 QString("Zobrazených prvých 1000 ponúk; hľadanie alebo filter ich zúži."));
+        QTest::keyClicks(w->findChild<QLineEdit*>("PrehladPonuk_hladaj"), "1001");
+        QCOMPARE(topFiles(), QStringList{"Nová CP 1001.dcx"});
+        QCOMPARE(w->findChild<QLabel*>("PrehladPonuk_pocet")->text(), QString("Ponúk: 1"));
+    }
+
     void typingACustomerOffersTheRegistersAndFillsContactAndEMail() {
         w->close();
         QTest::mouseClick(s->find<QPushButton>("TL_CP_vytvorit"), Qt::LeftButton);

@@ -205,11 +205,16 @@ void OverviewWindow::reload() {
         query.expiring_within_days = days;
     query.sort = sort_;
     query.descending = descending_;
+    // A register of years holds many thousands: the first rows show at once, one more than
+    // shown tells that there are more.
+    query.limit = kShownRows + 1;
     std::vector<reg::QuotationRecord> rows;
     if (!r->search(query, rows)) {
         note_->setText(q("Vyhľadávanie v registri zlyhalo: " + r->error()));
         return;
     }
+    const bool more = rows.size() > static_cast<size_t>(kShownRows);
+    if (more) rows.resize(kShownRows);
     const size_t found = rows.size();
     QList<QTreeWidgetItem*> items;
     for (const reg::OverviewRow& g : reg::group_revisions(std::move(rows))) {
@@ -222,7 +227,9 @@ void OverviewWindow::reload() {
     for (int c = 0; c < kColumnCount - 1; ++c) table_->resizeColumnToContents(c);
     // The customer is what a dealer looks for first: it gets room even while empty.
     table_->setColumnWidth(5, std::max(table_->columnWidth(5), 220));
-    note_->setText(QString("Ponúk: %1").arg(found));
+    note_->setText(more ? QString("Zobrazených prvých %1 ponúk; hľadanie alebo filter ich zúži.")
+                              .arg(kShownRows)
+                        : QString("Ponúk: %1").arg(found));
 }
 
 void OverviewWindow::setCurrentStatus(reg::Status s) {

@@ -28,6 +28,7 @@ class OverviewWindow : public QWidget {
     void setCurrentStatus(reg::Status s);
 
     static constexpr int kExpiringDays = 7;
+    static constexpr int kShownRows = 1000;
 
   private:
     QTreeWidgetItem* makeItem(const reg::QuotationRecord& r, const std::string& today);
