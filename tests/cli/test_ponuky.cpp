@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <string>
 
+#include "register/register.h"
 #include "support/pg_server.h"
 #include "support/sample_copy.h"
 #include "support/shell_run.h"
@@ -187,6 +192,54 @@ void eight_programs_save_at_once(PonukyTest& t, const std::string& folder, bool 
     EXPECT_EQ(files.size(), 400u);
     if (server) EXPECT_EQ(numbers.size(), 400u);
     EXPECT_FALSE(fs::exists(fs::path(folder) / "register_ponuk_caka.txt"));
+}
+
+// Saves killed at random moments, 200 of them over ten files: afterwards the rebuild takes
+// every file as a quotation and the register holds each file's bytes exactly.
+TEST_F(PonukyTest, KilledSavesLeaveNothingTheRebuildCannotMend) {
+    ASSERT_EQ(cli("ponuky --obnovit").status, 0);
+    std::mt19937 random(24);
+    // 5 to 44 ms: a save takes about 30, so most die on the way and some finish.
+    auto pause = [](std::mt19937& g) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0.%03u", static_cast<unsigned>(5 + g() % 40));
+        return std::string(text);
+    };
+    std::string script;
+    for (int i = 0; i < 200; ++i) {
+        script += duno::testing::cli_exe() + " --cesta '" + inst.folder +
+                  "' zostava --tlacidlo TL_bqx --dn 150 --vyska " + std::to_string(3 + i % 7) +
+                  " --text 'ZA_memo_odberatel=Zabitý " + std::to_string(i) + "' --ulozit '" +
+                  quotation("k" + std::to_string(i % 10) + ".dcx") +
+                  "' >/dev/null 2>&1 & p=$!; sleep " + pause(random) +
+                  "; kill -9 $p 2>/dev/null; wait $p; [ $? = 137 ] && echo K\n";
+    }
+    const duno::testing::ShellRun run = duno::testing::run_shell(script);
+    const size_t killed = static_cast<size_t>(std::count(run.out.begin(), run.out.end(), 'K'));
+    EXPECT_GT(killed, 20u) << "too few saves were killed to prove anything";
+    std::cerr << killed << " of 200 saves killed\n";
+    const CliRun r = cli("ponuky --obnovit");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    std::set<std::string> onDisk;
+    for (const auto& f : fs::directory_iterator(inst.root / "ponuky"))
+        if (f.path().extension() == ".dcx") onDisk.insert(f.path().string());
+    std::string error;
+    auto reg = duno::reg::open_register(inst.folder, error);
+    ASSERT_TRUE(reg) << error;
+    std::vector<duno::reg::QuotationRecord> rows;
+    ASSERT_TRUE(reg->search({}, rows));
+    std::set<std::string> registered;
+    for (const auto& row : rows) {
+        registered.insert(row.file);
+        std::string bytes;
+        ASSERT_TRUE(reg->content(row.file, bytes));
+        std::ifstream in(row.file, std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, file) << row.file;
+    }
+    EXPECT_EQ(registered, onDisk);
 }
 
 TEST_F(PonukyTest, EightProgramsSavingAtOnceLoseNothing) {
