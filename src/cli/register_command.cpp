@@ -36,7 +36,12 @@ const char* kHelp =
     "  --obnovit             register znova zo súborov .dcx priečinka ponuky\n"
     "  --stav-nastav SÚBOR STAV\n"
     "                        nastaví stav cenovej ponuky SÚBOR\n"
-    "  --vrat SÚBOR          zapíše SÚBOR z registra, ak na disku chýba\n";
+    "  --vrat SÚBOR          zapíše SÚBOR z registra, ak na disku chýba\n"
+    "  --odberatelia         vypíše zoznam odberateľov (s --hladaj iba tých, ktorých meno\n"
+    "                        obsahuje TEXT; s --json ako JSON)\n"
+    "  --odberatel-nastav MENO KONTAKT EMAIL\n"
+    "                        pridá odberateľa do zoznamu alebo mu zmení kontakt a e-mail\n"
+    "  --odberatel-zmaz MENO vymaže odberateľa zo zoznamu\n";
 
 std::string money(double v) {
     char buf[64];
@@ -163,7 +168,9 @@ void print_table(const std::vector<reg::QuotationRecord>& rows, std::ostream& ou
 int command_ponuky(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     reg::Query q;
     bool json = false, csv = false, rebuild = false;
-    std::string setFile, setStatus, restoreFile;
+    std::string setFile, setStatus, restoreFile, removeCustomer;
+    bool listCustomers = false, setCustomer = false;
+    reg::Customer customer;
     auto usage = [&](const std::string& why) {
         err << "Chyba: " << why << "\n" << kHelp;
         return kExitUsage;
@@ -180,6 +187,14 @@ int command_ponuky(const std::vector<std::string>& args, std::ostream& out, std:
             csv = true;
         } else if (a == "--obnovit") {
             rebuild = true;
+        } else if (a == "--odberatelia") {
+            listCustomers = true;
+        } else if (a == "--odberatel-nastav") {
+            if (i + 3 >= args.size())
+                return usage("--odberatel-nastav potrebuje MENO, KONTAKT a EMAIL.");
+            customer = {args[i + 1], args[i + 2], args[i + 3]};
+            setCustomer = true;
+            i += 3;
         } else if (a == "--vzostupne") {
             q.descending = false;
         } else if (!hasValue) {
@@ -221,6 +236,8 @@ int command_ponuky(const std::vector<std::string>& args, std::ostream& out, std:
             setStatus = args[++i];
         } else if (a == "--vrat") {
             restoreFile = args[++i];
+        } else if (a == "--odberatel-zmaz") {
+            removeCustomer = args[++i];
         } else {
             return usage("neznáma voľba príkazu ponuky: " + a);
         }
@@ -249,6 +266,38 @@ int command_ponuky(const std::vector<std::string>& args, std::ostream& out, std:
     if (!r) {
         err << "Chyba: register ponúk nie je dostupný: " << error << "\n";
         return kExitFailure;
+    }
+    if (setCustomer || !removeCustomer.empty()) {
+        if (!(setCustomer ? r->set_customer(customer) : r->remove_customer(removeCustomer))) {
+            err << "Chyba: " << r->error() << "\n";
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
+    if (listCustomers) {
+        std::vector<reg::Customer> all;
+        if (!r->customers(q.text, 100000, all)) {
+            err << "Chyba: " << r->error() << "\n";
+            return kExitFailure;
+        }
+        if (json) {
+            std::string text;
+            JsonText j(text);
+            j.begin_array();
+            for (const reg::Customer& c : all) {
+                j.begin_object();
+                j.member("meno", c.name);
+                j.member("kontakt", c.contact);
+                j.member("email", c.email);
+                j.end_object();
+            }
+            j.end_array();
+            out << text << "\n";
+        } else {
+            for (const reg::Customer& c : all)
+                out << c.name << "\t" << c.contact << "\t" << c.email << "\n";
+        }
+        return kExitOk;
     }
     if (!setFile.empty()) {
         reg::Status s;

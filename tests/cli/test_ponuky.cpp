@@ -110,6 +110,24 @@ TEST_F(PonukyTest, TheStatusIsSetKeptBySavesAndFiltered) {
     EXPECT_EQ(r.err, "Chyba: Cenová ponuka nie je v registri: " + quotation("x.dcx") + "\n");
 }
 
+TEST_F(PonukyTest, TheCustomerListComesFromTheSavesAndIsEdited) {
+    save("a.dcx", "Ján Novák\nŽilina");
+    CliRun r = cli("ponuky --odberatelia");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Ján Novák\t\tkto@firma.sk\n");
+    ASSERT_EQ(cli("ponuky --odberatel-nastav 'Ján Novák' '0903 111 222' jan@novak.sk").status, 0);
+    ASSERT_EQ(cli("ponuky --odberatel-nastav 'Stavby Sever' '' ''").status, 0);
+    r = cli("ponuky --odberatelia --hladaj NOVAK --json");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.json(), nlohmann::json::parse(R"([{"meno": "Ján Novák", "kontakt": "0903 111 222",
+                                                  "email": "jan@novak.sk"}])"));
+    ASSERT_EQ(cli("ponuky --odberatel-zmaz 'Ján Novák'").status, 0);
+    EXPECT_EQ(cli("ponuky --odberatelia").out, "Stavby Sever\t\t\n");
+    r = cli("ponuky --odberatel-zmaz 'Ján Novák'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Chyba: Odberateľ nie je v zozname: Ján Novák\n");
+}
+
 TEST_F(PonukyTest, DatesAmountsAndValidityFilter) {
     save("a.dcx", "Ján Novák");
     // Saved today, valid for 31 days.

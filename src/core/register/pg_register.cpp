@@ -324,6 +324,27 @@ class PgRegister : public Register {
         return true;
     }
 
+    bool set_customer(const Customer& c) override {
+        if (c.name.empty()) return fail_with("Odberateľ potrebuje meno.");
+        Params p;
+        const std::string sql =
+            "INSERT INTO customers(name, contact, email, used, search) VALUES (" + p.add(c.name) +
+            ", " + p.add(c.contact) + ", " + p.add(c.email) + ", " + p.add(now_text()) + ", " +
+            p.add(fold_for_search(c.name)) +
+            ") ON CONFLICT(name) DO UPDATE SET contact = excluded.contact,"
+            " email = excluded.email, used = excluded.used";
+        return ok(p.exec(c_, sql));
+    }
+
+    bool remove_customer(const std::string& name) override {
+        Params p;
+        Result r(p.exec(c_, "DELETE FROM customers WHERE name = " + p.add(name)));
+        if (!r.ok()) return fail();
+        if (std::strcmp(PQcmdTuples(r.get()), "0") == 0)
+            return fail_with("Odberateľ nie je v zozname: " + name);
+        return true;
+    }
+
     bool next_number(int& n) override {
         Result r(PQexec(c_, "SELECT nextval('quotation_numbers')"));
         if (!r.ok() || r.rows() != 1) return fail();

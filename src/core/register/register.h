@@ -106,6 +106,10 @@ class Register {
     virtual bool content(const std::string& file, std::string& bytes) = 0;
     // Customers whose name contains the text (any case, any diacritics), most recent first.
     virtual bool customers(const std::string& text, int limit, std::vector<Customer>& out) = 0;
+    // The customer list edited by hand: a customer set (added or replaced) or removed. False
+    // (with the reason) for an empty name or, on removal, a name not in the list.
+    virtual bool set_customer(const Customer& c) = 0;
+    virtual bool remove_customer(const std::string& name) = 0;
     // The number of a new quotation, unique among every program sharing the register; false
     // where the register keeps no numbering (the SQLite file: the folder's files number).
     virtual bool next_number(int& n) {

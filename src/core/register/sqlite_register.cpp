@@ -8,6 +8,7 @@
 
 #include "base/funkcie.h"
 #include "register/register.h"
+#include "register/search_text.h"
 
 namespace duno::reg {
 namespace {
@@ -189,6 +190,16 @@ class SqliteRegister : public Register {
         // A damaged or foreign file can only fail, never be written into further.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_extended_result_codes(db_, 1);
+        // The customer list is searched as the server's is: any case, any diacritics.
+        sqlite3_create_function(
+            db_, "duno_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+            [](sqlite3_context* ctx, int, sqlite3_value** v) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v[0]));
+                const std::string folded = fold_for_search(t ? t : "");
+                sqlite3_result_text(ctx, folded.data(), static_cast<int>(folded.size()),
+                                    SQLITE_TRANSIENT);
+            },
+            nullptr, nullptr);
         // WAL lets searches run beside a writer; the file stays on the local disk.
         if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
             !exec("PRAGMA foreign_keys=ON"))
@@ -331,14 +342,41 @@ class SqliteRegister : public Register {
     bool customers(const std::string& text, int limit, std::vector<Customer>& out) override {
         out.clear();
         Statement s(db_,
-                    "SELECT name, contact, email FROM customers WHERE instr(lower(name), lower(?1))"
+                    "SELECT name, contact, email FROM customers WHERE instr(duno_fold(name), ?1)"
                     " ORDER BY used DESC, name LIMIT ?2");
         if (!s) return fail();
-        s.bind(1, text);
+        s.bind(1, fold_for_search(text));
         s.bind(2, limit > 0 ? limit : 20);
         int rc;
         while ((rc = s.step()) == SQLITE_ROW) out.push_back({s.text(0), s.text(1), s.text(2)});
         return rc == SQLITE_DONE || fail();
+    }
+
+    bool set_customer(const Customer& c) override {
+        if (c.name.empty()) return fail_with("Odberateľ potrebuje meno.");
+        return transaction([&] {
+            Statement s(db_,
+                        "INSERT INTO customers(name, contact, email, used) VALUES (?1, ?2, ?3, ?4)"
+                        " ON CONFLICT(name) DO UPDATE SET contact = excluded.contact,"
+                        " email = excluded.email, used = excluded.used");
+            if (!s) return fail();
+            s.bind(1, c.name);
+            s.bind(2, c.contact);
+            s.bind(3, c.email);
+            s.bind(4, now_text());
+            return s.step() == SQLITE_DONE || fail();
+        });
+    }
+
+    bool remove_customer(const std::string& name) override {
+        return transaction([&] {
+            Statement s(db_, "DELETE FROM customers WHERE name = ?1");
+            if (!s) return fail();
+            s.bind(1, name);
+            if (s.step() != SQLITE_DONE) return fail();
+            if (sqlite3_changes(db_) == 0) return fail_with("Odberateľ nie je v zozname: " + name);
+            return true;
+        });
     }
 
     const std::string& error() const override { return error_; }

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <sqlite3.h>
 #ifdef DUNO_WITH_REGISTER_SERVER
 #include <libpq-fe.h>
@@ -308,6 +309,23 @@ TEST_P(RegisterTest, CustomersComeFromTheSavesNewestFirst) {
     EXPECT_EQ(out[1].name, "Jana Nováková");
     ASSERT_TRUE(r->customers("hruška", 10, out));
     EXPECT_TRUE(out.empty());
+
+    // Edited by hand: replaced, added, removed.
+    ASSERT_TRUE(r->set_customer({"Jana Nováková", "0911 000 111", ""})) << r->error();
+    ASSERT_TRUE(r->set_customer({"Peter Hruška", "", "peter@hruska.sk"}));
+    ASSERT_TRUE(r->remove_customer("Ján Novák"));
+    ASSERT_TRUE(r->customers("", 10, out));
+    ASSERT_EQ(out.size(), 2u);
+    std::set<std::string> names{out[0].name, out[1].name};
+    EXPECT_EQ(names, (std::set<std::string>{"Jana Nováková", "Peter Hruška"}));
+    ASSERT_TRUE(r->customers("NOVAKOVA", 10, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].contact, "0911 000 111");
+    EXPECT_EQ(out[0].email, "");
+    EXPECT_FALSE(r->remove_customer("Ján Novák"));
+    EXPECT_EQ(r->error(), "Odberateľ nie je v zozname: Ján Novák");
+    EXPECT_FALSE(r->set_customer({"", "x", "y"}));
+    EXPECT_EQ(r->error(), "Odberateľ potrebuje meno.");
 }
 
 TEST_P(RegisterTest, TheSchemaIsMadeOnceAndANewerOneIsRefused) {
