@@ -87,6 +87,9 @@ OverviewWindow::OverviewWindow(MainWindow& main) : QWidget(&main, Qt::Window), m
     table_->setAlternatingRowColors(true);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->header()->setSectionsClickable(true);
+    // Column widths from the first hundred rows: measuring every row of a large register
+    // would cost more than drawing them.
+    table_->header()->setResizeContentsPrecision(100);
     table_->header()->setSortIndicatorShown(true);
     table_->header()->setSortIndicator(2, Qt::DescendingOrder);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
