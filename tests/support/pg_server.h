@@ -6,10 +6,12 @@
 // tests that need it skip, saying why.
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <string>
 #include <unistd.h>
 
@@ -50,6 +52,7 @@ class PgServer {
                 "(Debian: postgresql)";
             return;
         }
+        stop_orphans();
         dir_ = std::filesystem::temp_directory_path() / ("duno_pg_" + std::to_string(::getpid()));
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -83,6 +86,25 @@ class PgServer {
         }
         as_ = as;
         running_ = true;
+    }
+    // A test process that crashed left its server running: the folder names the process, and
+    // a server whose process is gone is stopped and its folder removed.
+    void stop_orphans() const {
+        std::error_code ec;
+        for (const auto& e :
+             std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+            const std::string name = e.path().filename().string();
+            if (!name.starts_with("duno_pg_")) continue;
+            const int pid = std::atoi(name.c_str() + 8);
+            if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+            const std::string data = (e.path() / "data").string();
+            if (std::filesystem::exists(data + "/postmaster.pid", ec)) {
+                const std::string as = ::geteuid() == 0 ? "runuser -u nobody -- " : "";
+                run_shell(as + bin_ + "/pg_ctl -D '" + data +
+                          "' -m immediate stop >/dev/null 2>&1");
+            }
+            std::filesystem::remove_all(e.path(), ec);
+        }
     }
     ~PgServer() {
         if (running_)
