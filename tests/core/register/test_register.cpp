@@ -495,5 +495,41 @@ TEST(RegisterOverview, RevisionsGoUnderTheirQuotationAndValidityIsMarked) {
         EXPECT_EQ(reg::validity_on(c.validity, "2026-06-10", 7), c.expected) << c.validity;
 }
 
+#ifdef DUNO_WITH_REGISTER_SERVER
+TEST_F(SaveRegisterTest, AServerNumbersNewQuotationsAndOneOutOfReachLeavesItToTheFolder) {
+    // Out of reach: the folder numbers, the status bar says why.
+    program.nastavenia_instalacie.set(reg::kServerKey,
+                                      "host=" + inst.folder + "nikde dbname=x connect_timeout=2");
+    w.TL_CP_vytvorit.OnClick(w.TL_CP_vytvorit);
+    EXPECT_EQ(w.nazov_cenovej_ponuky, "Nová CP 1");
+    EXPECT_TRUE(program.register_note.starts_with("Register ponúk nie je dostupný ("));
+    EXPECT_TRUE(program.register_note.ends_with("); číslo ponuky je z priečinka ponúk."));
+    w.CP_vynulovat();
+
+    testing::PgServer& pg = testing::PgServer::get();
+    if (!pg.running()) GTEST_SKIP() << "PostgreSQL: " << pg.why_not();
+    const std::string server = pg.fresh_database();
+    ASSERT_FALSE(server.empty());
+    program.nastavenia_instalacie.set(reg::kServerKey, server);
+    // Another program of the office took the first two numbers; number 4's file is here.
+    std::string error;
+    auto other = reg::open_register(inst.folder, server, error);
+    ASSERT_TRUE(other) << error;
+    int n = 0;
+    ASSERT_TRUE(other->next_number(n) && other->next_number(n));
+    ASSERT_EQ(n, 2);
+    inst.write("ponuky\\Nová CP 4.dcx", {""});
+    program.register_note.clear();
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+        w.TL_CP_vytvorit.OnClick(w.TL_CP_vytvorit);
+        names.push_back(w.nazov_cenovej_ponuky);
+        w.CP_vynulovat();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Nová CP 3", "Nová CP 5"}));
+    EXPECT_EQ(program.register_note, "");
+}
+#endif
+
 }  // namespace
 }  // namespace duno
