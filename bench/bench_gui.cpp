@@ -23,10 +23,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/program.h"
 #include "gui/app/main_window.h"
+#include "gui/register/overview_window.h"
+#include "register/register.h"
 #include "support/gui_harness.h"
 
 using namespace duno;
@@ -62,8 +65,35 @@ enum StepId {
     Generate,
     FirstMask,
     LaterMask,
-    LaterMaskWithDrawing
+    LaterMaskWithDrawing,
+    Overview
 };
+
+// A register of 100,000 quotations, made once and copied into each run's installation.
+const std::filesystem::path& large_register() {
+    static const std::filesystem::path file = [] {
+        const auto dir =
+            std::filesystem::temp_directory_path() /
+            ("duno-bench-gui-register-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::create_directories(dir);
+        std::string error;
+        auto r = reg::open_register(dir.string() + "/", error);
+        int n = 0;
+        r->replace_all([&](reg::QuotationRecord& q) {
+            if (n >= 100000) return false;
+            q = {};
+            q.file = dir.string() + "/ponuky/Nová CP " + std::to_string(++n) + ".dcx";
+            q.number = std::to_string(n);
+            q.customer = "Zákazník " + std::to_string(n % 997);
+            q.date = "2026-01-" + std::to_string(10 + n % 18);
+            q.validity = "2026-02-" + std::to_string(10 + n % 18);
+            q.price_gross = n % 9000;
+            return true;
+        });
+        return std::filesystem::path(reg::register_path(dir.string() + "/"));
+    }();
+    return file;
+}
 
 // Two seconds, or a minute under a profiler (DUNO_BENCH_PROFILE set), which runs every step
 // many times slower.
@@ -199,6 +229,21 @@ bool one_run(std::vector<Step>& steps, const QString& shots) {
     shot("7_mask_click_with_drawing");
     // The next run starts as a new user's would, without the pane.
     s.click("TL_nakres");
+    // "Prehľad ponúk" over 100,000 entries: the window made beforehand (hidden), then from
+    // the click on the start panel to its table painted with the first rows.
+    s.m.CP_vynulovat();
+    s.window->refresh();
+    std::filesystem::copy_file(large_register(), reg::register_path(s.m.cesta),
+                               std::filesystem::copy_options::overwrite_existing);
+    s.program.register_link.reset();
+    auto* overview = new gui::OverviewWindow(*s.window);
+    auto* table = overview->findChild<QTreeWidget*>("PrehladPonuk_tabulka");
+    settle();
+    if (!record(Overview,
+                timed(Overview, table->viewport(), [&] { return s.click("TL_CP_prehlad_ponuk"); })))
+        return false;
+    shot("8_overview");
+    overview->close();
     return true;
 }
 
@@ -226,9 +271,12 @@ int main(int argc, char** argv) {
         {"first click on a mask option → grid repainted", "≤ 12 ms", {}},
         {"a later mask click → grid repainted", "≤ 4 ms", {}},
         {"a later mask click, drawing pane shown → drawing repainted", "≤ 4 ms", {}},
+        {"\"Prehľad ponúk\" over 100,000 entries → first rows shown", "≤ 150 ms", {}},
     };
     for (int r = 0; r < runs; ++r)
         if (!one_run(steps, shots)) return 1;
+    std::error_code ec;
+    std::filesystem::remove_all(large_register().parent_path(), ec);
     const QString platform = QGuiApplication::platformName();
     for (const Step& st : steps)
         std::printf("GUI (%s): %s\t%.1f ms\t%s\n", qPrintable(platform), st.name,

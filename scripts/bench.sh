@@ -41,6 +41,10 @@ fi
 asm="$(json_of "$bin/bench_assembly" 'BM_FullAssembly')"
 lg="$(json_of "$bin/bench_login" 'BM_Login')"
 drw="$(json_of "$bin/bench_drawing" 'BM_DrawChimney')"
+rgs=""
+if [ -x "$bin/bench_register" ]; then
+    rgs="$(json_of "$bin/bench_register" 'BM_Register')"
+fi
 gui=""
 if [ -x "$bin/bench_gui" ]; then
     gui="$tmp/gui.txt"
@@ -55,10 +59,10 @@ if [ -x "$bin/cold_start_watch" ] && [ -x "$bin/duno" ]; then
     bash "$here/scripts/bench-cold-start.sh" "$build" >>"$gui" 2>/dev/null || true
 fi
 
-python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" "$mem" "$save" "$prn" "$drw" <<'EOF'
+python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" "$mem" "$save" "$prn" "$drw" "$rgs" <<'EOF'
 import json, os, re, resource, statistics, subprocess, sys
 
-bin, inst, reps, db, asm, lg, callgrind, gui, mem, save, prn, drw = sys.argv[1:]
+bin, inst, reps, db, asm, lg, callgrind, gui, mem, save, prn, drw, rgs = sys.argv[1:]
 reps = int(reps)
 cli = os.path.join(bin, "duno-cli")
 zostava = [cli, "--cesta", inst, "zostava", "--tlacidlo", "TL_bqx", "--dn", "160", "--vyska", "8"]
@@ -154,6 +158,12 @@ dr = medians(drw)
 rows.append(("Chimney drawing composed: BQX / ZENTA / ZENTA II / KAMIR, 8 m",
              " / ".join(f"{ms(dr[f'BM_DrawChimney/{i}']) * 1e3:.0f} µs" for i in range(4)),
              "≤ 2 ms"))
+if rgs:
+    rg = medians(rgs)
+    names = ["Newest", "Text", "TextRare", "FiltersByPrice", "ExpiringByCustomer"]
+    rows.append(("Register search over 100,000 entries (SQLite): newest / text / rare word / "
+                 "filters by price / expiring by customer",
+                 " / ".join(f"{ms(rg[f'BM_Register{n}']):.1f} ms" for n in names), "≤ 20 ms"))
 if gui and os.path.exists(gui):
     for line in open(gui):
         line = line.rstrip("\n")

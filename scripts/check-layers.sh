@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../src/core"
 
 # Bottom to top.
-layers=(base catalogue settings bom config document print drawing update generator app)
+layers=(base catalogue settings bom config document print drawing update generator register app)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

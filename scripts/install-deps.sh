@@ -6,18 +6,20 @@
 set -euo pipefail
 # Building and running: compiler and build tools, Qt 6 with its Slovak texts, the libraries of
 # the core and the command-line tool, the fonts the printout uses, the icon renderer and the
-# manual's PDF tool.
+# manual's PDF tool; SQLite and libpq for the register of quotations.
 run_packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libicu-dev libsodium-dev nlohmann-json3-dev libxlsxwriter-dev
+  libicu-dev libsodium-dev nlohmann-json3-dev libxlsxwriter-dev libsqlite3-dev libpq-dev
   qt6-translations-l10n fonts-liberation librsvg2-bin python3-markdown weasyprint)
 # Tests, benchmarks and checks: GoogleTest, Google Benchmark, the workbook and PDF readers of
 # the tests, a display server, the source checks, minisign as the reference signer, clang and
-# libFuzzer for the fuzz targets, and the package and metadata checkers.
+# libFuzzer for the fuzz targets, the package and metadata checkers, and a PostgreSQL server
+# for the register's tests (they start their own; the system's service is not used).
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
   xvfb xauth poppler-utils clang-format git minisign
   clang libclang-rt-14-dev
   lintian appstream desktop-file-utils
+  postgresql
   # The Windows build (scripts/windows/): the cross compiler, Wine to run it, the installer
   # builder, and what scripts/windows/deps.sh needs to build libsodium from its source package.
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 nsis

@@ -16,7 +16,8 @@
 #   file's path in the status bar; under Wine it is Z:\tmp\…, which cli_test.py checks in
 #   its Windows form); PodpisTest.KeySigningAndCheckingGoTogether (it checks the key file's
 #   POSIX mode 0600; Windows gives it an access list for its owner, which Wine maps to other
-#   modes); the tests of tests/cli need a POSIX shell, so they are not built into the
+#   modes); PonukyTest.* (the Windows build keeps no register of quotations, so it has no
+#   "ponuky"); the tests of tests/cli need a POSIX shell, so they are not built into the
 #   Windows duno_cli_tests.exe (only test_json_text is).
 # - in the core tests: StartupTest.AcceptedLoginIsRememberedAsTheRolesKeyWithoutThePassword
 #   (it checks the remembered login's POSIX mode 0600, as PodpisTest above) and
@@ -88,6 +89,8 @@ WRAPPER
 chmod +x "$wrapper"
 not_here="TlacTest.*:PonukaTest.EveryVisibleLinesAssemblyComesBackFromItsFile"
 not_here+=":PodpisTest.KeySigningAndCheckingGoTogether"
+# The Windows build keeps no register of quotations (docs/windows.md).
+not_here+=":PonukyTest.*"
 start "command-line tests against duno-cli.exe" env DUNO_CLI_UNDER_TEST="$wrapper" \
   "$(dirname "$linux_cli")/duno_cli_tests" --gtest_brief=1 --gtest_filter="-$not_here"
 start "duno-cli.exe end to end" python3 "$root/scripts/windows/cli_test.py" "$wine" \

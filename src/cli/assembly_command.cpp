@@ -371,6 +371,7 @@ int command_zostava(const std::vector<std::string>& args, std::istream& in, std:
             print_window_json(m, hp.dialogs.shown, out, err);
             return kExitFailure;
         }
+        if (!program.register_note.empty()) err << "Upozornenie: " << program.register_note << "\n";
     }
 
     return print_window_json(m, hp.dialogs.shown, out, err) ? kExitOk : kExitFailure;

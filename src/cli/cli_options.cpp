@@ -15,6 +15,7 @@
 #endif
 #include "cli/installation_check.h"
 #include "cli/price_list_command.h"
+#include "cli/register_command.h"
 #include "cli/signature_command.h"
 
 namespace duno::cli {
@@ -39,6 +40,7 @@ const char* kUsage =
     "  over-podpis SÚBOR   overí SÚBOR.minisig kľúčom aktualizácií inštalácie\n"
     "  ponuka SÚBOR        otvorí uloženú cenovú ponuku a vypíše ju ako JSON\n"
     "  porovnaj A B        porovná dve uložené cenové ponuky a vypíše rozdiely ako JSON\n"
+    "  ponuky ...          register cenových ponúk: hľadanie, stav, obnova (ponuky --help)\n"
     "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n"
     "  kontrola [--json]   skontroluje údaje celej inštalácie (kontrola --help)\n";
 
@@ -201,6 +203,7 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     if (cmd == "ponuka") return command_ponuka(cmdArgs, in, out, err);
     if (cmd == "porovnaj") return command_porovnaj(cmdArgs, out, err);
     if (cmd == "kontrola") return command_kontrola(cmdArgs, out, err);
+    if (cmd == "ponuky") return command_ponuky(cmdArgs, out, err);
     if (cmd == "cennik")
         return command_cennik(cmdArgs, out, err, &err == &std::cerr && os::stderr_is_terminal());
     err << "Chyba: neznámy príkaz: " << cmd << "\n" << kUsage;

@@ -97,6 +97,11 @@ void JsonText::value(int n) {
     out_.append(digits, r.ptr);
 }
 
+void JsonText::number(std::string_view digits) {
+    element();
+    out_.append(digits);
+}
+
 void JsonText::value(const std::vector<std::string>& texts) {
     begin_array();
     for (const std::string& t : texts) value(std::string_view(t));

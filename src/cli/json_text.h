@@ -27,6 +27,8 @@ class JsonText {
     void value(const char* text) { value(std::string_view(text)); }
     void value(bool b);
     void value(int n);
+    // A number already written as JSON digits (the caller formats it).
+    void number(std::string_view digits);
     void value(const std::vector<std::string>& texts);
     // One member: its key, then its value.
     template <class T>

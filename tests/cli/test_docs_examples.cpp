@@ -47,8 +47,11 @@ bool needs_a_person(const std::string& c) {
     return std::regex_search(c, skip);
 }
 
-// The core-only build has no printing.
+// The core-only build has no printing; a build without the register has no "ponuky".
 bool not_built(const std::string& c) {
+#ifndef DUNO_WITH_REGISTER
+    if (c.find(" ponuky ") != std::string::npos) return true;
+#endif
 #ifdef DUNO_WITH_PRINT
     (void)c;
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,12 @@ class TDUNO_systems : public MainWindowRegistry,
     void nastav_verziu(int revision);
     // The file last opened or saved in this run: "Otvoriť" proposes its newest revision.
     std::string posledna_ponuka;
+    // Runs after every successful save with the file written and the packed table it holds
+    // (the register of quotations records it there).
+    std::function<void(const std::string& file, const StringGrid& table)> po_ulozeni;
+    // The number of a new quotation from a register shared by an office; 0 where there is
+    // none, and the folder's files number.
+    std::function<int()> cislo_z_registra;
     void CP_zavriet();
     bool ponuka_ulozena = false;
     // The file the quotation lives in since it was saved under a chosen name; empty before.

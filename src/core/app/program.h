@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/main_window.h"
 #include "base/installation_settings.h"
 #include "base/platform.h"
@@ -8,6 +10,7 @@
 #include "drawing/chimney_drawing.h"
 #include "generator/generator.h"
 #include "print/tlacovy_formular.h"
+#include "register/register_link.h"
 #include "settings/nastavenia.h"
 #include "settings/prvok_info.h"
 
@@ -26,6 +29,24 @@ class Program {
             return draw_chimney(drawing_input(m, m, m), s, {l, t, r, b}).scale > 0 &&
                    !m.otvoreny_system.empty();
         };
+        // Every save goes into the register of the program folder; the status bar says when
+        // the register could not take it.
+        DUNO_systems.po_ulozeni = [this](const std::string& file, const StringGrid& table) {
+            register_note = register_of_folder().saved(file, table);
+            if (!register_note.empty()) DUNO_systems.oznam_v_stavovom_riadku(register_note);
+        };
+        // A register on a server numbers the new quotations of the whole office.
+        DUNO_systems.cislo_z_registra = [this]() -> int {
+            if (nastavenia_instalacie.get(reg::kServerKey).empty()) return 0;
+            std::string error;
+            int n = 0;
+            reg::Register* r = register_of_folder().get(error);
+            if (r && r->next_number(n)) return n;
+            register_note = "Register ponúk nie je dostupný (" + (r ? r->error() : error) +
+                            "); číslo ponuky je z priečinka ponúk.";
+            DUNO_systems.oznam_v_stavovom_riadku(register_note);
+            return 0;
+        };
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -40,6 +61,17 @@ class Program {
     TNastavenia nastavenia1{DUNO_systems.admin_mode, &platform.dialogs};
     TPrvok_info Prvok_info1;
     TGenerator generator1{*this};
+    // The register of quotations of the program folder, opened at its first use.
+    reg::RegisterLink& register_of_folder() {
+        const std::string server = nastavenia_instalacie.get(reg::kServerKey);
+        if (!register_link || register_link->folder() != DUNO_systems.cesta ||
+            register_link->server() != server)
+            register_link = std::make_unique<reg::RegisterLink>(DUNO_systems.cesta, server);
+        return *register_link;
+    }
+    std::unique_ptr<reg::RegisterLink> register_link;
+    // What the last save's register step had to say; empty when it recorded the save.
+    std::string register_note;
 };
 
 }  // namespace duno

@@ -122,8 +122,16 @@ void TDUNO_systems::vytvor_ponuku() {
     Panel_volba_systemu.Top = Self.Height / 2 - Panel_volba_systemu.Height / 2;
     Panel_volba_systemu.Visible = true;
 
-    int n = 1;
-    while (subor_existuje(cesta_ponuky + "Nová CP " + std::to_string(n) + ".dcx")) ++n;
+    auto taken = [this](int n) {
+        return subor_existuje(cesta_ponuky + "Nová CP " + std::to_string(n) + ".dcx");
+    };
+    // A shared register's number, skipping one whose file this folder already has.
+    int n = cislo_z_registra ? cislo_z_registra() : 0;
+    for (int tries = 0; n > 0 && taken(n) && tries < 1000; ++tries) n = cislo_z_registra();
+    if (n <= 0 || taken(n)) {
+        n = 1;
+        while (taken(n)) ++n;
+    }
     cislo_ponuky_label.Text = std::to_string(n);
     nazov_cenovej_ponuky = "Nová CP " + std::to_string(n);
     nazov_cenovej_ponuky_vygenerovany = nazov_cenovej_ponuky;
@@ -356,6 +364,7 @@ bool TDUNO_systems::CP_ulozit_novu_verziu() {
     subor_ponuky = path;
     posledna_ponuka = path;
     StatusBar1.Items[5] = native_path(path);
+    if (po_ulozeni) po_ulozeni(path, CP_data_tabulka);
     return true;
 }
 
@@ -476,6 +485,7 @@ bool TDUNO_systems::CP_ulozit() {
         ponuka_ulozena = true;
         ulozeny_stav_ = CP_data_tabulka;
         posledna_ponuka = file;
+        if (po_ulozeni) po_ulozeni(file, CP_data_tabulka);
         return true;
     };
     try {

@@ -20,6 +20,7 @@
 #include "gui/catalogue/quick_search_panel.h"
 #include "gui/document/header_panel.h"
 #include "gui/drawing/drawing_pane.h"
+#include "gui/register/overview_window.h"
 #include "gui/update/update_bar.h"
 #include "print_qt/painter_surface.h"
 
@@ -105,6 +106,12 @@ void MainWindow::buildMenus() {
     cp->addSeparator();
     key(item(cp, m.TL_m_zavriet), QKeySequence(Qt::CTRL | Qt::Key_W));
     key(item(cp, m.TL_m_vytlacit), QKeySequence::Print);
+    cp->addSeparator();
+    // The register's overview is the window's own: it reads the register, not the models.
+    QAction* overview = cp->addAction("Prehľad ponúk ...");
+    overview->setObjectName("TL_m_prehlad_ponuk");
+    key(overview, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(overview, &QAction::triggered, this, [this] { show_overview(*this); });
     cp->addSeparator();
     item(cp, m.TL_m_ukoncit_program);
 
@@ -254,6 +261,16 @@ void MainWindow::buildStartPanel() {
     };
     makeButton(m.TL_CP_vytvorit, 45);
     makeButton(m.TL_CP_otvorit, 325);
+    auto* overview = new QPushButton("Prehľad ponúk", start);
+    overview->setObjectName("TL_CP_prehlad_ponuk");
+    // Below the two, within the panel's 328 pixels.
+    overview->setGeometry(45, 298, 540, 24);
+    overview->setCursor(Qt::PointingHandCursor);
+    overview->setStyleSheet(
+        "QPushButton { font-size: 13px; font-weight: 600; color: #17324d;"
+        " background: rgba(255,255,255,0.92); border: 1px solid #8aa4bd; border-radius: 6px; }"
+        "QPushButton:hover { background: #ffffff; border-color: #c0392b; }");
+    connect(overview, &QPushButton::clicked, this, [this] { show_overview(*this); });
     panels_.emplace_back("Panel_obsluha", start);
 }
 

@@ -14,6 +14,7 @@
 #include "app/program.h"
 #include "gui/app/flow_layout.h"
 #include "gui/app/main_window.h"
+#include "gui/register/customer_completer.h"
 
 namespace duno::gui {
 
@@ -176,6 +177,7 @@ HeaderPanel::HeaderPanel(MainWindow& window) : QObject(&window), window_(window)
     };
     people->addWidget(memoGroup("Ponuku vypracoval:", m.ZA_Memo1));
     people->addWidget(memoGroup("Odberateľ:", m.ZA_memo_odberatel));
+    new CustomerCompleter(window, memos_.back());
     auto* contactPart = new QWidget;
     auto* contact = new QGridLayout(contactPart);
     contact->setContentsMargins(0, 0, 0, 0);
