@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "gui/register/customer_completer.h"
+#include "gui/register/customers_window.h"
 #include "gui/register/overview_window.h"
 #include "register/register.h"
 #include "support/gui_harness.h"
@@ -41,6 +42,47 @@ class RegisterWindowTest : public QObject {
     }
     std::string iso(int days) {
         return QDate::currentDate().addDays(days).toString(Qt::ISODate).toStdString();
+    }
+    gui::CustomersWindow* openCustomers() {
+        QTest::mouseClick(w->findChild<QPushButton*>("PrehladPonuk_odberatelia"), Qt::LeftButton);
+        return s->window->findChild<gui::CustomersWindow*>("Odberatelia");
+    }
+    // The register's customers as "name | contact | e-mail".
+    QStringList registered() {
+        std::string error;
+        std::vector<reg::Customer> all;
+        if (!s->program.register_of_folder().get(error)->customers("", 1000, all)) return {"?"};
+        QStringList out;
+        for (const reg::Customer& c : all)
+            out << QString::fromStdString(c.name + " | " + c.contact + " | " + c.email);
+        out.sort();
+        return out;
+    }
+    QStringList shownCustomers(gui::CustomersWindow* c) {
+        auto* t = c->findChild<QTreeWidget*>("Odberatelia_tabulka");
+        QStringList out;
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            out << t->topLevelItem(i)->text(0) + " | " + t->topLevelItem(i)->text(1) + " | " +
+                       t->topLevelItem(i)->text(2);
+        out.sort();
+        return out;
+    }
+    void fill(gui::CustomersWindow* c, const QString& name, const QString& contact,
+              const QString& email) {
+        c->findChild<QLineEdit*>("Odberatelia_meno")->setText(name);
+        c->findChild<QLineEdit*>("Odberatelia_kontakt")->setText(contact);
+        c->findChild<QLineEdit*>("Odberatelia_email")->setText(email);
+    }
+    void press(gui::CustomersWindow* c, const char* button) {
+        QTest::mouseClick(c->findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+    void choose(gui::CustomersWindow* c, const QString& name) {
+        auto* t = c->findChild<QTreeWidget*>("Odberatelia_tabulka");
+        const QList<QTreeWidgetItem*> found = t->findItems(name, Qt::MatchExactly, 0);
+        QCOMPARE(found.size(), 1);
+        t->scrollToItem(found[0]);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(found[0]).center());
+        QCOMPARE(t->currentItem(), found[0]);
     }
 
   private slots:
@@ -159,6 +201,100 @@ class RegisterWindowTest : public QObject {
         QTest::keyClicks(w->findChild<QLineEdit*>("PrehladPonuk_hladaj"), "1001");
         QCOMPARE(topFiles(), QStringList{"Nová CP 1001.dcx"});
         QCOMPARE(w->findChild<QLabel*>("PrehladPonuk_pocet")->text(), QString("Ponúk: 1"));
+    }
+
+    void theCustomerListIsEditedInItsWindow() {
+        gui::CustomersWindow* c = openCustomers();
+        QVERIFY(c && c->isVisible());
+        const QStringList before = registered();
+        QVERIFY(before.contains("Ján Novák | 0903 111 222 | jan@novak.sk"));
+        QCOMPARE(shownCustomers(c), before);
+        testing::FakeDialogs& dialogs = s->fake.dialogs;
+
+        fill(c, "  Peter Malý ", "0905 000 111", "peter@maly.sk");
+        press(c, "Odberatelia_pridat");
+        QStringList expected = before;
+        expected << "Peter Malý | 0905 000 111 | peter@maly.sk";
+        expected.sort();
+        QCOMPARE(registered(), expected);
+        QCOMPARE(shownCustomers(c), expected);
+        QCOMPARE(c->findChild<QTreeWidget*>("Odberatelia_tabulka")->currentItem()->text(0),
+                 QString("Peter Malý"));
+
+        // Refused: no name, and a name already in the list.
+        fill(c, " ", "x", "y");
+        press(c, "Odberatelia_pridat");
+        fill(c, "Peter Malý", "x", "y");
+        press(c, "Odberatelia_pridat");
+        QCOMPARE(dialogs.shown,
+                 (std::vector<std::string>{
+                     "Zadajte meno odberateľa.",
+                     "Odberateľ „Peter Malý“ už v zozname je. Jeho údaje zmeníte tlačidlom "
+                     "Upraviť."}));
+        QCOMPARE(registered(), expected);
+
+        // Edited in place, then renamed; a rename onto a known name is refused.
+        choose(c, "Peter Malý");
+        QCOMPARE(c->findChild<QLineEdit*>("Odberatelia_kontakt")->text(), QString("0905 000 111"));
+        fill(c, "Peter Malý", "0905 999 888", "");
+        press(c, "Odberatelia_upravit");
+        fill(c, "Peter Malý ml.", "0905 999 888", "pm@maly.sk");
+        press(c, "Odberatelia_upravit");
+        expected.replaceInStrings("Peter Malý | 0905 000 111 | peter@maly.sk",
+                                  "Peter Malý ml. | 0905 999 888 | pm@maly.sk");
+        expected.sort();
+        QCOMPARE(registered(), expected);
+        dialogs.shown.clear();
+        fill(c, "Ján Novák", "", "");
+        press(c, "Odberatelia_upravit");
+        QCOMPARE(dialogs.shown, std::vector<std::string>{
+                                    "Odberateľ „Ján Novák“ už v zozname je. Zvoľte iné meno."});
+        QCOMPARE(registered(), expected);
+
+        // Deleting asks first; the default answer keeps the customer.
+        dialogs.shown.clear();
+        choose(c, "Peter Malý ml.");
+        press(c, "Odberatelia_zmazat");
+        const std::string question =
+            "Vymazať odberateľa „Peter Malý ml.“ zo zoznamu? Uložené ponuky sa tým nezmenia.";
+        QCOMPARE(dialogs.shown, std::vector<std::string>{question});
+        QCOMPARE(registered(), expected);
+        dialogs.confirmAnswers = {DialogResult::Yes};
+        press(c, "Odberatelia_zmazat");
+        QCOMPARE(dialogs.shown, (std::vector<std::string>{question, question}));
+        QCOMPARE(registered(), before);
+        QCOMPARE(shownCustomers(c), before);
+        QCOMPARE(c->findChild<QLineEdit*>("Odberatelia_meno")->text(), QString());
+    }
+
+    void theCustomerListIsSearchedAsTheUserTypes() {
+        gui::CustomersWindow* c = openCustomers();
+        fill(c, "Peter Malý", "", "");
+        press(c, "Odberatelia_pridat");
+        auto* search = c->findChild<QLineEdit*>("Odberatelia_hladaj");
+        QTest::keyClicks(search, "MALY");
+        QCOMPARE(shownCustomers(c), QStringList{"Peter Malý |  | "});
+        QCOMPARE(c->findChild<QLabel*>("Odberatelia_poznamka")->text(), QString("Odberateľov: 1"));
+        search->setText("novák");
+        QCOMPARE(shownCustomers(c), QStringList{"Ján Novák | 0903 111 222 | jan@novak.sk"});
+        search->setText("nikto taký");
+        QCOMPARE(shownCustomers(c), QStringList{});
+        search->clear();
+        QCOMPARE(shownCustomers(c), registered());
+    }
+
+    void anUnreachableRegisterIsSaidSo() {
+        gui::CustomersWindow* c = openCustomers();
+        s->program.nastavenia_instalacie.set(
+            reg::kServerKey, "host=/nonexistent/duno dbname=duno connect_timeout=1");
+        c->reload();
+        QVERIFY(c->findChild<QLabel*>("Odberatelia_poznamka")
+                    ->text()
+                    .startsWith("Register ponúk nie je dostupný: "));
+        QCOMPARE(shownCustomers(c), QStringList{});
+        QVERIFY(!c->findChild<QPushButton*>("Odberatelia_pridat")->isEnabled());
+        QVERIFY(!c->findChild<QPushButton*>("Odberatelia_zmazat")->isEnabled());
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) c->grab().save("/tmp/odberatelia_chyba.png");
     }
 
     void typingACustomerOffersTheRegistersAndFillsContactAndEMail() {

@@ -200,6 +200,48 @@ class WindowSizesTest : public QObject {
                                 .arg(grid->viewport()->width())));
     }
 
+    // The start panel's three buttons: whole, apart, alike, and clear of what its picture
+    // writes (the title at the top, the company's name in the lower right corner).
+    void startButtonsStandApart_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("900x600") << QSize(900, 600);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void startButtonsStandApart() {
+        QFETCH(QSize, size);
+        s = std::make_unique<testing::GuiProgram>(testing::GuiProgram::Installation::Sample);
+        s->startAs("0", size);
+        QCoreApplication::processEvents();
+        QWidget* panel = s->find("Panel_obsluha");
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(visibleRect(panel),
+                 QRect(panel->mapTo(s->window.get(), QPoint(0, 0)), panel->size()));
+        s->shot(qPrintable(QString("start-%1x%2").arg(size.width()).arg(size.height())));
+        // The picture is 700 x 328, scaled to the panel.
+        const auto scaled = [&](int x, int y) {
+            return QPoint(x * panel->width() / 700, y * panel->height() / 328);
+        };
+        const QRect title(scaled(0, 0), scaled(700, 90));
+        const QRect company(scaled(575, 292), scaled(700, 328));
+        QList<QPushButton*> buttons;
+        for (QPushButton* b : panel->findChildren<QPushButton*>())
+            if (b->isVisible()) buttons << b;
+        QCOMPARE(buttons.size(), 3);
+        for (QPushButton* b : buttons) {
+            QVERIFY2(b->geometry().height() >= 48, qPrintable(describe(b) + " is a thin strip"));
+            QCOMPARE(b->styleSheet(), buttons[0]->styleSheet());
+            QCOMPARE(visibleRect(b), QRect(b->mapTo(s->window.get(), QPoint(0, 0)), b->size()));
+            QVERIFY2(cutText(b).isEmpty(), qPrintable(describe(b) + " cuts its caption"));
+            QVERIFY2(!b->geometry().intersects(title),
+                     qPrintable(describe(b) + " covers the title"));
+            QVERIFY2(!b->geometry().intersects(company),
+                     qPrintable(describe(b) + " covers the company's name"));
+            for (QPushButton* other : buttons)
+                QVERIFY2(b == other || !b->geometry().intersects(other->geometry()),
+                         qPrintable(describe(b) + " overlaps " + describe(other)));
+        }
+    }
+
     // The line choice: every product line's button shows its whole caption beside its
     // picture, inside the panel, at every size from the program's minimum up.
     void lineChoiceShowsEveryCaptionWhole_data() {

@@ -230,6 +230,12 @@ void MainWindow::buildPanels() {
 }
 
 void MainWindow::buildStartPanel() {
+    static const char* const kStartButtonStyle =
+        "QPushButton { font-size: 15px; font-weight: 600; color: #17324d;"
+        " background: rgba(255,255,255,0.92); border: 1px solid #8aa4bd; border-radius: 6px;"
+        " padding: 6px 18px; text-align: center; }"
+        "QPushButton:hover { background: #ffffff; border-color: #c0392b; }"
+        "QPushButton:pressed { background: #e8eef4; }";
     TDUNO_systems& m = program_.DUNO_systems;
     auto* start = new QFrame(client_);
     binder_.bind(m.Panel_obsluha, start, Binder::ModelGeometry);
@@ -248,28 +254,21 @@ void MainWindow::buildStartPanel() {
         binder_.bind(c, b);
         // The captions pad with blanks where the original button wrapped its text.
         b->setProperty("wrapCaption", true);
-        // Side by side left of the chimneys the picture draws at its right edge.
-        b->setGeometry(left, 200, 260, 90);
+        // Side by side left of the chimneys the picture draws at its right edge, under its
+        // title.
+        b->setGeometry(left, 100, 260, 90);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(
-            "QPushButton { font-size: 15px; font-weight: 600; color: #17324d;"
-            " background: rgba(255,255,255,0.92); border: 1px solid #8aa4bd; border-radius: 6px;"
-            " padding: 6px 18px; text-align: center; }"
-            "QPushButton:hover { background: #ffffff; border-color: #c0392b; }"
-            "QPushButton:pressed { background: #e8eef4; }");
+        b->setStyleSheet(kStartButtonStyle);
         return b;
     };
     makeButton(m.TL_CP_vytvorit, 45);
     makeButton(m.TL_CP_otvorit, 325);
     auto* overview = new QPushButton("Prehľad ponúk", start);
     overview->setObjectName("TL_CP_prehlad_ponuk");
-    // Below the two, within the panel's 328 pixels.
-    overview->setGeometry(45, 298, 540, 24);
+    // Below the two and as wide as both, clear of the company name in the picture's corner.
+    overview->setGeometry(45, 202, 540, 52);
     overview->setCursor(Qt::PointingHandCursor);
-    overview->setStyleSheet(
-        "QPushButton { font-size: 13px; font-weight: 600; color: #17324d;"
-        " background: rgba(255,255,255,0.92); border: 1px solid #8aa4bd; border-radius: 6px; }"
-        "QPushButton:hover { background: #ffffff; border-color: #c0392b; }");
+    overview->setStyleSheet(kStartButtonStyle);
     connect(overview, &QPushButton::clicked, this, [this] { show_overview(*this); });
     panels_.emplace_back("Panel_obsluha", start);
 }

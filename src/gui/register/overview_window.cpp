@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "gui/app/main_window.h"
+#include "gui/register/customers_window.h"
 #include "register/overview.h"
 
 namespace duno::gui {
@@ -106,7 +107,10 @@ OverviewWindow::OverviewWindow(MainWindow& main) : QWidget(&main, Qt::Window), m
     apply->setObjectName("PrehladPonuk_nastav");
     auto* open = new QPushButton("Otvoriť", this);
     open->setObjectName("PrehladPonuk_otvorit");
+    auto* customers = new QPushButton("Odberatelia ...", this);
+    customers->setObjectName("PrehladPonuk_odberatelia");
     bottom->addWidget(note_, 1);
+    bottom->addWidget(customers);
     bottom->addWidget(new QLabel("Stav vybranej ponuky:", this));
     bottom->addWidget(setStatus_);
     bottom->addWidget(apply);
@@ -126,6 +130,7 @@ OverviewWindow::OverviewWindow(MainWindow& main) : QWidget(&main, Qt::Window), m
     });
     connect(table_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { openItem(item); });
+    connect(customers, &QPushButton::clicked, this, [this] { show_customers(main_); });
     connect(open, &QPushButton::clicked, this, [this] { openItem(table_->currentItem()); });
     connect(apply, &QPushButton::clicked, this, [this] {
         setCurrentStatus(static_cast<reg::Status>(setStatus_->currentData().toInt()));
