@@ -220,6 +220,10 @@ class RegisterWindowTest : public QObject {
         QCOMPARE(shownCustomers(c), expected);
         QCOMPARE(c->findChild<QTreeWidget*>("Odberatelia_tabulka")->currentItem()->text(0),
                  QString("Peter Malý"));
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) {
+            c->grab().save("/tmp/odberatelia.png");
+            w->grab().save("/tmp/prehlad_odberatelia.png");
+        }
 
         // Refused: no name, and a name already in the list.
         fill(c, " ", "x", "y");
@@ -294,7 +298,10 @@ class RegisterWindowTest : public QObject {
         QCOMPARE(shownCustomers(c), QStringList{});
         QVERIFY(!c->findChild<QPushButton*>("Odberatelia_pridat")->isEnabled());
         QVERIFY(!c->findChild<QPushButton*>("Odberatelia_zmazat")->isEnabled());
-        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) c->grab().save("/tmp/odberatelia_chyba.png");
+        if (qEnvironmentVariableIsSet("DUNO_SHOTS")) {
+            QCoreApplication::processEvents();
+            c->grab().save("/tmp/odberatelia_chyba.png");
+        }
     }
 
     void typingACustomerOffersTheRegistersAndFillsContactAndEMail() {

@@ -66,10 +66,12 @@ CustomersWindow::CustomersWindow(MainWindow& main) : QWidget(&main, Qt::Window),
     edit_->setObjectName("Odberatelia_upravit");
     remove_ = new QPushButton("Zmazať", this);
     remove_->setObjectName("Odberatelia_zmazat");
-    bottom->addWidget(note_, 1);
+    // The note on a row of its own: a register's reason can take two lines.
+    bottom->addStretch(1);
     bottom->addWidget(add_);
     bottom->addWidget(edit_);
     bottom->addWidget(remove_);
+    layout->addWidget(note_);
     layout->addLayout(bottom);
 
     connect(search_, &QLineEdit::textChanged, this, [this] { reload(); });
