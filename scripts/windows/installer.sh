@@ -6,16 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(realpath "${1:-$root/build-windows}")"
 cache="${DUNO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/duno-windows}"
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
-export WINEPREFIX="${DUNO_WINEPREFIX:-$cache/wineprefix}"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  "$wine" wineboot -i >"$cache/wineboot.log" 2>&1
-fi
+source "$root/scripts/windows/wine-env.sh"
 
 (cd "$out" && cpack -G NSIS >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; exit 1; }
 installer="$out/DUNO_install.exe"

@@ -33,17 +33,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(realpath "${1:-$root/build-windows}")"
 linux_cli="$(realpath "${LINUX_CLI:-$root/build/bin/duno-cli}")"
 cache="${DUNO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/duno-windows}"
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
-export WINEPREFIX="${DUNO_WINEPREFIX:-$cache/wineprefix}"
-export WINEDEBUG=-all
-# No Mono or Gecko installers, no windows: console programs need neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  "$wine" wineboot -i >"$cache/wineboot.log" 2>&1
-fi
+source "$root/scripts/windows/wine-env.sh"
 winpath() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 # The groups run side by side (a Wine process mostly waits for wineserver), each into its own

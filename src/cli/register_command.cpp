@@ -97,13 +97,6 @@ bool read_amount(const std::string& text, double& v) {
     return true;
 }
 
-std::string today_iso() {
-    const LocalTime t = now();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.year, t.month, t.day);
-    return buf;
-}
-
 void print_json(const std::vector<reg::QuotationRecord>& rows, std::ostream& out) {
     std::string text;
     JsonText j(text);
@@ -326,7 +319,7 @@ int command_ponuky(const std::vector<std::string>& args, std::ostream& out, std:
         out << "Obnovený súbor: " << native_path(key) << "\n";
         return kExitOk;
     }
-    q.today = today_iso();
+    q.today = reg::today_iso();
     std::vector<reg::QuotationRecord> rows;
     if (!r->search(q, rows)) {
         err << "Chyba: vyhľadávanie v registri zlyhalo: " << r->error() << "\n";

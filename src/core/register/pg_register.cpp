@@ -96,14 +96,6 @@ const char* column_sql(Column c) {
     return "date";
 }
 
-std::string now_text() {
-    const LocalTime t = now();
-    char out[32];
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
-    return out;
-}
-
 // A LIKE pattern's own characters taken as text.
 std::string like_escaped(const std::string& word) {
     std::string out;
@@ -329,7 +321,7 @@ class PgRegister : public Register {
         Params p;
         const std::string sql =
             "INSERT INTO customers(name, contact, email, used, search) VALUES (" + p.add(c.name) +
-            ", " + p.add(c.contact) + ", " + p.add(c.email) + ", " + p.add(now_text()) + ", " +
+            ", " + p.add(c.contact) + ", " + p.add(c.email) + ", " + p.add(now_iso()) + ", " +
             p.add(fold_for_search(c.name)) +
             ") ON CONFLICT(name) DO UPDATE SET contact = excluded.contact,"
             " email = excluded.email, used = excluded.used";
@@ -434,7 +426,7 @@ class PgRegister : public Register {
         v(r.author);
         v(r.assembly_name);
         v(static_cast<int>(r.status));
-        v(r.saved.empty() ? now_text() : r.saved);
+        v(r.saved.empty() ? now_iso() : r.saved);
         v(search_text(r));
         values += ", " + p.add(r.content, true);
         const std::string sql =
@@ -461,7 +453,7 @@ class PgRegister : public Register {
         const std::string sql =
             "INSERT INTO customers(name, contact, email, used, search) VALUES (" + p.add(name) +
             ", " + p.add(r.contact) + ", " + p.add(r.email) + ", " +
-            p.add(r.saved.empty() ? now_text() : r.saved) + ", " + p.add(fold_for_search(name)) +
+            p.add(r.saved.empty() ? now_iso() : r.saved) + ", " + p.add(fold_for_search(name)) +
             ") ON CONFLICT(name) DO UPDATE SET contact = CASE WHEN excluded.contact = ''"
             " THEN customers.contact ELSE excluded.contact END, email = CASE WHEN"
             " excluded.email = '' THEN customers.email ELSE excluded.email END,"

@@ -104,11 +104,29 @@ int revision_from_name(const std::string& file) {
     return n >= 1 ? n : 1;
 }
 
+namespace {
+
+std::string iso_date_of(const LocalTime& t) {
+    char out[16];
+    std::snprintf(out, sizeof out, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return out;
+}
+
+}  // namespace
+
 std::string iso_date(const std::string& text) {
     LocalTime t;
     if (!read_date_text(text, t)) return {};
-    char out[16];
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return iso_date_of(t);
+}
+
+std::string today_iso() { return iso_date_of(now()); }
+
+std::string now_iso() {
+    const LocalTime t = now();
+    char out[32];
+    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return out;
 }
 

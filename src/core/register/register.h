@@ -147,5 +147,8 @@ std::string file_key(const std::string& file);
 int revision_from_name(const std::string& file);
 // "d.M.yyyy" as an ISO date; empty when it is no date.
 std::string iso_date(const std::string& text);
+// Today as an ISO date, and this moment as "yyyy-mm-dd hh:mm:ss" (the time of a save).
+std::string today_iso();
+std::string now_iso();
 
 }  // namespace duno::reg

@@ -137,14 +137,6 @@ std::string match_query(const std::string& text) {
     return out;
 }
 
-std::string now_text() {
-    const LocalTime t = now();
-    char out[32];
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
-    return out;
-}
-
 class Statement {
   public:
     Statement(sqlite3* db, const std::string& sql) {
@@ -363,7 +355,7 @@ class SqliteRegister : public Register {
             s.bind(1, c.name);
             s.bind(2, c.contact);
             s.bind(3, c.email);
-            s.bind(4, now_text());
+            s.bind(4, now_iso());
             return s.step() == SQLITE_DONE || fail();
         });
     }
@@ -469,7 +461,7 @@ class SqliteRegister : public Register {
         s.bind(17, r.author);
         s.bind(18, r.assembly_name);
         s.bind(19, static_cast<int>(r.status));
-        s.bind(20, r.saved.empty() ? now_text() : r.saved);
+        s.bind(20, r.saved.empty() ? now_iso() : r.saved);
         s.bind_blob(21, r.content);
         return s.step() == SQLITE_DONE || fail();
     }
@@ -486,7 +478,7 @@ class SqliteRegister : public Register {
         s.bind(1, name);
         s.bind(2, r.contact);
         s.bind(3, r.email);
-        s.bind(4, r.saved.empty() ? now_text() : r.saved);
+        s.bind(4, r.saved.empty() ? now_iso() : r.saved);
         return s.step() == SQLITE_DONE || fail();
     }
 

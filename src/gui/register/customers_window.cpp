@@ -11,11 +11,11 @@
 
 #include "app/program.h"
 #include "gui/app/main_window.h"
+#include "gui/app/qt_platform.h"
 
 namespace duno::gui {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string typed_text(const QLineEdit* e) { return e->text().trimmed().toStdString(); }
 
 }  // namespace

@@ -17,13 +17,12 @@
 #include "app/program.h"
 #include "base/funkcie.h"
 #include "gui/app/main_window.h"
+#include "gui/app/qt_platform.h"
 #include "gui/register/customers_window.h"
 #include "register/overview.h"
 
 namespace duno::gui {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Heading {
     const char* title;
@@ -48,8 +47,6 @@ QString date_shown(const std::string& iso) {
 }
 
 QString money(double v) { return QString::number(v, 'f', 2).replace('.', ','); }
-
-std::string today_iso() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
 
 }  // namespace
 
@@ -208,7 +205,7 @@ void OverviewWindow::reload() {
     query.text = search_->text().toStdString();
     if (const int s = status_->currentData().toInt(); s >= 0)
         query.statuses = {static_cast<reg::Status>(s)};
-    query.today = today_iso();
+    query.today = reg::today_iso();
     if (const int days = validity_->currentData().toInt(); days >= 0)
         query.expiring_within_days = days;
     query.sort = sort_;
