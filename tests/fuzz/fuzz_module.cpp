@@ -1,4 +1,4 @@
-// A line's module file through SPC_nacitaj_masku and the mask rules, on the catalogue of
+// A line's module file through the line press and the mask rules, on the catalogue of
 // the sample installation. Input: "button;DN;height", "\n----\n", the module file.
 #include <fstream>
 #include <iterator>

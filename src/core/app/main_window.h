@@ -160,12 +160,9 @@ class TDUNO_systems : public MainWindowRegistry,
     // Print entry (print/print_entry.cpp): menu item and summary button.
     void TL_m_vytlacitClick();
 
-    // The line's module file was read whole and holds at least one line.
-    bool modul_nacitany = false;
-
-    // Product lines and base settings (config/line_choice.cpp).
+    // Product lines and base settings (app/line_choice_handlers.cpp; the press itself is
+    // config/line_choice.cpp's on the narrow view).
     void v_sys_RVQFClick(Control& Sender);
-    void SPC_nacitaj_masku();
     void SPC_CB_dinClick(Control& Sender);
     void SPC_CB_vyskaKeyPress(Control& Sender, char32_t& Key);  // Key 0: discarded
     void TL_spat_zakladne_nastaveniaClick(Control& Sender);

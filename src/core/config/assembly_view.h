@@ -4,7 +4,10 @@
 // read and write, without the
 // window that composes them: the window builds this view over its own parts.
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/controls.h"
 #include "base/installation_settings.h"
@@ -46,6 +49,12 @@ struct AssemblyView {
     void Pridaj_prvok_do_specifikacie(StringGrid& grid, const std::string& code,
                                       const std::string& count);
 };
+
+// A line button's press (its control name; any other name is no line): the base settings the
+// line shows, its module table, logo, drawing and diameter lists. Gives the diameters the
+// line's list file offered before a fixed list took their place (the quick search filters
+// by them), or nothing when no line is open.
+std::optional<std::vector<std::string>> press_line(AssemblyView& w, std::string_view button);
 
 // A diameter chosen in the base settings (SPC_CB_din, or the ZENTA and FLAV lists): what it
 // shows, the module column and the block types of the KAMIR lines.

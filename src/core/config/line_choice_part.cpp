@@ -10,6 +10,42 @@ const std::vector<std::string> kZentaDn = {"140", "160", "180", "200"};
 const std::vector<std::string> kKamirDn = {"120/120", "140/140", "160/160", "180/180", "200/200"};
 }  // namespace
 
+const std::vector<LineButton>& line_definitions() {
+    // clang-format off
+    static const std::vector<LineButton> lines = {
+        {nullptr, "TL_bqx", true, "BQX",        "BQX",        "",    false, "DUNO BQX v1.bmp",          "\\obr\\rozt_BQX.jpg", {}},
+        {nullptr, "TL_bqxRAL", true, "BQX-RAL",    "BQX-RAL",    "",    false, "DUNO BQX-RAL v1.bmp",      "", {}},
+        {nullptr, "TL_rvq", true, "RVQ",        "RVQ",        "",    false, "DUNO RVQ v1.bmp",          "\\obr\\rozt_RVQ.jpg", {}},
+        {nullptr, "TL_GMQ", false, "GMQ",        "GMQ",        "",    false, "DUNO GMQ v1.bmp",          "", {}},
+        {nullptr, "TL_GMQV", false, "GMQV",       "GMQV",       "",    false, "DUNO GMQV v1.bmp",         "", {}},
+        {nullptr, "TL_rvqm", false, "RVQM",       "RVQM",       "",    false, "DUNO RVQM v1.bmp",         "\\obr\\rozt_RVQM.jpg", {}},
+        {nullptr, "TL_rvqf", false, "RVQF",       "RVQF",       "",    false, "DUNO RVQF v1.bmp",         "\\obr\\rozt_RVQF.jpg", {}},
+        {nullptr, "TL_ZENTA", true, "ZENTA I",    "ZENTA",      "",    false, "DUNO ZENTA I v1.bmp",      "\\obr\\rozt_ZENTA I.jpg", kZentaDn},
+        {nullptr, "TL_ZENTALUXA", true, "ZENTA I",    "ZENTA LUXA", "",    false, "DUNO ZENTA LUXA I v1.bmp", "\\obr\\rozt_ZENTA LUXA I.jpg", {"160", "180", "200"}},
+        {nullptr, "TL_ZENTA_SACHAT", true, "ZENTA IS",   "ZENTA",      " IS", true,  "DUNO ZENTA IS v1.bmp",     "\\obr\\rozt_ZENTA IS I.jpg", kZentaDn},
+        {nullptr, "TL_ZENTA_dvoj", true, "ZENTA II",   "ZENTA",      " II", false, "DUNO ZENTA II v1.bmp",     "\\obr\\rozt_ZENTA II I.jpg",
+         {"180180", "200200", "140180", "140200", "160180", "160200", "180200"}},
+        {nullptr, "TL_BRIO", true, "BRIO",       "BRIO",       "",    false, "DUNO BRIO I v1.bmp",       "", {"160", "180", "200"}},
+        {nullptr, "TL_BRIOVELOR", true, "BRIO VELOR", "BRIO VELOR", "",    false, "DUNO BRIO VELOR I v1.bmp", "\\obr\\rozt_BRIO VELOR.jpg", {"160", "180", "200"}},
+        {nullptr, "TL_KAMIR", true, "KAMIR I",    "KAMIR",      "",    false, "DUNO KAMIR v1.bmp",        "\\obr\\rozt_KAMIR.jpg", kKamirDn},
+        {nullptr, "TL_KAMIR_SACHTA", true, "KAMIR IS",   "KAMIR",      " IS", true,  "DUNO KAMIR IS v1.bmp",     "\\obr\\rozt_KAMIR IS.jpg",
+         {"120/120", "140/140", "160/160", "180/180"}},
+        {nullptr, "TL_KAMIR_DVOJ", true, "KAMIR II",   "KAMIR",      " II", false, "DUNO KAMIR II v1.bmp",     "\\obr\\rozt_KAMIR II.jpg",
+         {"120/120-160/160", "140/140-160/160", "120/120-180/180", "140/140-180/180"}},
+        {nullptr, "TL_FLAV", true, "FLAV",       "FLAV",       "",    false, "DUNO FLAV I v1.bmp",       "\\obr\\rozt_FLAV I.jpg", {}},
+        {nullptr, "TL_FLAV_SACHTA", true, "FLAV IS",    "FLAV",       " IS", true,  "DUNO FLAV IS v1.bmp",      "\\obr\\rozt_FLAV IS I.jpg", {"140", "200"}},
+        {nullptr, "TL_KOMBI", true, "ZENTA-FLAV", "ZENTA-FLAV", "",    false, "DUNO ZENTA-FLAV v1.bmp",   "\\obr\\rozt_ZENTA-FLAV I.jpg", {}},
+    };
+    // clang-format on
+    return lines;
+}
+
+const LineButton* line_definition(std::string_view name) {
+    for (const LineButton& b : line_definitions())
+        if (name == b.name) return &b;
+    return nullptr;
+}
+
 LineChoicePart::LineChoicePart(ControlRegistry& r, Control& panel)
     : LA_volba_systemu(r, "LA_volba_systemu", K::Label, &panel),
       LA_nerezove_systemy(r, "LA_nerezove_systemy", K::Label, &panel),
@@ -39,32 +75,8 @@ LineChoicePart::LineChoicePart(ControlRegistry& r, Control& panel)
     LA_keramicke_systemy.Caption = "Keramické komínové systémy";
     btSpat.Caption = "späť";
 
-    // clang-format off
-    buttons_ = {
-        {&TL_bqx,          "BQX",        "BQX",        "",    false, "DUNO BQX v1.bmp",          "\\obr\\rozt_BQX.jpg", {}},
-        {&TL_bqxRAL,       "BQX-RAL",    "BQX-RAL",    "",    false, "DUNO BQX-RAL v1.bmp",      "", {}},
-        {&TL_rvq,          "RVQ",        "RVQ",        "",    false, "DUNO RVQ v1.bmp",          "\\obr\\rozt_RVQ.jpg", {}},
-        {&TL_GMQ,          "GMQ",        "GMQ",        "",    false, "DUNO GMQ v1.bmp",          "", {}},
-        {&TL_GMQV,         "GMQV",       "GMQV",       "",    false, "DUNO GMQV v1.bmp",         "", {}},
-        {&TL_rvqm,         "RVQM",       "RVQM",       "",    false, "DUNO RVQM v1.bmp",         "\\obr\\rozt_RVQM.jpg", {}},
-        {&TL_rvqf,         "RVQF",       "RVQF",       "",    false, "DUNO RVQF v1.bmp",         "\\obr\\rozt_RVQF.jpg", {}},
-        {&TL_ZENTA,        "ZENTA I",    "ZENTA",      "",    false, "DUNO ZENTA I v1.bmp",      "\\obr\\rozt_ZENTA I.jpg", kZentaDn},
-        {&TL_ZENTALUXA,    "ZENTA I",    "ZENTA LUXA", "",    false, "DUNO ZENTA LUXA I v1.bmp", "\\obr\\rozt_ZENTA LUXA I.jpg", {"160", "180", "200"}},
-        {&TL_ZENTA_SACHAT, "ZENTA IS",   "ZENTA",      " IS", true,  "DUNO ZENTA IS v1.bmp",     "\\obr\\rozt_ZENTA IS I.jpg", kZentaDn},
-        {&TL_ZENTA_dvoj,   "ZENTA II",   "ZENTA",      " II", false, "DUNO ZENTA II v1.bmp",     "\\obr\\rozt_ZENTA II I.jpg",
-         {"180180", "200200", "140180", "140200", "160180", "160200", "180200"}},
-        {&TL_BRIO,         "BRIO",       "BRIO",       "",    false, "DUNO BRIO I v1.bmp",       "", {"160", "180", "200"}},
-        {&TL_BRIOVELOR,    "BRIO VELOR", "BRIO VELOR", "",    false, "DUNO BRIO VELOR I v1.bmp", "\\obr\\rozt_BRIO VELOR.jpg", {"160", "180", "200"}},
-        {&TL_KAMIR,        "KAMIR I",    "KAMIR",      "",    false, "DUNO KAMIR v1.bmp",        "\\obr\\rozt_KAMIR.jpg", kKamirDn},
-        {&TL_KAMIR_SACHTA, "KAMIR IS",   "KAMIR",      " IS", true,  "DUNO KAMIR IS v1.bmp",     "\\obr\\rozt_KAMIR IS.jpg",
-         {"120/120", "140/140", "160/160", "180/180"}},
-        {&TL_KAMIR_DVOJ,   "KAMIR II",   "KAMIR",      " II", false, "DUNO KAMIR II v1.bmp",     "\\obr\\rozt_KAMIR II.jpg",
-         {"120/120-160/160", "140/140-160/160", "120/120-180/180", "140/140-180/180"}},
-        {&TL_FLAV,         "FLAV",       "FLAV",       "",    false, "DUNO FLAV I v1.bmp",       "\\obr\\rozt_FLAV I.jpg", {}},
-        {&TL_FLAV_SACHTA,  "FLAV IS",    "FLAV",       " IS", true,  "DUNO FLAV IS v1.bmp",      "\\obr\\rozt_FLAV IS I.jpg", {"140", "200"}},
-        {&TL_KOMBI,        "ZENTA-FLAV", "ZENTA-FLAV", "",    false, "DUNO ZENTA-FLAV v1.bmp",   "\\obr\\rozt_ZENTA-FLAV I.jpg", {}},
-    };
-    // clang-format on
+    buttons_ = line_definitions();
+    for (LineButton& b : buttons_) b.button = r.find(b.name);
     const char* captions[] = {
         "BQX ( Trojplášťový )",
         "BQX-RAL ( Trojplášťový )",
@@ -90,8 +102,7 @@ LineChoicePart::LineChoicePart(ControlRegistry& r, Control& panel)
         buttons_[i].button->Caption = captions[i];
         buttons_[i].button->Hint = buttons_[i].hint;
     }
-    // Lines that are not offered: their buttons exist but are never shown.
-    for (Control* c : {&TL_rvqf, &TL_rvqm, &TL_GMQ, &TL_GMQV}) c->Visible = false;
+    for (const LineButton& b : buttons_) b.button->Visible = b.offered;
 }
 
 const LineButton* LineChoicePart::line_button(const Control& c) const {

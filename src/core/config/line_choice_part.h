@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/controls.h"
@@ -9,7 +10,9 @@ namespace duno {
 
 // What one product-line button stands for and what its press sets up.
 struct LineButton {
-    Control* button;
+    Control* button;   // the window's button; null in the table of every line
+    const char* name;  // the button's control name
+    bool offered;      // shown on the line choice; the others exist but never show
     const char* hint;
     const char* line;       // otvoreny_system
     const char* obr_param;  // "", " IS" or " II"
@@ -18,6 +21,10 @@ struct LineButton {
     const char* hover;      // drawing shown while the pointer is over the button; "" for none
     std::vector<std::string> fixedDn;  // fixed items of SPC_CB_din; empty: the DN list file
 };
+
+// Every line button in the order in which a press tests them, without any window's controls.
+const std::vector<LineButton>& line_definitions();
+const LineButton* line_definition(std::string_view name);
 
 // The product-line choice panel: nineteen line buttons under two captions and "späť".
 // Picture controls hold the full path of the loaded picture in Text (empty: none).

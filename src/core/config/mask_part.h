@@ -44,6 +44,8 @@ struct MaskPart {
     // Module table of the chosen line (read from "settings\" + line + ".csv").
     static constexpr int kModuleColumns = 30, kModuleRows = 180;
     StringGrid spec_TABULKA{kModuleColumns, kModuleRows};
+    // The line's module file was read whole and holds at least one line.
+    bool modul_nacitany = false;
     // The module file the table last took whole and the table's revision right after: while
     // both still hold, loading that file again would change nothing.
     FileStamp moduleLoaded_;
