@@ -267,6 +267,31 @@ bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) 
     return ok && write_file_atomic(path, bytes);
 }
 
+// Every item of every line, in line order; the lines are listed on `threads` threads, so
+// each line's press in the catalogue runs on the thread that first asks for it.
+std::vector<PriceListItem> list_all(const Catalogue& catalogue,
+                                    const InstallationSettings& settings,
+                                    const std::vector<std::string>& heights, unsigned threads) {
+    const std::vector<std::string>& buttons = catalogue.buttons();
+    std::vector<std::vector<PriceListItem>> lines(buttons.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        BomBuilder lister(catalogue, settings);
+        for (size_t i = next++; i < buttons.size(); i = next++)
+            lines[i] = price_list_items(lister, buttons[i], heights);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < std::max<size_t>(1, std::min<size_t>(threads, buttons.size())); ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    std::vector<PriceListItem> items;
+    for (std::vector<PriceListItem>& l : lines)
+        items.insert(items.end(), std::make_move_iterator(l.begin()),
+                     std::make_move_iterator(l.end()));
+    return items;
+}
+
 // Builds every item on `threads` threads sharing the one catalogue, each with a builder of
 // its own. The work is handed out in chunks of one line and diameter (its heights), so a
 // builder keeps its line's module table; every item is built from its configuration alone,
@@ -341,8 +366,8 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitUsage;
     }
 
-    // The program's window presses each line once for the catalogue; the builds then need
-    // no window.
+    // The catalogue starts from the program's new quotation; each line is pressed, with no
+    // window, on the thread that first needs it.
     // At the tool's exit the program's objects are left to the system (see
     // leaving_objects_at_exit).
     struct Objects {
@@ -364,13 +389,10 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
     m.inicializacia_DUNO();
     objects->catalogue = catalogue_of(program);
     const Catalogue& catalogue = objects->catalogue;
-    std::vector<PriceListItem> items;
-    {
-        BomBuilder lister(catalogue, program.nastavenia_instalacie);
-        items = price_list_items(lister, o.heights);
-    }
     const unsigned threads =
         o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());
+    const std::vector<PriceListItem> items =
+        list_all(catalogue, program.nastavenia_instalacie, o.heights, threads);
     std::function<void(size_t)> progress;
     if (progressOnTerminal)
         progress = [&err, total = items.size()](size_t done) {

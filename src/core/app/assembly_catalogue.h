@@ -6,9 +6,13 @@ namespace duno {
 
 class Program;
 
+// The parts of the program's new quotation before any line is pressed (a new quotation is
+// created when none is open): where every line's press in a catalogue starts.
+LineStart new_quotation_parts(Program& program);
+
 // The catalogue the program's bills of materials are built from: its element catalogue, its
-// folder, and for every visible line button what the button's press leaves in a new
-// quotation's window. The window is left as a new quotation shows it before any line.
+// folder and its new quotation's parts, from which each line is pressed, without the window,
+// when a build first asks for it.
 Catalogue catalogue_of(Program& program);
 
 }  // namespace duno

@@ -1,10 +1,12 @@
 #include "config/build_bom.h"
 
 #include <mutex>
+#include <utility>
 
 #include "base/funkcie.h"
 #include "base/user_input.h"
 #include "config/assembly_choices.h"
+#include "config/line_choice_part.h"
 
 namespace duno {
 
@@ -15,28 +17,97 @@ struct Catalogue::Builders {
     std::vector<std::unique_ptr<BomBuilder>> idle;
 };
 
-Catalogue::Catalogue() : builders(std::make_unique<Builders>()) {}
+struct Catalogue::Line {
+    std::once_flag pressed;
+    LineStart start;
+};
+
+LineStart LineStart::of(const AssemblyWorkspace& ws) {
+    LineStart s;
+    s.button = ws.line.tlacidlo;
+    s.controls.reserve(ws.registry.all().size());
+    for (const Control* c : ws.registry.all()) s.controls.push_back(ControlState::of(*c));
+    s.line = ws.line;
+    s.module = ws.mask.spec_TABULKA;
+    s.grid = ws.spec.Tabulka_specifikacie;
+    s.VlastnaCena = ws.summary.VlastnaCena;
+    return s;
+}
+
+void LineStart::restore(AssemblyWorkspace& ws) const {
+    const std::vector<Control*>& all = ws.registry.all();
+    for (size_t i = 0; i < all.size() && i < controls.size(); ++i) controls[i].restore(*all[i]);
+    ws.line = line;
+    ws.mask.spec_TABULKA = module;
+    ws.spec.Tabulka_specifikacie = grid;
+    ws.spec.row_origins.clear();
+    ws.summary.VlastnaCena = VlastnaCena;
+}
+
+Catalogue::Catalogue() : builders_(std::make_unique<Builders>()) {}
+
+Catalogue::Catalogue(const TDatabaza& items, std::string cesta, LineStart fresh)
+    : items_(&items),
+      cesta_(std::move(cesta)),
+      fresh_(std::move(fresh)),
+      builders_(std::make_unique<Builders>()) {
+    for (const LineButton& b : line_definitions())
+        if (b.offered) {
+            buttons_.emplace_back(b.name);
+            lines_.push_back(std::make_unique<Line>());
+        }
+    // The lists and the picture the reductions read, before any build asks.
+    std::vector<std::string> list;
+    int width = 0, height = 0;
+    for (const std::string& button : buttons_)
+        files_->list(cesta_ + "settings\\DN_" + line_definition(button)->line + ".txt", list);
+    files_->list(cesta_ + "settings\\bqx red dn3.txt", list);
+    for (const char* ls : {"", "R", "S"})  // the first letter of the pipe kind chosen
+        files_->list(cesta_ + "settings\\rvq red dn3 " + ls + ".txt", list);
+    for (const char* picture : {"obr\\BQX red 1.jpg", "obr\\RVQ red 2.jpg"})
+        files_->picture_size(cesta_ + picture, width, height);
+}
+
 Catalogue::~Catalogue() = default;
 
 Catalogue::Catalogue(Catalogue&& other) noexcept
-    : items(other.items),
-      cesta(std::move(other.cesta)),
-      lines(std::move(other.lines)),
-      files(std::move(other.files)),
-      builders(std::make_unique<Builders>()) {}
+    : items_(other.items_),
+      cesta_(std::move(other.cesta_)),
+      fresh_(std::move(other.fresh_)),
+      buttons_(std::move(other.buttons_)),
+      lines_(std::move(other.lines_)),
+      files_(std::move(other.files_)),
+      builders_(std::make_unique<Builders>()) {}
 
 Catalogue& Catalogue::operator=(Catalogue&& other) noexcept {
-    items = other.items;
-    cesta = std::move(other.cesta);
-    lines = std::move(other.lines);
-    files = std::move(other.files);
-    builders = std::make_unique<Builders>();
+    items_ = other.items_;
+    cesta_ = std::move(other.cesta_);
+    fresh_ = std::move(other.fresh_);
+    buttons_ = std::move(other.buttons_);
+    lines_ = std::move(other.lines_);
+    files_ = std::move(other.files_);
+    builders_ = std::make_unique<Builders>();
     return *this;
 }
 
 const LineStart* Catalogue::line(std::string_view button) const {
-    for (const LineStart& s : lines)
-        if (s.button == button) return &s;
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i] != button) continue;
+        Line& l = *lines_[i];
+        std::call_once(l.pressed, [&] {
+            // The press reads no settings; a workspace needs some.
+            static const InstallationSettings kNone;
+            RecordedDialogs said;
+            AssemblyWorkspace ws(*items_, said, kNone, cesta_, files_.get());
+            fresh_.restore(ws);
+            AssemblyView v = ws.view();
+            press_line(v, buttons_[i]);
+            l.start = LineStart::of(ws);
+            l.start.button = buttons_[i];
+            l.start.messages = std::move(said.shown);
+        });
+        return &l.start;
+    }
     return nullptr;
 }
 
@@ -56,7 +127,7 @@ DialogResult RecordedDialogs::confirm(const std::string& text, DialogButtons but
 BomBuilder::BomBuilder(const Catalogue& catalogue, const InstallationSettings& settings)
     : catalogue_(catalogue),
       settings_(settings),
-      ws_(*catalogue.items, dialogs_, settings, catalogue.cesta, catalogue.files.get()) {}
+      ws_(*catalogue.items(), dialogs_, settings, catalogue.cesta(), catalogue.files()) {}
 
 void BomBuilder::start(const LineStart& s) {
     const std::vector<Control*>& all = ws_.registry.all();
@@ -150,7 +221,7 @@ bool BomBuilder::build(const AssemblyConfig& config) {
 
 Bom build_bom(const AssemblyConfig& config, const Catalogue& catalogue,
               const InstallationSettings& settings) {
-    Catalogue::Builders& pool = *catalogue.builders;
+    Catalogue::Builders& pool = catalogue.builders();
     std::unique_ptr<BomBuilder> b;
     {
         const std::lock_guard<std::mutex> lock(pool.mutex);

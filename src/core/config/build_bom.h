@@ -24,37 +24,62 @@ namespace duno {
 
 class TDatabaza;
 
-// What a line button's press leaves in the parts of an assembly of a new quotation.
+// What the parts of an assembly hold: those of a new quotation before any line is pressed,
+// or what a line button's press leaves there.
 struct LineStart {
-    std::string button;                  // the line button's control name
+    std::string button;                  // the line button's control name; empty before a press
     std::vector<ControlState> controls;  // the parts' controls in a workspace's registry order
     LineState line;
     StringGrid module;  // the line's module table
     BomGrid grid;
     bool VlastnaCena = false;
+    std::vector<std::string> messages;  // what the press said (a missing module, a bad list)
+
+    // The parts of the workspace as they stand, and back into a workspace.
+    static LineStart of(const AssemblyWorkspace& ws);
+    void restore(AssemblyWorkspace& ws) const;
 };
 
 // Everything the bills of materials are built from: the element catalogue, the installation
-// folder, each visible line's start and the small files the rules read. Only read while
-// building, so builds on several threads share one (the catalogue builds each index once,
-// on any thread; each file is read once, the known ones before any build).
-struct Catalogue {
+// folder, each offered line's start and the small files the rules read. Read only once made,
+// so builds on several threads share one: each line is pressed, in a workspace of its own
+// started from the new quotation's parts, the first time any thread asks for it, and only
+// once; the catalogue builds each index once, on any thread; each file is read once, the
+// known ones before any build.
+class Catalogue {
+  public:
     Catalogue();
+    // Every offered line button, from the parts of a new quotation (fresh, a start with no
+    // button). The items and the folder must outlive the catalogue.
+    Catalogue(const TDatabaza& items, std::string cesta, LineStart fresh);
     ~Catalogue();
-    // A moved catalogue keeps no builder of the one it came from.
+    // A moved catalogue keeps no builder and no pressed line of the one it came from.
     Catalogue(Catalogue&& other) noexcept;
     Catalogue& operator=(Catalogue&& other) noexcept;
 
-    const TDatabaza* items = nullptr;
-    std::string cesta;
-    std::vector<LineStart> lines;  // in the order of the line buttons
-    std::unique_ptr<FilesReadOnce> files = std::make_unique<FilesReadOnce>();
-
+    const TDatabaza* items() const { return items_; }
+    const std::string& cesta() const { return cesta_; }
+    const InstallationFiles* files() const { return files_.get(); }
+    // The parts of a new quotation before any press.
+    const LineStart& fresh() const { return fresh_; }
+    // The offered line buttons' control names, in the order of the line buttons.
+    const std::vector<std::string>& buttons() const { return buttons_; }
+    // The line's start, pressed on first use; null for a line the catalogue does not offer.
     const LineStart* line(std::string_view button) const;
 
     // The builders build_bom finished with, for its next call on any thread.
     struct Builders;
-    std::unique_ptr<Builders> builders;
+    Builders& builders() const { return *builders_; }
+
+  private:
+    struct Line;
+    const TDatabaza* items_ = nullptr;
+    std::string cesta_;
+    LineStart fresh_;
+    std::vector<std::string> buttons_;
+    std::vector<std::unique_ptr<Line>> lines_;  // one for each button, pressed lazily
+    std::unique_ptr<FilesReadOnce> files_ = std::make_unique<FilesReadOnce>();
+    std::unique_ptr<Builders> builders_;
 };
 
 // The messages of a build in their order; a question is answered No (or Cancel), an input

@@ -1,31 +1,39 @@
 #include "generator/price_list.h"
 
+#include <iterator>
+
 namespace duno {
 
 namespace {
 constexpr const char* kTwoListLine = "TL_KOMBI";  // the ZENTA and the FLAV diameter apart
 }
 
+std::vector<PriceListItem> price_list_items(BomBuilder& builder, const std::string& button,
+                                            const std::vector<std::string>& heights) {
+    std::vector<PriceListItem> out;
+    if (!builder.start(button)) return out;
+    const AssemblyWorkspace& ws = builder.parts();
+    const BaseSettingsPart& b = ws.base;
+    const std::vector<std::string> hs = heights.empty() ? b.SPC_CB_vyska.Items : heights;
+    std::vector<std::pair<std::string, std::string>> dns;
+    if (button == kTwoListLine) {
+        for (const std::string& z : b.SPC_CB_dinZENTA.Items)
+            for (const std::string& f : b.SPC_CB_dinFLAV.Items) dns.emplace_back(z, f);
+    } else {
+        for (const std::string& d : b.SPC_CB_din.Items) dns.emplace_back(d, "");
+    }
+    for (const auto& [d1, d2] : dns)
+        for (const std::string& h : hs) out.push_back({button, ws.line.otvoreny_system, d1, d2, h});
+    return out;
+}
+
 std::vector<PriceListItem> price_list_items(BomBuilder& builder,
                                             const std::vector<std::string>& heights) {
     std::vector<PriceListItem> out;
-    std::vector<std::string> buttons;
-    for (const LineStart& s : builder.catalogue().lines) buttons.push_back(s.button);
-    for (const std::string& button : buttons) {
-        builder.start(button);
-        const AssemblyWorkspace& ws = builder.parts();
-        const BaseSettingsPart& b = ws.base;
-        const std::vector<std::string> hs = heights.empty() ? b.SPC_CB_vyska.Items : heights;
-        std::vector<std::pair<std::string, std::string>> dns;
-        if (button == kTwoListLine) {
-            for (const std::string& z : b.SPC_CB_dinZENTA.Items)
-                for (const std::string& f : b.SPC_CB_dinFLAV.Items) dns.emplace_back(z, f);
-        } else {
-            for (const std::string& d : b.SPC_CB_din.Items) dns.emplace_back(d, "");
-        }
-        for (const auto& [d1, d2] : dns)
-            for (const std::string& h : hs)
-                out.push_back({button, ws.line.otvoreny_system, d1, d2, h});
+    for (const std::string& button : builder.catalogue().buttons()) {
+        std::vector<PriceListItem> line = price_list_items(builder, button, heights);
+        out.insert(out.end(), std::make_move_iterator(line.begin()),
+                   std::make_move_iterator(line.end()));
     }
     return out;
 }

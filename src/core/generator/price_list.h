@@ -28,6 +28,9 @@ struct PriceListRow {
 // every item of SPC_CB_vyska), in the order of the line buttons.
 std::vector<PriceListItem> price_list_items(BomBuilder& builder,
                                             const std::vector<std::string>& heights);
+// The same for one line button (nothing for a line the catalogue does not offer).
+std::vector<PriceListItem> price_list_items(BomBuilder& builder, const std::string& button,
+                                            const std::vector<std::string>& heights);
 // The item as a configuration: its line button, its diameter lists and its height.
 AssemblyConfig price_list_config(const PriceListItem& item);
 // The item built from its configuration alone, so its row does not depend on what the

@@ -96,16 +96,16 @@ void change_the_mask(TDUNO_systems& m) {
 TEST(BuildBomTest, GivesTheWindowsListForATableOfConfigurations) {
     Window shared;
     const Catalogue catalogue = catalogue_of(shared.program);
-    ASSERT_FALSE(catalogue.lines.empty());
-    EXPECT_EQ(shared.fp.dialogs.shown, Texts{}) << "the sample's lines press cleanly";
-
+    ASSERT_FALSE(catalogue.buttons().empty());
     std::vector<Case> cases;
-    for (const LineStart& s : catalogue.lines) {
-        cases.push_back({s.button, Way::Plain, false, "5"});
-        cases.push_back({s.button, Way::Plain, true, "12,5"});
-        cases.push_back({s.button, Way::Captured, false, "8"});
-        cases.push_back({s.button, Way::ByHand, true, "8"});
+    for (const std::string& button : catalogue.buttons()) {
+        EXPECT_EQ(catalogue.line(button)->messages, Texts{}) << "the sample's lines press cleanly";
+        cases.push_back({button, Way::Plain, false, "5"});
+        cases.push_back({button, Way::Plain, true, "12,5"});
+        cases.push_back({button, Way::Captured, false, "8"});
+        cases.push_back({button, Way::ByHand, true, "8"});
     }
+    EXPECT_EQ(shared.fp.dialogs.shown, Texts{});
     cases.push_back({"TL_bqx", Way::NoDiameter, false, "8"});
 
     struct Expected {
@@ -182,7 +182,7 @@ TEST(BuildBomTest, ThreadsSharingACatalogueGetWhatOneThreadGets) {
             if (configs.empty() || configs.back().line != i.button)
                 configs.push_back(price_list_config(i));
     }
-    ASSERT_EQ(configs.size(), catalogue.lines.size());
+    ASSERT_EQ(configs.size(), catalogue.buttons().size());
     std::vector<Bom> expected;
     for (const AssemblyConfig& c : configs) expected.push_back(build_bom(c, catalogue, settings));
     EXPECT_GE(std::count_if(expected.begin(), expected.end(),
