@@ -267,80 +267,100 @@ bool write_xlsx(const std::string& path, const std::vector<PriceListRow>& rows) 
     return ok && write_file_atomic(path, bytes);
 }
 
-// Every item of every line, in line order; the lines are listed on `threads` threads, so
-// each line's press in the catalogue runs on the thread that first asks for it.
-std::vector<PriceListItem> list_all(const Catalogue& catalogue,
-                                    const InstallationSettings& settings,
-                                    const std::vector<std::string>& heights, unsigned threads) {
-    const std::vector<std::string>& buttons = catalogue.buttons();
-    std::vector<std::vector<PriceListItem>> lines(buttons.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        BomBuilder lister(catalogue, settings);
-        for (size_t i = next++; i < buttons.size(); i = next++)
-            lines[i] = price_list_items(lister, buttons[i], heights);
-    };
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < std::max<size_t>(1, std::min<size_t>(threads, buttons.size())); ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-    std::vector<PriceListItem> items;
-    for (std::vector<PriceListItem>& l : lines)
-        items.insert(items.end(), std::make_move_iterator(l.begin()),
-                     std::make_move_iterator(l.end()));
-    return items;
-}
-
-// Builds every item on `threads` threads sharing the one catalogue, each with a builder of
-// its own. The work is handed out in chunks of one line and diameter (its heights), so a
-// builder keeps its line's module table; every item is built from its configuration alone,
-// so no row depends on which thread built it or what it built before, and the rows stay in
-// item order.
+// Builds every item of every line on `threads` threads sharing the one catalogue, each with a
+// builder of its own. A thread first lists a line no thread has listed yet (so each line's
+// press in the catalogue runs on the thread that first asks for it), then builds chunks of
+// one line and diameter (its heights) of the lines listed so far, so a builder keeps its
+// line's module table. Every item is built from its configuration alone, so no row depends
+// on which thread built it or what it built before; the rows come in line and item order.
 std::vector<PriceListRow> build_all(const Catalogue& catalogue,
                                     const InstallationSettings& settings,
-                                    const std::vector<PriceListItem>& items, unsigned threads,
-                                    const std::function<void(size_t)>& progress) {
-    std::vector<std::pair<size_t, size_t>> chunks;  // [begin, end) of items
-    for (size_t i = 0; i < items.size();) {
-        size_t j = i + 1;
-        while (j < items.size() && items[j].button == items[i].button &&
-               items[j].dn1 == items[i].dn1 && items[j].dn2 == items[i].dn2)
-            ++j;
-        chunks.emplace_back(i, j);
-        i = j;
-    }
-    const size_t n = std::max<size_t>(1, std::min<size_t>(threads, chunks.size()));
-    std::vector<PriceListRow> rows(items.size());
-    std::atomic<size_t> next{0}, done{0};
+                                    const std::vector<std::string>& heights, unsigned threads,
+                                    const std::function<void(size_t, size_t)>& progress) {
+    struct Line {
+        std::vector<PriceListItem> items;
+        std::vector<PriceListRow> rows;
+        std::vector<std::pair<size_t, size_t>> chunks;  // [begin, end) of items
+        std::atomic<size_t> next{0};                    // the next chunk to build
+        std::atomic<bool> listed{false};
+    };
+    const std::vector<std::string>& buttons = catalogue.buttons();
+    std::vector<Line> lines(buttons.size());
+    std::atomic<size_t> nextLine{0}, listedLines{0}, done{0}, total{0};
+
+    auto list = [&](BomBuilder& builder, Line& l, const std::string& button) {
+        l.items = price_list_items(builder, button, heights);
+        const std::vector<PriceListItem>& items = l.items;
+        for (size_t i = 0; i < items.size();) {
+            size_t j = i + 1;
+            while (j < items.size() && items[j].dn1 == items[i].dn1 && items[j].dn2 == items[i].dn2)
+                ++j;
+            l.chunks.emplace_back(i, j);
+            i = j;
+        }
+        l.rows.resize(items.size());
+        total += items.size();
+        l.listed.store(true, std::memory_order_release);
+        ++listedLines;
+    };
+    auto build = [&](BomBuilder& builder, Line& l, size_t c) {
+        for (size_t i = l.chunks[c].first; i < l.chunks[c].second; ++i) {
+            try {
+                l.rows[i] = build_price_list_row(builder, l.items[i]);
+            } catch (const std::exception& e) {
+                l.rows[i].item = l.items[i];
+                l.rows[i].hlasenia = {e.what()};
+            }
+            ++done;
+        }
+    };
     auto work = [&] {
         const BezStop quiet;  // thousands of assemblies: the log keeps the real errors
         BomBuilder builder(catalogue, settings);
-        for (size_t c = next++; c < chunks.size(); c = next++)
-            for (size_t i = chunks[c].first; i < chunks[c].second; ++i) {
-                try {
-                    rows[i] = build_price_list_row(builder, items[i]);
-                } catch (const std::exception& e) {
-                    rows[i].item = items[i];
-                    rows[i].hlasenia = {e.what()};
+        for (size_t k = nextLine++; k < lines.size(); k = nextLine++)
+            list(builder, lines[k], buttons[k]);
+        // Then the chunks of every listed line, in line order; a line still being listed by
+        // another thread is looked at again once nothing else is left.
+        for (;;) {
+            bool waiting = false, built = false;
+            for (Line& l : lines) {
+                if (!l.listed.load(std::memory_order_acquire)) {
+                    waiting = true;
+                    continue;
                 }
-                ++done;
+                for (size_t c = l.next++; c < l.chunks.size(); c = l.next++) {
+                    build(builder, l, c);
+                    built = true;
+                }
             }
+            if (!waiting) break;
+            if (!built) std::this_thread::yield();
+        }
     };
+    const size_t n = std::max<size_t>(1, threads);
     std::vector<std::thread> pool;
     for (size_t t = 1; t < n; ++t) pool.emplace_back(work);
+    std::atomic<bool> finished{false};
+    size_t shown = 0;  // the watch's, until it is joined
     std::thread watch;
     if (progress)
         watch = std::thread([&] {
-            size_t shown = 0;
-            while (shown < items.size()) {
+            while (!finished) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                if (const size_t d = done; d != shown) progress(shown = d);
+                if (listedLines < lines.size()) continue;  // the total is not known yet
+                if (const size_t d = done; d != shown) progress(shown = d, total);
             }
         });
     work();
     for (std::thread& t : pool) t.join();
+    finished = true;
     if (watch.joinable()) watch.join();
+    if (progress && done != shown) progress(done, total);
+    std::vector<PriceListRow> rows;
+    rows.reserve(total);
+    for (Line& l : lines)
+        rows.insert(rows.end(), std::make_move_iterator(l.rows.begin()),
+                    std::make_move_iterator(l.rows.end()));
     return rows;
 }
 
@@ -391,17 +411,15 @@ int command_cennik(const std::vector<std::string>& args, std::ostream& out, std:
     const Catalogue& catalogue = objects->catalogue;
     const unsigned threads =
         o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());
-    const std::vector<PriceListItem> items =
-        list_all(catalogue, program.nastavenia_instalacie, o.heights, threads);
-    std::function<void(size_t)> progress;
+    std::function<void(size_t, size_t)> progress;
     if (progressOnTerminal)
-        progress = [&err, total = items.size()](size_t done) {
+        progress = [&err](size_t done, size_t total) {
             err << "\rZostavy: " << done << " / " << total << std::flush;
         };
     const std::vector<PriceListRow> rows =
-        build_all(catalogue, program.nastavenia_instalacie, items, threads, progress);
+        build_all(catalogue, program.nastavenia_instalacie, o.heights, threads, progress);
     bool clean = true;
-    if (progressOnTerminal && !items.empty()) err << "\n";
+    if (progressOnTerminal && !rows.empty()) err << "\n";
     for (const PriceListRow& r : rows) {
         if (r.hlasenia.empty()) continue;
         clean = false;
