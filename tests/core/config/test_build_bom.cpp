@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
+#include <tuple>
 
 #include "app/assembly_capture.h"
 #include "app/assembly_catalogue.h"
@@ -18,14 +20,16 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A program on a copy of the sample installation with a new quotation's line choice shown.
+// A program on a copy of the sample installation (or on the folder of another window's) with
+// a new quotation's line choice shown.
 struct Window {
-    SampleInstallation inst;
+    std::optional<SampleInstallation> inst;
     FakePlatform fp;
     Program program{fp.platform};
     TDUNO_systems& m = program.DUNO_systems;
-    Window() {
-        m.FormCreate(inst.folder, {}, "");
+    explicit Window(const std::string* folder = nullptr) {
+        if (!folder) inst.emplace();
+        m.FormCreate(folder ? *folder : inst->folder, {}, "");
         m.TypUzivatela = "0";
         m.inicializacia_DUNO();
         user_click(m.TL_CP_vytvorit);
@@ -167,6 +171,151 @@ TEST(BuildBomTest, GivesTheWindowsListForATableOfConfigurations) {
     AssemblyConfig unknown;
     unknown.line = "TL_nieje";
     EXPECT_FALSE(builder.build(unknown));
+}
+
+// Where two starts differ, as "what: a | b"; empty when they are the same.
+std::string difference(const LineStart& a, const LineStart& b, const ControlRegistry& names) {
+    auto items = [](const std::vector<std::string>& v) {
+        std::string s;
+        for (const std::string& i : v) s += i + ",";
+        return s;
+    };
+    if (a.button != b.button) return "button: " + a.button + " | " + b.button;
+    if (a.controls.size() != b.controls.size()) return "number of controls";
+    for (size_t i = 0; i < a.controls.size(); ++i) {
+        const ControlState &x = a.controls[i], &y = b.controls[i];
+        const std::string n = names.all()[i]->Name;
+        auto say = [&](const char* what, const std::string& u, const std::string& v) {
+            return n + "." + what + ": " + u + " | " + v;
+        };
+        auto num = [](auto v) { return std::to_string(v); };
+        if (x.Visible != y.Visible) return say("Visible", num(x.Visible), num(y.Visible));
+        if (x.Enabled != y.Enabled) return say("Enabled", num(x.Enabled), num(y.Enabled));
+        if (x.Checked != y.Checked) return say("Checked", num(x.Checked), num(y.Checked));
+        if (x.ReadOnly != y.ReadOnly) return say("ReadOnly", num(x.ReadOnly), num(y.ReadOnly));
+        if (x.Caption != y.Caption) return say("Caption", x.Caption, y.Caption);
+        if (x.Text != y.Text) return say("Text", x.Text, y.Text);
+        if (x.Hint != y.Hint) return say("Hint", x.Hint, y.Hint);
+        if (x.Items != y.Items) return say("Items", items(x.Items), items(y.Items));
+        for (auto [what, u, v] : {std::tuple{"ItemIndex", x.ItemIndex, y.ItemIndex},
+                                  {"Left", x.Left, y.Left},
+                                  {"Top", x.Top, y.Top},
+                                  {"Width", x.Width, y.Width},
+                                  {"Height", x.Height, y.Height},
+                                  {"Tag", x.Tag, y.Tag},
+                                  {"Color", x.Color, y.Color}})
+            if (u != v) return say(what, num(u), num(v));
+    }
+    const LineState &l = a.line, &k = b.line;
+    if (l.otvoreny_system != k.otvoreny_system || l.tlacidlo != k.tlacidlo ||
+        l.obr_param != k.obr_param || l.vetracia_sachta != k.vetracia_sachta ||
+        l.dvojprieduch != k.dvojprieduch || l.DN_v_stlpci != k.DN_v_stlpci ||
+        l.SPC_typ != k.SPC_typ)
+        return "line state";
+    auto cells = [](const StringGrid& g, const StringGrid& h) {
+        if (g.ColCount() != h.ColCount() || g.RowCount() != h.RowCount() ||
+            g.FixedCols() != h.FixedCols() || g.FixedRows() != h.FixedRows())
+            return false;
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < g.ColCount(); ++c)
+                if (g.Cell(c, r) != h.Cell(c, r)) return false;
+        return true;
+    };
+    if (!cells(a.module, b.module)) return "module table";
+    const BomGrid &g = a.grid, &h = b.grid;
+    if (!cells(g, h) || g.Row != h.Row || g.Col != h.Col || g.ColWidths != h.ColWidths ||
+        g.Hint != h.Hint || g.FontName != h.FontName || g.FontSize != h.FontSize ||
+        g.FontBold != h.FontBold)
+        return "list grid";
+    if (a.VlastnaCena != b.VlastnaCena) return "own price";
+    if (a.messages != b.messages)
+        return "messages: " + items(a.messages) + " | " + items(b.messages);
+    return "";
+}
+
+// What a press of the line button in a new quotation's window leaves in the assembly's parts.
+LineStart pressed_in_a_window(const std::string& folder, const std::string& button) {
+    Window w(&folder);
+    TDUNO_systems& m = w.m;
+    user_click(*m.registry.find(button));
+    AssemblyWorkspace ws(w.program.Databaza1, w.fp.dialogs, w.program.nastavenia_instalacie,
+                         m.cesta);
+    ws.take_state(m.registry, m, m.spec_TABULKA);
+    ws.spec.Tabulka_specifikacie = m.Tabulka_specifikacie;
+    ws.summary.VlastnaCena = m.VlastnaCena;
+    LineStart s = LineStart::of(ws);
+    s.messages = w.fp.dialogs.shown;
+    return s;
+}
+
+// A catalogue presses its lines in workspaces of their own, with no window: each line's start
+// is what the press of its button leaves in a new quotation's window, but for where the window
+// puts its panels. Every shown line button is offered, in the window's order, and the window
+// the catalogue started from is left as it was.
+TEST(BuildBomTest, LinesPressedWithoutAWindowStartAsTheWindowsPressLeavesThem) {
+    Window shared;
+    const Catalogue catalogue = catalogue_of(shared.program);
+    Texts shown;
+    for (const LineButton& b : shared.m.line_buttons())
+        if (b.button->Visible) shown.push_back(b.button->Name);
+    EXPECT_EQ(catalogue.buttons(), shown);
+    EXPECT_TRUE(shared.m.otvoreny_system.empty());
+    EXPECT_TRUE(shared.m.Panel_volba_systemu.Visible);
+
+    AssemblyWorkspace names(*catalogue.items(), shared.fp.dialogs,
+                            shared.program.nastavenia_instalacie, catalogue.cesta());
+    for (const std::string& button : catalogue.buttons()) {
+        LineStart window = pressed_in_a_window(shared.inst->folder, button);
+        const LineStart* start = catalogue.line(button);
+        ASSERT_NE(start, nullptr);
+        // The window centres its base-settings panel on itself; a workspace has no size.
+        for (Control* panel : {&names.Panel_zakladne_nastavenia}) {
+            const size_t i = static_cast<size_t>(
+                std::find(names.registry.all().begin(), names.registry.all().end(), panel) -
+                names.registry.all().begin());
+            window.controls[i].Left = start->controls[i].Left;
+            window.controls[i].Top = start->controls[i].Top;
+        }
+        EXPECT_EQ(difference(window, *start, names.registry), "") << button;
+    }
+    EXPECT_EQ(catalogue.line("TL_GMQ"), nullptr) << "a line not offered";
+    EXPECT_TRUE(shared.m.otvoreny_system.empty());
+}
+
+// The first build that asks for a line presses it, on whichever thread: several threads
+// asking at once, in their own orders and while building, get the starts one thread gets.
+TEST(BuildBomTest, LinesPressedOnSeveralThreadsStartAsOnOne) {
+    Window shared;
+    const InstallationSettings& settings = shared.program.nastavenia_instalacie;
+    const Catalogue one = catalogue_of(shared.program);
+    for (const std::string& b : one.buttons()) ASSERT_NE(one.line(b), nullptr);
+
+    const Catalogue many = catalogue_of(shared.program);
+    const std::vector<std::string>& buttons = many.buttons();
+    std::vector<std::vector<const LineStart*>> got(6);
+    std::vector<std::vector<Bom>> built(got.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < got.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (size_t k = 0; k < buttons.size(); ++k) {
+                const size_t i = t % 2 ? (k + t * 3) % buttons.size() : buttons.size() - 1 - k;
+                if (got[t].empty()) got[t].resize(buttons.size());
+                AssemblyConfig c;
+                c.line = buttons[i];
+                c.choices = {{"SPC_CB_vyska", "8"}};
+                if (t % 3 == 0) built[t].push_back(build_bom(c, many, settings));
+                got[t][i] = many.line(buttons[i]);
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    AssemblyWorkspace names(*many.items(), shared.fp.dialogs, settings, many.cesta());
+    for (size_t t = 0; t < got.size(); ++t)
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            ASSERT_NE(got[t][i], nullptr);
+            EXPECT_EQ(got[t][i], got[0][i]) << "one start for every thread";
+            EXPECT_EQ(difference(*got[t][i], *one.line(buttons[i]), names.registry), "")
+                << buttons[i];
+        }
 }
 
 // build_bom on four threads at once shares the catalogue and its kept builders: every thread
