@@ -205,6 +205,45 @@ void BM_BuildBom(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildBom)->ArgName("build_bom")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Every offered line pressed once. Argument 0: in the window, each press from the new
+// quotation's state (as the catalogue was once made); 1: a catalogue made from the program,
+// each line pressed in a workspace of its own on first use.
+void BM_LinePresses(benchmark::State& state) {
+    const bool workspace = state.range(0) != 0;
+    const SampleCopy sample;
+    cli::HeadlessPlatform hp;
+    Program program(hp.platform);
+    TDUNO_systems& m = program.DUNO_systems;
+    m.FormCreate(sample.folder(), {}, "");
+    m.TypUzivatela = "1";
+    m.inicializacia_DUNO();
+    user_click(m.TL_CP_vytvorit);
+    const ControlSnapshot fresh(m.registry.all());
+    const LineState freshLine = m;
+    const BomGrid freshGrid = m.Tabulka_specifikacie;
+    const StringGrid freshModule = m.spec_TABULKA;
+    size_t lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        if (workspace) {
+            const Catalogue catalogue = catalogue_of(program);
+            for (const std::string& b : catalogue.buttons()) lines += catalogue.line(b) != nullptr;
+        } else {
+            for (const LineButton& b : m.line_buttons()) {
+                if (!b.button->Visible) continue;
+                fresh.restore();
+                static_cast<LineState&>(m) = freshLine;
+                m.Tabulka_specifikacie = freshGrid;
+                m.spec_TABULKA = freshModule;
+                user_click(*b.button);
+                ++lines;
+            }
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_LinePresses)->ArgName("workspace")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The recalculation's own share: the rows taken out of the grid, reckoned, put back.
 void BM_ReckonBqx160(benchmark::State& state) {
     const SampleCopy sample;
