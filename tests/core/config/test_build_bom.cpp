@@ -150,15 +150,18 @@ TEST(BuildBomTest, GivesTheWindowsListForATableOfConfigurations) {
         EXPECT_EQ(builder.bom(), e.bom);
         const AssemblyWorkspace& p = builder.parts();
         EXPECT_EQ(outputs(p.header, p.spec, p.summary), e.out);
-        if (c.way != Way::ByHand) EXPECT_EQ(builder.messages(), e.said);
+        if (c.way != Way::ByHand) {
+            EXPECT_EQ(builder.messages(), e.said);
+        }
         if (c.way == Way::Captured) {
             // The same assembly applied to a window, which rebuilds once after the mask.
             Window w;
             ASSERT_TRUE(apply(e.config, w.m));
             EXPECT_EQ(w.m.bom(), e.bom);
         }
-        if (c.way != Way::NoDiameter)
+        if (c.way != Way::NoDiameter) {
             EXPECT_EQ(build_bom(e.config, catalogue, shared.program.nastavenia_instalacie), e.bom);
+        }
         if (!e.bom.lines.empty()) ++lists;
     }
     EXPECT_GE(lists, 40);
