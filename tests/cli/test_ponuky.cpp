@@ -208,7 +208,9 @@ void eight_programs_save_at_once(PonukyTest& t, const std::string& folder, bool 
         numbers.insert(row["cislo"].get<std::string>());
     }
     EXPECT_EQ(files.size(), 400u);
-    if (server) EXPECT_EQ(numbers.size(), 400u);
+    if (server) {
+        EXPECT_EQ(numbers.size(), 400u);
+    }
     EXPECT_FALSE(fs::exists(fs::path(folder) / "register_ponuk_caka.txt"));
 }
 

@@ -314,3 +314,20 @@ void TDUNO_systems::cbxVclStylesChange() {
 }
 
 }  // namespace duno
+
+namespace duno {
+
+Reprice TDUNO_systems::prepocitaj_podla_cennika(bool ask) {
+    return prepocitaj_zoznam(Tabulka_specifikacie, program_.Databaza1, program_.platform.dialogs,
+                             ask, [this] { TL_prepocitajClick(); });
+}
+
+std::optional<Comparison> TDUNO_systems::TL_m_porovnatClick() {
+    return porovnaj_s_inou({nazov_cenovej_ponuky, subor_ponuky, cesta_ponuky, verzia_ponuky},
+                           program_.platform.dialogs, [this]() -> const StringGrid& {
+                               CP_data_nacitaj();
+                               return CP_data_tabulka;
+                           });
+}
+
+}  // namespace duno

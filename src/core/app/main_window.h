@@ -118,9 +118,9 @@ class TDUNO_systems : public MainWindowRegistry,
     bool CP_ulozit();  // true when the quotation was written
     // "Uložiť ako novú verziu": the next revision beside the newest one; true when written.
     bool CP_ulozit_novu_verziu();
-    // "Prepočítať podľa aktuálneho cenníka" (document/reprice_handlers.cpp): the list priced
-    // by today's catalogue, the changes shown first and applied once confirmed (ask false:
-    // applied at once); the totals follow.
+    // "Prepočítať podľa aktuálneho cenníka" (defined with the window, the work in
+    // document/reprice.cpp): the list priced by today's catalogue, the changes shown first and
+    // applied once confirmed (ask false: applied at once); the totals follow.
     Reprice prepocitaj_podla_cennika(bool ask);
     // "Porovnať s …": the open quotation against another file, by default its previous
     // revision; the comparison is shown and returned (nothing when no file was compared).

@@ -3,8 +3,10 @@
 #include <map>
 
 #include "base/funkcie.h"
+#include "base/platform.h"
 #include "bom/bom_rows.h"
 #include "document/quotation_file.h"
+#include "document/quotation_revisions.h"
 #include "document/quotation_storage.h"
 
 namespace duno {
@@ -157,6 +159,41 @@ bool nacitaj_ponuku_na_porovnanie(const std::string& path, StringGrid& table, st
         return false;
     }
     return true;
+}
+
+}  // namespace duno
+
+namespace duno {
+
+std::optional<Comparison> porovnaj_s_inou(const OpenQuotation& open, Dialogs& dialogs,
+                                          const std::function<const StringGrid&()>& packed) {
+    if (open.nazov.empty()) return std::nullopt;
+    const std::string current =
+        open.subor.empty() ? open.cesta_ponuky + open.nazov + ".dcx" : open.subor;
+    const std::string folder = priecinok_cesty(current);
+    const std::string base = zaklad_nazvu(open.nazov);
+    // The revision before this one that has a file, if any.
+    std::string proposed;
+    for (int v = open.verzia - 1; v >= 1 && proposed.empty(); --v)
+        if (subor_existuje(folder + nazov_verzie(base, v) + ".dcx"))
+            proposed = folder + nazov_verzie(base, v) + ".dcx";
+    std::string path;
+    if (!dialogs.openFile(
+            {"Porovnať s - DUNO Cenová ponuka", "Cenová ponuka|*.dcx", "dcx", folder, proposed},
+            path) ||
+        path.empty())
+        return std::nullopt;
+    StringGrid other;
+    std::string why;
+    if (!nacitaj_ponuku_na_porovnanie(path, other, why)) {
+        dialogs.message(why);
+        return std::nullopt;
+    }
+    Comparison c = porovnaj_ponuky(other, packed());
+    std::string name = path.substr(path.find_last_of("/\\") + 1);
+    if (name.size() > 4 && name.ends_with(".dcx")) name.resize(name.size() - 4);
+    dialogs.message("Porovnanie: „" + name + "“ → „" + open.nazov + "“\n\n" + c.text());
+    return c;
 }
 
 }  // namespace duno

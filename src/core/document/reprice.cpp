@@ -3,6 +3,8 @@
 #include <set>
 
 #include "base/funkcie.h"
+#include "base/platform.h"
+#include "bom/bom_grid_model.h"
 #include "bom/bom_rows.h"
 #include "catalogue/databaza.h"
 
@@ -46,6 +48,31 @@ Reprice navrhni_prepocet(const StringGrid& grid, const TDatabaza& databaza) {
         p.zmenene.push_back({code, p.grid.Cell(bom::kNazov, r), before, after,
                              (d > 0 ? "+" : "") + Cislo_na_text(d)});
     }
+    return p;
+}
+
+}  // namespace duno
+
+namespace duno {
+
+Reprice prepocitaj_zoznam(BomGrid& g, TDatabaza& databaza, Dialogs& dialogs, bool ask,
+                          const std::function<void()>& recalculate) {
+    // Today's catalogue is the file as it is now, not as it was when the program started.
+    databaza.TL_nacitaj_databazuClick();
+    Reprice p = navrhni_prepocet(g, databaza);
+    if (p.nic()) {
+        if (ask) dialogs.message("Ceny všetkých položiek zodpovedajú aktuálnemu cenníku.");
+        return p;
+    }
+    if (ask && dialogs.confirm("Prepočítať podľa aktuálneho cenníka\n\n" + p.text() +
+                                   "\nPrepočítať cenovú ponuku podľa aktuálneho cenníka?",
+                               DialogButtons::OkCancel) != DialogResult::Ok)
+        return p;
+    for (int r = 1; r < g.RowCount() && r < p.grid.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c)
+            if (g.Cell(c, r) != p.grid.Cell(c, r)) g.SetCell(c, r, p.grid.Cell(c, r));
+    recalculate();
+    p.uplatnene = true;
     return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 
 namespace duno {
 
+class BomGrid;
+class Dialogs;
 class TDatabaza;
 
 // A saved quotation priced again by today's catalogue: every row's catalogue columns (unit
@@ -31,5 +34,11 @@ struct Reprice {
 
 // What repricing the list by the catalogue would change; the list itself is not touched.
 Reprice navrhni_prepocet(const StringGrid& grid, const TDatabaza& databaza);
+
+// "Prepočítať podľa aktuálneho cenníka" on a list: the catalogue read again as the file is
+// now, the changes shown first and applied once confirmed (ask false: applied at once), then
+// `recalculate` brings the totals along.
+Reprice prepocitaj_zoznam(BomGrid& grid, TDatabaza& databaza, Dialogs& dialogs, bool ask,
+                          const std::function<void()>& recalculate);
 
 }  // namespace duno
