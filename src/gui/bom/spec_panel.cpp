@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -322,6 +323,19 @@ bool BomGridView::viewportEvent(QEvent* e) {
     return QTableWidget::viewportEvent(e);
 }
 
+void BomGridView::doItemsLayout() {
+    if (!quietLayout_) {
+        QTableWidget::doItemsLayout();
+        return;
+    }
+    // The rows are laid out; draw() asks for what changed to be drawn.
+    QWidget* view = viewport();
+    const bool was = view->testAttribute(Qt::WA_UpdatesDisabled);
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QTableWidget::doItemsLayout();
+    view->setAttribute(Qt::WA_UpdatesDisabled, was);
+}
+
 void BomGridView::fitColumns() {
     // The model's widths, except that the name column takes whatever the view has beyond
     // the other columns: a wide window shows long names instead of an empty band. A column
@@ -345,14 +359,28 @@ void BomGridView::draw() {
     drawing_ = true;
     BomGrid& g = m_.Tabulka_specifikacie;
     const QFont f = grid_font(g);
-    if (font() != f) {
+    const bool fontChanged = font() != f;
+    if (fontChanged) {
         setFont(f);
         horizontalHeader()->setFont(f);
     }
     if (toolTip() != q(g.Hint)) setToolTip(q(g.Hint));
 
     const int rows = std::max(0, g.DataRows());
-    if (rowCount() != rows) setRowCount(rows);
+    // Only the rows whose texts changed are drawn again, and the band a shorter list leaves
+    // (the colours and the hidden zeros follow from a row's place and its own texts).
+    // Anything else that changes the picture draws all of it.
+    const int rowsBefore = rowCount();
+    bool whole = fontChanged;
+    const int scrolledX = horizontalScrollBar()->value(), scrolledY = verticalScrollBar()->value();
+    if (rowsBefore != rows) {
+        // The view lays its rows out at once, without drawing all of it for the count.
+        quietLayout_ = true;
+        setRowCount(rows);
+        executeDelayedItemsLayout();
+        quietLayout_ = false;
+    }
+    std::vector<int> changedRows;
     for (int c = 1; c < BomGrid::kColumns; ++c) {
         QTableWidgetItem* h = horizontalHeaderItem(c - 1);
         if (!h) setHorizontalHeaderItem(c - 1, h = new QTableWidgetItem);
@@ -361,12 +389,17 @@ void BomGridView::draw() {
     for (int r = 0; r < rows; ++r) {
         QTableWidgetItem* vh = verticalHeaderItem(r);
         if (!vh) setVerticalHeaderItem(r, vh = new QTableWidgetItem(""));
+        bool changed = r >= rowsBefore;
         for (int c = 1; c < BomGrid::kColumns; ++c) {
             QTableWidgetItem* it = item(r, c - 1);
             if (!it) setItem(r, c - 1, it = new QTableWidgetItem);
             const QString t = q(g.Cell(c, r + 1));
-            if (it->text() != t) it->setText(t);
+            if (it->text() != t) {
+                it->setText(t);
+                changed = true;
+            }
         }
+        if (changed) changedRows.push_back(r);
     }
 
     // Column 0 is the fixed column drawn by the vertical header.
@@ -396,11 +429,16 @@ void BomGridView::draw() {
                   : QAbstractItemView::NoEditTriggers;
     if (editTriggers() != triggers) setEditTriggers(triggers);
     const auto behaviour = o.RowSelect ? SelectRows : SelectItems;
-    if (selectionBehavior() != behaviour) setSelectionBehavior(behaviour);
+    if (selectionBehavior() != behaviour) {
+        setSelectionBehavior(behaviour);
+        whole = true;
+    }
     setSelectionMode(SingleSelection);
     const auto resize = o.ColSizing ? QHeaderView::Interactive : QHeaderView::Fixed;
-    if (horizontalHeader()->sectionResizeMode(0) != resize)
+    if (horizontalHeader()->sectionResizeMode(0) != resize) {
         horizontalHeader()->setSectionResizeMode(resize);
+        whole = true;
+    }
     verticalHeader()->setSectionsMovable(o.RowMoving);
     horizontalHeader()->setSectionsClickable(o.TitleClick);
     setTabKeyNavigation(o.Tabs);
@@ -411,7 +449,22 @@ void BomGridView::draw() {
         const int col = std::clamp(g.Col, 1, BomGrid::kColumns - 1) - 1;
         setCurrentCell(g.Row - 1, col);
     }
-    viewport()->update();
+    QWidget* view = viewport();
+    // A moved view shows other rows in every place.
+    whole = whole || horizontalScrollBar()->value() != scrolledX ||
+            verticalScrollBar()->value() != scrolledY;
+    if (whole) {
+        view->update();
+    } else {
+        QRegion dirty;
+        for (int r : changedRows)
+            dirty += QRect(0, rowViewportPosition(r), view->width(), rowHeight(r));
+        if (rows < rowsBefore) {
+            const int end = rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
+            dirty += QRect(0, end, view->width(), view->height() - end);
+        }
+        if (!dirty.isEmpty()) view->update(dirty);
+    }
     drawing_ = false;
 }
 
