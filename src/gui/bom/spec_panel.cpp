@@ -46,8 +46,9 @@ bool still_the_row(const BomGrid& g, int row, const std::string& code) {
 }
 
 // A figure of the price bar. Its text is selectable, so Qt sizes it by laying out a text
-// document, three times for every new text; the sizes of the texts it showed are kept, and a
-// figure that comes back (an option ticked and unticked again) is not measured again.
+// document, three times for every new text; the sizes of the texts the figures showed are
+// kept, shared by the figures (the price of one assembly is mostly that of all), and a figure
+// that comes back (an option ticked and unticked again) is not measured again.
 class FigureLabel : public QLabel {
   public:
     using QLabel::QLabel;
@@ -56,7 +57,7 @@ class FigureLabel : public QLabel {
 
   protected:
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) known_.clear();
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fontKey_.clear();
         QLabel::changeEvent(e);
     }
 
@@ -65,14 +66,21 @@ class FigureLabel : public QLabel {
         QSize hint, least;
     };
     const Hints& hints() const {
-        auto it = known_.constFind(text());
-        if (it == known_.constEnd()) {
-            if (known_.size() >= 64) known_.clear();
-            it = known_.insert(text(), {QLabel::sizeHint(), QLabel::minimumSizeHint()});
+        // All figures are made alike, so a text's sizes differ only with the font.
+        if (fontKey_.isEmpty()) fontKey_ = font().key() + QLatin1Char('\n');
+        const QString key = fontKey_ + text();
+        auto it = known().constFind(key);
+        if (it == known().constEnd()) {
+            if (known().size() >= 256) known().clear();
+            it = known().insert(key, {QLabel::sizeHint(), QLabel::minimumSizeHint()});
         }
         return *it;
     }
-    mutable QHash<QString, Hints> known_;
+    static QHash<QString, Hints>& known() {
+        static QHash<QString, Hints> sizes;
+        return sizes;
+    }
+    mutable QString fontKey_;
 };
 
 }  // namespace
