@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStaticText>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -46,9 +47,11 @@ bool still_the_row(const BomGrid& g, int row, const std::string& code) {
 }
 
 // A figure of the price bar. Its text is selectable, so Qt sizes it by laying out a text
-// document, three times for every new text; the sizes of the texts the figures showed are
-// kept, shared by the figures (the price of one assembly is mostly that of all), and a figure
-// that comes back (an option ticked and unticked again) is not measured again.
+// document, three times for every new text. A one-line text has the same size as plain text,
+// so a new figure is measured by a hidden plain label beside it; the sizes of the texts the
+// figures showed are kept, shared by the figures (the price of one assembly is mostly that of
+// all), and a figure that comes back (an option ticked and unticked again) is not measured
+// again.
 class FigureLabel : public QLabel {
   public:
     using QLabel::QLabel;
@@ -72,15 +75,31 @@ class FigureLabel : public QLabel {
         auto it = known().constFind(key);
         if (it == known().constEnd()) {
             if (known().size() >= 256) known().clear();
-            it = known().insert(key, {QLabel::sizeHint(), QLabel::minimumSizeHint()});
+            it = known().insert(key, measure());
         }
         return *it;
+    }
+    Hints measure() const {
+        const QString t = text();
+        if (t.contains(QLatin1Char('\n')) || Qt::mightBeRichText(t))
+            return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+        if (!ruler_) {
+            // A child, so that it takes the figure's style sheet and font as the figure does.
+            ruler_ = new QLabel(const_cast<FigureLabel*>(this));
+            ruler_->setObjectName("figure_ruler");
+            ruler_->hide();
+        }
+        if (ruler_->font() != font()) ruler_->setFont(font());
+        if (ruler_->alignment() != alignment()) ruler_->setAlignment(alignment());
+        ruler_->setText(t);
+        return {ruler_->sizeHint(), ruler_->minimumSizeHint()};
     }
     static QHash<QString, Hints>& known() {
         static QHash<QString, Hints> sizes;
         return sizes;
     }
     mutable QString fontKey_;
+    mutable QLabel* ruler_ = nullptr;
 };
 
 }  // namespace
