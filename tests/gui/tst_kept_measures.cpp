@@ -22,6 +22,7 @@ class KeptMeasures : public QObject {
   private slots:
     void cutCaptionIsQtsCutAtEveryWidth();
     void flowHeightsFollowTheirItems();
+    void selectableFigureIsSizedAsPlainText();
 };
 
 // A caption that fits is shown whole; one that does not is cut in its middle exactly as Qt
@@ -87,6 +88,21 @@ void KeptMeasures::flowHeightsFollowTheirItems() {
     for (QLabel* l : labels) l->setText("Výška");
     flow->invalidate();
     QCOMPARE(flow->heightForWidth(twoWide), oneLine);
+}
+
+// The price bar's figures are selectable, which Qt sizes by laying out a text document; they
+// are measured as plain labels instead, which holds only while both ways give one size.
+void KeptMeasures::selectableFigureIsSizedAsPlainText() {
+    QWidget bar;
+    bar.setStyleSheet("font-weight: bold;");
+    for (const char* text :
+         {"", "0", "8,08", "83", "1817,3", "2180,76", "123 456,78", "-12,5", "1 000 000,99"}) {
+        QLabel plain(text, &bar), selectable(text, &bar);
+        for (QLabel* l : {&plain, &selectable}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        selectable.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QCOMPARE(plain.sizeHint(), selectable.sizeHint());
+        QCOMPARE(plain.minimumSizeHint(), selectable.minimumSizeHint());
+    }
 }
 
 QTEST_MAIN(KeptMeasures)

@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStaticText>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -45,8 +47,11 @@ bool still_the_row(const BomGrid& g, int row, const std::string& code) {
 }
 
 // A figure of the price bar. Its text is selectable, so Qt sizes it by laying out a text
-// document, three times for every new text; the sizes of the texts it showed are kept, and a
-// figure that comes back (an option ticked and unticked again) is not measured again.
+// document, three times for every new text. A one-line text has the same size as plain text,
+// so a new figure is measured by a hidden plain label beside it; the sizes of the texts the
+// figures showed are kept, shared by the figures (the price of one assembly is mostly that of
+// all), and a figure that comes back (an option ticked and unticked again) is not measured
+// again.
 class FigureLabel : public QLabel {
   public:
     using QLabel::QLabel;
@@ -55,7 +60,7 @@ class FigureLabel : public QLabel {
 
   protected:
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) known_.clear();
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fontKey_.clear();
         QLabel::changeEvent(e);
     }
 
@@ -64,14 +69,37 @@ class FigureLabel : public QLabel {
         QSize hint, least;
     };
     const Hints& hints() const {
-        auto it = known_.constFind(text());
-        if (it == known_.constEnd()) {
-            if (known_.size() >= 64) known_.clear();
-            it = known_.insert(text(), {QLabel::sizeHint(), QLabel::minimumSizeHint()});
+        // All figures are made alike, so a text's sizes differ only with the font.
+        if (fontKey_.isEmpty()) fontKey_ = font().key() + QLatin1Char('\n');
+        const QString key = fontKey_ + text();
+        auto it = known().constFind(key);
+        if (it == known().constEnd()) {
+            if (known().size() >= 256) known().clear();
+            it = known().insert(key, measure());
         }
         return *it;
     }
-    mutable QHash<QString, Hints> known_;
+    Hints measure() const {
+        const QString t = text();
+        if (t.contains(QLatin1Char('\n')) || Qt::mightBeRichText(t))
+            return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+        if (!ruler_) {
+            // A child, so that it takes the figure's style sheet and font as the figure does.
+            ruler_ = new QLabel(const_cast<FigureLabel*>(this));
+            ruler_->setObjectName("figure_ruler");
+            ruler_->hide();
+        }
+        if (ruler_->font() != font()) ruler_->setFont(font());
+        if (ruler_->alignment() != alignment()) ruler_->setAlignment(alignment());
+        ruler_->setText(t);
+        return {ruler_->sizeHint(), ruler_->minimumSizeHint()};
+    }
+    static QHash<QString, Hints>& known() {
+        static QHash<QString, Hints> sizes;
+        return sizes;
+    }
+    mutable QString fontKey_;
+    mutable QLabel* ruler_ = nullptr;
 };
 
 }  // namespace
@@ -322,6 +350,19 @@ bool BomGridView::viewportEvent(QEvent* e) {
     return QTableWidget::viewportEvent(e);
 }
 
+void BomGridView::doItemsLayout() {
+    if (!quietLayout_) {
+        QTableWidget::doItemsLayout();
+        return;
+    }
+    // The rows are laid out; draw() asks for what changed to be drawn.
+    QWidget* view = viewport();
+    const bool was = view->testAttribute(Qt::WA_UpdatesDisabled);
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QTableWidget::doItemsLayout();
+    view->setAttribute(Qt::WA_UpdatesDisabled, was);
+}
+
 void BomGridView::fitColumns() {
     // The model's widths, except that the name column takes whatever the view has beyond
     // the other columns: a wide window shows long names instead of an empty band. A column
@@ -345,14 +386,28 @@ void BomGridView::draw() {
     drawing_ = true;
     BomGrid& g = m_.Tabulka_specifikacie;
     const QFont f = grid_font(g);
-    if (font() != f) {
+    const bool fontChanged = font() != f;
+    if (fontChanged) {
         setFont(f);
         horizontalHeader()->setFont(f);
     }
     if (toolTip() != q(g.Hint)) setToolTip(q(g.Hint));
 
     const int rows = std::max(0, g.DataRows());
-    if (rowCount() != rows) setRowCount(rows);
+    // Only the rows whose texts changed are drawn again, and the band a shorter list leaves
+    // (the colours and the hidden zeros follow from a row's place and its own texts).
+    // Anything else that changes the picture draws all of it.
+    const int rowsBefore = rowCount();
+    bool whole = fontChanged;
+    const int scrolledX = horizontalScrollBar()->value(), scrolledY = verticalScrollBar()->value();
+    if (rowsBefore != rows) {
+        // The view lays its rows out at once, without drawing all of it for the count.
+        quietLayout_ = true;
+        setRowCount(rows);
+        executeDelayedItemsLayout();
+        quietLayout_ = false;
+    }
+    std::vector<int> changedRows;
     for (int c = 1; c < BomGrid::kColumns; ++c) {
         QTableWidgetItem* h = horizontalHeaderItem(c - 1);
         if (!h) setHorizontalHeaderItem(c - 1, h = new QTableWidgetItem);
@@ -361,12 +416,17 @@ void BomGridView::draw() {
     for (int r = 0; r < rows; ++r) {
         QTableWidgetItem* vh = verticalHeaderItem(r);
         if (!vh) setVerticalHeaderItem(r, vh = new QTableWidgetItem(""));
+        bool changed = r >= rowsBefore;
         for (int c = 1; c < BomGrid::kColumns; ++c) {
             QTableWidgetItem* it = item(r, c - 1);
             if (!it) setItem(r, c - 1, it = new QTableWidgetItem);
             const QString t = q(g.Cell(c, r + 1));
-            if (it->text() != t) it->setText(t);
+            if (it->text() != t) {
+                it->setText(t);
+                changed = true;
+            }
         }
+        if (changed) changedRows.push_back(r);
     }
 
     // Column 0 is the fixed column drawn by the vertical header.
@@ -396,11 +456,16 @@ void BomGridView::draw() {
                   : QAbstractItemView::NoEditTriggers;
     if (editTriggers() != triggers) setEditTriggers(triggers);
     const auto behaviour = o.RowSelect ? SelectRows : SelectItems;
-    if (selectionBehavior() != behaviour) setSelectionBehavior(behaviour);
+    if (selectionBehavior() != behaviour) {
+        setSelectionBehavior(behaviour);
+        whole = true;
+    }
     setSelectionMode(SingleSelection);
     const auto resize = o.ColSizing ? QHeaderView::Interactive : QHeaderView::Fixed;
-    if (horizontalHeader()->sectionResizeMode(0) != resize)
+    if (horizontalHeader()->sectionResizeMode(0) != resize) {
         horizontalHeader()->setSectionResizeMode(resize);
+        whole = true;
+    }
     verticalHeader()->setSectionsMovable(o.RowMoving);
     horizontalHeader()->setSectionsClickable(o.TitleClick);
     setTabKeyNavigation(o.Tabs);
@@ -411,7 +476,22 @@ void BomGridView::draw() {
         const int col = std::clamp(g.Col, 1, BomGrid::kColumns - 1) - 1;
         setCurrentCell(g.Row - 1, col);
     }
-    viewport()->update();
+    QWidget* view = viewport();
+    // A moved view shows other rows in every place.
+    whole = whole || horizontalScrollBar()->value() != scrolledX ||
+            verticalScrollBar()->value() != scrolledY;
+    if (whole) {
+        view->update();
+    } else {
+        QRegion dirty;
+        for (int r : changedRows)
+            dirty += QRect(0, rowViewportPosition(r), view->width(), rowHeight(r));
+        if (rows < rowsBefore) {
+            const int end = rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
+            dirty += QRect(0, end, view->width(), view->height() - end);
+        }
+        if (!dirty.isEmpty()) view->update(dirty);
+    }
     drawing_ = false;
 }
 

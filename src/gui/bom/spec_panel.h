@@ -85,6 +85,7 @@ class BomGridView : public QTableWidget {
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void doItemsLayout() override;
 
   private:
     void fullRefresh();
@@ -94,6 +95,8 @@ class BomGridView : public QTableWidget {
     BomCellDelegate* delegate_;
     GridInput* input_;
     bool drawing_ = false;
+    // A row count that draw() sets lays out without drawing the whole view.
+    bool quietLayout_ = false;
     QMetaObject::Connection focusWatch_;
     // Each heading's width in the header's font, measured again only when either changes.
     struct HeadingWidth {
