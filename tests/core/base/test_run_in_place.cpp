@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,14 @@ fs::path args_child() {
 // quotes, backslashes before quotes and at the end, an empty argument, expansions and
 // letters beyond ASCII.
 TEST(RunInPlace, TheProgramGetsEveryArgumentUnchangedAndItsExitCodeIsTheCallers) {
-    duno::testing::TempInstallation tmp;
-    const fs::path out = tmp.root / "argumenty.txt";
+    // A death test on Windows runs this test again in a new process, so the file the child
+    // writes has a name both processes make alike: one per test executable.
+    const fs::path out =
+        fs::temp_directory_path() /
+        ("duno-run-in-place-" +
+         std::to_string(std::hash<std::string>{}(path_text(os::executable_path("")))) + ".txt");
+    std::error_code ec;
+    fs::remove(out, ec);
     const std::vector<std::string> given = {
         "jednoduchý", "s medzerou", "",       "\"v úvodzovkách\"", "a\\\"b",     "koniec\\",
         "dva\\\\",    "$(touch x)", "%PATH%", "; echo x",          "Šťastný – €"};
@@ -40,6 +46,8 @@ TEST(RunInPlace, TheProgramGetsEveryArgumentUnchangedAndItsExitCodeIsTheCallers)
     std::ifstream in(out, std::ios::binary);
     std::vector<std::string> got;
     for (std::string line; std::getline(in, line);) got.push_back(line);
+    in.close();
+    fs::remove(out, ec);
     EXPECT_EQ(got, given);
 }
 
