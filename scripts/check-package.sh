@@ -30,6 +30,14 @@ run_from() {  # the unpacked bin folder
   grep -q '^duno-cli ' <<<"$out"
   out=$(HOME="$scratch/home" "$bin/duno-cli" zostava --tlacidlo TL_rvq --dn 150 --vyska 8)
   grep -q '"RVQ-R1000-150"' <<<"$out"
+  # tlac runs the print helper installed beside duno-cli.
+  mkdir "$scratch/tlac"
+  HOME="$scratch/home" "$bin/duno-cli" zostava --tlacidlo TL_rvq --dn 150 --vyska 8 \
+    --ulozit "$scratch/tlac/p.dcx" >/dev/null
+  out=$(HOME="$scratch/home" "$bin/duno-cli" tlac "$scratch/tlac/p.dcx" --pdf "$scratch/tlac/p.pdf")
+  grep -q '^Strán: ' <<<"$out"
+  pdfinfo "$scratch/tlac/p.pdf" >/dev/null
+  rm -rf "$scratch/tlac"
   out=$(HOME="$scratch/home" "$bin/duno" --version)
   grep -q '^DUNO komíny ' <<<"$out"
 }

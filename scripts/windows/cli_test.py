@@ -72,6 +72,11 @@ try:
     check(code == 0 and "duno-cli 1.0.0" in out and "verzia dát: " in out,
           "--version in C:\\Program Files\\DUNO komíny: " + out.replace("\r\n", " | ").strip())
 
+    # The Windows build has no Qt, so no print helper: "tlac" says so and fails.
+    code, out, err = run_win("tlac", "p.dcx", "--pdf", "p.pdf")
+    check(code == 1 and "Chyba: táto zostava programu netlačí (zostavená bez Qt)." in err,
+          "tlac without print: exit " + str(code) + ", " + err.strip())
+
     # Every visible line button: the same assembly JSON as on Linux.
     buttons = ["TL_bqx", "TL_bqxRAL", "TL_rvq", "TL_ZENTA", "TL_ZENTALUXA", "TL_ZENTA_SACHAT",
                "TL_ZENTA_dvoj", "TL_BRIO", "TL_BRIOVELOR", "TL_KAMIR", "TL_KAMIR_SACHTA",

@@ -2,6 +2,10 @@
 # installation in one program folder, as the program expects it (settings\, obr\, ponuky\ beside
 # the executable).
 install(TARGETS duno-cli RUNTIME DESTINATION .)
+# A build with Qt prints by the helper duno-cli runs from its own folder.
+if(TARGET duno-cli-tlac)
+  install(TARGETS duno-cli-tlac RUNTIME DESTINATION .)
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/sample-installation/ DESTINATION .
         PATTERN "README.md" EXCLUDE PATTERN "lo_e?.txt" EXCLUDE PATTERN ".gitkeep" EXCLUDE)
 # ponuky\ holds nothing yet; the installer makes it all the same.

@@ -10,9 +10,6 @@
 #include "base/os.h"
 #include "cli/assembly_command.h"
 #include "cli/compare_command.h"
-#ifdef DUNO_WITH_PRINT
-#include "cli/print_command.h"
-#endif
 #include "cli/installation_check.h"
 #include "cli/price_list_command.h"
 #include "cli/register_command.h"
@@ -44,7 +41,34 @@ const char* kUsage =
     "  cennik ...          cenník všetkých radov, svetlostí a výšok (cennik --help)\n"
     "  kontrola [--json]   skontroluje údaje celej inštalácie (kontrola --help)\n";
 
+PrintCommand printCommand = nullptr;
+std::filesystem::path printHelper;
+
+// The print helper in place of this process, on the same installation folder; what it
+// prints and its exit code are the command's.
+int run_print_helper(const std::string& folder, const std::vector<std::string>& cmdArgs,
+                     std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = {"--cesta", folder, "tlac"};
+    args.insert(args.end(), cmdArgs.begin(), cmdArgs.end());
+    out.flush();
+    err.flush();
+    int code = kExitFailure;
+    std::string reason;
+    if (os::run_in_place(printHelper, args, code, reason)) return code;
+    std::error_code ec;
+    if (!std::filesystem::exists(printHelper, ec))
+        err << "Chyba: chýba program tlače " << path_text(printHelper)
+            << " (patrí do priečinka programu duno-cli); preinštalujte program.\n";
+    else
+        err << "Chyba: program tlače sa nedá spustiť: " << path_text(printHelper) << " (" << reason
+            << ").\n";
+    return kExitFailure;
+}
+
 }  // namespace
+
+void set_print_command(PrintCommand command) { printCommand = command; }
+void set_print_helper(const std::filesystem::path& helper) { printHelper = helper; }
 
 bool read_secret(std::istream& in, std::ostream& err, const std::string& prompt,
                  std::string& value) {
@@ -193,12 +217,12 @@ int run(const std::vector<std::string>& args, const std::string& exeFolder, std:
     if (cmd == "podpis") return command_podpis(cmdArgs, out, err);
     if (cmd == "over-podpis") return command_over_podpis(cmdArgs, out, err);
     if (cmd == "tlac") {
-#ifdef DUNO_WITH_PRINT
-        return command_tlac(cmdArgs, out, err);
-#else
+        if (printCommand) return printCommand(cmdArgs, out, err);
+        if (!printHelper.empty())
+            return run_print_helper(path_text(std::filesystem::absolute(to_path(folder), ec)),
+                                    cmdArgs, out, err);
         err << "Chyba: táto zostava programu netlačí (zostavená bez Qt).\n";
         return kExitFailure;
-#endif
     }
     if (cmd == "ponuka") return command_ponuka(cmdArgs, in, out, err);
     if (cmd == "porovnaj") return command_porovnaj(cmdArgs, out, err);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -19,6 +20,15 @@ void leave_objects_at_exit(bool leave);
 bool leaving_objects_at_exit();
 // Holds what a command leaves, so that it stays reachable for leak checkers until the end.
 void keep_until_exit(const void* objects);
+
+// How "tlac" prints. Printing draws with Qt, which duno-cli does not load (its start would take
+// the time of loading it for every command): its main names the print helper beside it,
+// which holds the Qt code and whose own main sets the command that prints in its process.
+// With neither set, the build has no print.
+using PrintCommand = int (*)(const std::vector<std::string>& args, std::ostream& out,
+                             std::ostream& err);
+void set_print_command(PrintCommand command);
+void set_print_helper(const std::filesystem::path& helper);
 
 // Runs duno-cli with its arguments (without the program name); exeFolder is the default
 // program folder.

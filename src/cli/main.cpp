@@ -7,6 +7,9 @@
 #include "base/funkcie.h"
 #include "base/os.h"
 #include "cli/cli_options.h"
+#ifdef DUNO_PRINT_HELPER
+#include "cli/print_command.h"
+#endif
 
 #ifndef DUNO_INSTALLED_SAMPLE
 #define DUNO_INSTALLED_SAMPLE "../share/duno/instalacia"
@@ -42,6 +45,12 @@ int main(int argc, char** argv) {
     duno::os::prepare_console();
     const std::vector<std::string> args = duno::os::arguments_utf8(argc, argv);
     const std::filesystem::path exe = duno::os::executable_path(argv[0]);
+#ifdef DUNO_PRINT_HELPER
+    duno::cli::set_print_command(duno::cli::command_tlac);
+#elif defined(DUNO_WITH_PRINT)
+    duno::cli::set_print_helper(exe.parent_path() /
+                                duno::os::executable_file_name(DUNO_PRINT_HELPER_NAME));
+#endif
     // The process ends right after the command: what it built is the system's to free.
     duno::cli::leave_objects_at_exit(true);
     return duno::cli::run(args, duno::path_text(default_folder(exe.parent_path())), std::cin,

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace duno;
+namespace fs = std::filesystem;
 
 using CliResult = duno::testing::ShellRun;
 
@@ -127,6 +129,44 @@ TEST_F(TlacTest, FailuresEndWithStatusOneAndAMessage) {
 
     EXPECT_EQ(tlac(q(file)).status, 2);
     EXPECT_EQ(tlac(q(file) + " --pdf x.pdf --variant farebna").status, 2);
+}
+
+// duno-cli hands "tlac" to its print helper as an argument vector: names a shell would expand
+// reach it unchanged, what duno-cli printed before goes out first, and the helper's output
+// and exit status are the command's.
+TEST_F(TlacTest, ThePrintHelperGetsTheArgumentsUnchanged) {
+    const std::string odd = "Šťastný $(touch vyraz) `touch spatne` \"x\" ; touch bodkociarka";
+    const fs::path dcx = inst.root / (odd + ".dcx");
+    fs::copy_file(file, dcx);
+    const CliResult r =
+        shell("cd " + q(inst.folder) + " && " + duno::testing::cli_exe() + " --version --cesta " +
+              q(inst.folder) + " tlac " + q(dcx.string()) + " --pdf " +
+              q((inst.root / (odd + ".pdf")).string()) + " 2>&1 </dev/null");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("duno-cli ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nStrán: 2\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::is_regular_file(inst.root / (odd + ".pdf")));
+    for (const char* made : {"vyraz", "spatne", "bodkociarka"})
+        EXPECT_FALSE(fs::exists(inst.root / made)) << made;
+
+    const CliResult help = tlac("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Použitie: duno-cli [--cesta PRIEČINOK] tlac SÚBOR.dcx", 0), 0u)
+        << help.out;
+}
+
+// Without its print helper duno-cli says what is missing and fails as its commands do.
+TEST_F(TlacTest, AMissingPrintHelperIsAFailureWithAMessage) {
+    const fs::path alone = inst.root / "bez pomocnika";
+    fs::create_directory(alone);
+    fs::copy_file(DUNO_CLI_EXE, alone / "duno-cli");
+    const CliResult r =
+        shell(q((alone / "duno-cli").string()) + " --cesta " + q(inst.folder) + " tlac " + q(file) +
+              " --pdf " + q((inst.root / "x.pdf").string()) + " 2>&1 </dev/null");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Chyba: chýba program tlače " + (alone / "duno-cli-tlac").string() +
+                         " (patrí do priečinka programu duno-cli); preinštalujte program.\n");
+    EXPECT_FALSE(fs::exists(inst.root / "x.pdf"));
 }
 
 }  // namespace

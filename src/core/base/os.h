@@ -38,6 +38,19 @@ LocalTime local_now();
 // tell.
 std::filesystem::path executable_path(const char* argv0);
 
+// The file name of the program called base as this system spells it ("duno-cli-tlac",
+// "duno-cli-tlac.exe").
+std::string executable_file_name(std::string_view base);
+
+// Runs the program at path with args (after the program name) in place of this process, as
+// an argument vector that no shell reads. POSIX replaces the process (execv): the streams,
+// the process number and the exit code become the program's, and the call returns only
+// when it could not be started. Windows starts it with the standard handles inherited,
+// waits for it and gives its exit code in exitCode. False, with the system's reason in
+// error, when the program could not be started.
+bool run_in_place(const std::filesystem::path& program, const std::vector<std::string>& args,
+                  int& exitCode, std::string& error);
+
 // The command-line arguments after the program name, as UTF-8 (Windows gives them as UTF-16,
 // whatever the code page of the console).
 std::vector<std::string> arguments_utf8(int argc, char** argv);

@@ -1,4 +1,6 @@
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -105,6 +107,26 @@ std::filesystem::path executable_path(const char* argv0) {
 
 std::vector<std::string> arguments_utf8(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+std::string executable_file_name(std::string_view base) { return std::string(base); }
+
+bool run_in_place(const std::filesystem::path& program, const std::vector<std::string>& args,
+                  int& exitCode, std::string& error) {
+    std::vector<std::string> owned;
+    owned.reserve(args.size() + 1);
+    owned.push_back(program.string());
+    owned.insert(owned.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    argv.reserve(owned.size() + 1);
+    for (std::string& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // What this process buffered would be lost with its image.
+    std::fflush(nullptr);
+    ::execv(argv[0], argv.data());
+    error = std::strerror(errno);
+    exitCode = -1;
+    return false;
 }
 
 unsigned long process_id() { return static_cast<unsigned long>(::getpid()); }

@@ -124,6 +124,72 @@ std::vector<std::string> arguments_utf8(int argc, char** argv) {
     return args;
 }
 
+std::string executable_file_name(std::string_view base) { return std::string(base) + ".exe"; }
+
+namespace {
+
+// One argument as the C runtime's parser of the child reads it back (CommandLineToArgvW's
+// rules): quoted when it holds a blank or a quote, backslashes doubled before a quote.
+std::wstring quoted_argument(const std::wstring& arg) {
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
+    std::wstring q = L"\"";
+    size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        q.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        q.push_back(c);
+    }
+    q.append(backslashes * 2, L'\\');
+    q.push_back(L'"');
+    return q;
+}
+
+std::string system_message(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD n = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = n && text ? std::wstring(text, n) : L"";
+    if (text) ::LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r'))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(code) : utf8_from_wide(message);
+}
+
+}  // namespace
+
+bool run_in_place(const std::filesystem::path& program, const std::vector<std::string>& args,
+                  int& exitCode, std::string& error) {
+    std::wstring commandLine = quoted_argument(program.wstring());
+    for (const std::string& a : args) commandLine += L" " + quoted_argument(wide_from_utf8(a));
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION pi{};
+    // The child writes into the same handles: what this process buffered goes first.
+    std::fflush(nullptr);
+    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                          nullptr, &si, &pi)) {
+        error = system_message(::GetLastError());
+        exitCode = -1;
+        return false;
+    }
+    ::CloseHandle(pi.hThread);
+    DWORD code = 1;
+    ::WaitForSingleObject(pi.hProcess, INFINITE);
+    ::GetExitCodeProcess(pi.hProcess, &code);
+    ::CloseHandle(pi.hProcess);
+    exitCode = static_cast<int>(code);
+    return true;
+}
+
 unsigned long process_id() { return ::GetCurrentProcessId(); }
 
 void prepare_console() {
