@@ -89,7 +89,9 @@ Arguments parse(int argc, char** argv) {
 // the first window is about to show, before the window system maps it. That window takes it
 // alone: handing the icon to the window system is paid for each window that has a native
 // window by then, and the main window, the password window's parent, has one without being
-// shown. Every window gets it once a second window shows.
+// shown. Every window gets it once a second window shows. The first, the small password
+// window, goes without the 512 pixel picture: three quarters of the pixels to convert, at a
+// size no task bar or switcher shows a dialog's icon.
 class WindowIcon : public QObject {
   public:
     static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
@@ -114,7 +116,8 @@ class WindowIcon : public QObject {
         if (!window->isWindow()) return false;
         if (!first_) {
             first_ = window;
-            window->setWindowIcon(icon());
+            icon();
+            window->setWindowIcon(firstIcon_);
         } else if (window != first_) {
             qApp->removeEventFilter(this);
             QApplication::setWindowIcon(icon());
@@ -131,18 +134,25 @@ class WindowIcon : public QObject {
         for (size_t i = 0; i < std::size(kSizes); ++i) {
             const QSize size(kSizes[i], kSizes[i]);
             // A picture not of its size is left to the icon's own reading, as before.
-            if (images_[i].size() == size)
-                icon_.addPixmap(QPixmap::fromImage(images_[i]));
-            else
-                icon_.addFile(path(kSizes[i]), size);
+            const QPixmap pixmap =
+                images_[i].size() == size ? QPixmap::fromImage(images_[i]) : QPixmap();
+            for (QIcon* to : {&icon_, &firstIcon_}) {
+                if (to == &firstIcon_ && kSizes[i] > kFirstLargest) continue;
+                if (!pixmap.isNull())
+                    to->addPixmap(pixmap);
+                else
+                    to->addFile(path(kSizes[i]), size);
+            }
             images_[i] = QImage();
         }
         return icon_;
     }
 
+    static constexpr int kFirstLargest = 256;
     QImage images_[std::size(kSizes)];
     std::thread worker_;
     QIcon icon_;
+    QIcon firstIcon_;
     QObject* first_ = nullptr;  // only compared, never followed: it may be gone
 };
 
