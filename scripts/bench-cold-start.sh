@@ -55,7 +55,7 @@ watched() {  # title, program, arguments...
         # A killed start leaves its single-instance lock and socket behind.
         rm -f "$XDG_RUNTIME_DIR"/*.lock "$XDG_RUNTIME_DIR"/*.socket
         if "$bin/cold_start_watch" "$@"; then return 0; fi
-        echo "cold start of $2: try $try failed" >&2
+        echo "cold start of $3: try $try failed" >&2
     done
     return 1
 }
