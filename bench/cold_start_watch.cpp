@@ -2,6 +2,8 @@
 // top-level window with the given title. Prints the milliseconds and ends the program.
 //   cold_start_watch TITLE TIMEOUT_MS PROGRAM [ARGS...]
 // Exit status 0 when the window was mapped, 1 on a timeout or an X error.
+// COLD_START_SETTLE_MS=N lets the program run N ms more once the window is mapped (its first
+// paint) and ends it with SIGTERM, so a profiler it runs under writes its counts.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -87,8 +89,21 @@ int main(int argc, char** argv) {
         if (xcb_connection_has_error(c)) break;
     }
     const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    const char* settle = std::getenv("COLD_START_SETTLE_MS");
+    bool ended = false;
+    if (seen && settle && *settle) {
+        ::usleep(static_cast<useconds_t>(std::atoi(settle)) * 1000);
+        kill(child, SIGTERM);
+        // A profiler writing its counts takes a while; one that hangs is ended all the same.
+        for (int i = 0; i < 600 && !ended; ++i) {
+            ended = waitpid(child, nullptr, WNOHANG) == child;
+            if (!ended) ::usleep(50000);
+        }
+    }
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
     xcb_disconnect(c);
     if (!seen) {
         std::fprintf(stderr, "no window \"%s\" within %d ms\n", want.c_str(), timeoutMs);

@@ -6,7 +6,8 @@
 # cap) beside the tight loader of bench_databaza, one quotation save, and the GUI steps (each
 # alone, bench_gui with DUNO_BENCH_PROFILE; minutes). The GUI steps come from bench_gui when the
 # build has it (offscreen; also xcb when DISPLAY is set), the cold start from
-# scripts/bench-cold-start.sh (xcb; its own Xvfb when DISPLAY is not set).
+# scripts/bench-cold-start.sh (xcb; its own Xvfb when DISPLAY is not set; with CALLGRIND=1 also
+# the main threads' instructions). A measurement that fails prints a row saying so.
 # Everything runs on temporary copies; nothing is written into the repository.
 set -euo pipefail
 
@@ -49,14 +50,33 @@ gui=""
 if [ -x "$bin/bench_gui" ]; then
     gui="$tmp/gui.txt"
     # Each line names its platform: "GUI (offscreen): step<TAB>median<TAB>target".
-    QT_QPA_PLATFORM=offscreen "$bin/bench_gui" >"$gui" 2>/dev/null || true
-    if [ -n "${DISPLAY:-}" ]; then
-        QT_QPA_PLATFORM=xcb "$bin/bench_gui" >>"$gui" 2>/dev/null || true
-    fi
+    # A run that fails says so in a row of its own, with the last thing it said.
+    gui_steps() {  # platform
+        if ! QT_QPA_PLATFORM="$1" "$bin/bench_gui" >>"$gui" 2>"$tmp/gui-$1.err"; then
+            printf 'GUI (%s) steps\tnot measured: %s\t-\n' "$1" \
+                "$(grep -v '^QStandardPaths\|^This plugin' "$tmp/gui-$1.err" | tail -n1)" >>"$gui"
+        fi
+    }
+    : >"$gui"
+    gui_steps offscreen
+    if [ -n "${DISPLAY:-}" ]; then gui_steps xcb; fi
 fi
-if [ -x "$bin/cold_start_watch" ] && [ -x "$bin/duno" ]; then
+# The cold start's rows, or one saying why there are none. Its standard error is kept: a
+# start that fails is said there.
+if [ -x "$bin/cold_start_watch" ] && [ -x "$bin/duno" ] && [ -x "$bin/bench_trivial_qt" ]; then
     gui="${gui:-$tmp/gui.txt}"
-    bash "$here/scripts/bench-cold-start.sh" "$build" >>"$gui" 2>/dev/null || true
+    cold="$tmp/cold.txt"
+    bash "$here/scripts/bench-cold-start.sh" "$build" >"$cold" 2>"$tmp/cold.err" || true
+    if grep -q $'\t' "$cold"; then
+        cat "$cold" >>"$gui"
+    else
+        printf 'Cold start to the password window vs a trivial Qt program (xcb)\tnot measured: %s\t≤ × 1.15\n' \
+            "$(tail -n1 "$tmp/cold.err")" >>"$gui"
+    fi
+    grep 'failed' "$tmp/cold.err" >&2 || true
+else
+    gui="${gui:-$tmp/gui.txt}"
+    printf 'Cold start to the password window vs a trivial Qt program (xcb)\tnot measured: no duno, bench_trivial_qt or cold_start_watch in this build\t≤ × 1.15\n' >>"$gui"
 fi
 
 python3 - "$bin" "$tmp/inst" "$reps" "$db" "$asm" "$lg" "${CALLGRIND:-0}" "$gui" "$mem" "$save" "$prn" "$drw" "$rgs" <<'EOF'
@@ -164,14 +184,16 @@ if rgs:
     rows.append(("Register search over 100,000 entries (SQLite): newest / text / rare word / "
                  "filters by price / expiring by customer",
                  " / ".join(f"{ms(rg[f'BM_Register{n}']):.1f} ms" for n in names), "≤ 20 ms"))
+gui_rows = []
 if gui and os.path.exists(gui):
     for line in open(gui):
         line = line.rstrip("\n")
         if "\t" in line:
             step, value, target = (line.split("\t") + ["-"])[:3]
-            rows.append((step, value, target))
-else:
+            gui_rows.append((step, value, target))
+if not any(r[0].startswith("GUI (") for r in gui_rows):
     rows.append(("GUI steps", "not measured (no bench_gui in this build)", "-"))
+rows += gui_rows
 gui_bin = os.path.join(bin, "bench_gui")
 if callgrind == "1" and os.path.exists(gui_bin):
     # Each step alone in a run of its own (the later mask click is taken twice).

@@ -86,7 +86,12 @@ Arguments parse(int argc, char** argv) {
 
 // The window icon's pictures in the theme's sizes. Decoding them is a quarter of the work
 // before the password window, so it runs beside the rest of the start; the icon is set when
-// the first window is about to show, before the window system maps it.
+// the first window is about to show, before the window system maps it. That window takes it
+// alone: handing the icon to the window system is paid for each window that has a native
+// window by then, and the main window, the password window's parent, has one without being
+// shown. Every window gets it once a second window shows. The first, the small password
+// window, goes without the 512 pixel picture: three quarters of the pixels to convert, at a
+// size no task bar or switcher shows a dialog's icon.
 class WindowIcon : public QObject {
   public:
     static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
@@ -106,32 +111,49 @@ class WindowIcon : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow())
-            apply();
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow()) return false;
+        if (!first_) {
+            first_ = window;
+            icon();
+            window->setWindowIcon(firstIcon_);
+        } else if (window != first_) {
+            qApp->removeEventFilter(this);
+            QApplication::setWindowIcon(icon());
+        }
         return false;
     }
 
   private:
     static QString path(int size) { return QString(":/icons/duno-%1.png").arg(size); }
 
-    void apply() {
-        qApp->removeEventFilter(this);
+    const QIcon& icon() {
+        if (!worker_.joinable()) return icon_;
         worker_.join();
-        QIcon icon;
         for (size_t i = 0; i < std::size(kSizes); ++i) {
             const QSize size(kSizes[i], kSizes[i]);
             // A picture not of its size is left to the icon's own reading, as before.
-            if (images_[i].size() == size)
-                icon.addPixmap(QPixmap::fromImage(images_[i]));
-            else
-                icon.addFile(path(kSizes[i]), size);
+            const QPixmap pixmap =
+                images_[i].size() == size ? QPixmap::fromImage(images_[i]) : QPixmap();
+            for (QIcon* to : {&icon_, &firstIcon_}) {
+                if (to == &firstIcon_ && kSizes[i] > kFirstLargest) continue;
+                if (!pixmap.isNull())
+                    to->addPixmap(pixmap);
+                else
+                    to->addFile(path(kSizes[i]), size);
+            }
+            images_[i] = QImage();
         }
-        QApplication::setWindowIcon(icon);
+        return icon_;
     }
 
+    static constexpr int kFirstLargest = 256;
     QImage images_[std::size(kSizes)];
     std::thread worker_;
+    QIcon icon_;
+    QIcon firstIcon_;
+    QObject* first_ = nullptr;  // only compared, never followed: it may be gone
 };
 
 }  // namespace

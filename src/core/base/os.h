@@ -68,6 +68,13 @@ bool stderr_is_terminal();
 // the echo back. Does nothing when standard input is no terminal.
 std::function<void()> hide_typed_input();
 
+// A shared library of the system, opened by its file name when a rarely used part first needs
+// it, so a start does not pay for loading it and the libraries it brings. Stays loaded; null
+// when it cannot be opened, with the system's reason in error.
+void* open_library(const char* fileName, std::string& error);
+// The address of a function of a library open_library gave; null when it has none.
+void* library_function(void* library, const char* name);
+
 }  // namespace duno::os
 
 // Text services that Linux takes from ICU and Windows from its own API.

@@ -64,15 +64,27 @@ void TDatabaza::TL_nacitaj_databazuClick() {
     LA_databazy.Caption = path;
 }
 
-void TDatabaza::otvorenie(const std::string& subor) {
-    if (onListsCleared) onListsCleared();
-    loadOk_ = false;
-    loaded_ = {};
+void TDatabaza::preload() {
+    const std::string path = cesta() + "settings\\databaza.csv";
+    const FileStamp now = FileStamp::of(path);
+    // A file written just now would be read again by the press anyway.
+    if (!now.known || !now.settled() || (loadOk_ && now == loaded_)) return;
+    if (load(path, true)) loaded_ = now;
+}
+
+void TDatabaza::otvorenie(const std::string& subor) { load(subor, false); }
+
+bool TDatabaza::load(const std::string& subor, bool quiet) {
+    if (!quiet) {
+        if (onListsCleared) onListsCleared();
+        loadOk_ = false;
+        loaded_ = {};
+    }
     FileBytes bytes;
     if (!read_file_bytes(subor, bytes)) {
         // Nothing was read, so the table loaded before stays whole.
-        dialogs_.message(kLoadFailed);
-        return;
+        if (!quiet) dialogs_.message(kLoadFailed);
+        return false;
     }
     // The text is converted once into the buffer the table keeps: a Windows-1250 byte is at
     // most 3 UTF-8 bytes, and the bound, never touched past what is written, is given back.
@@ -92,8 +104,8 @@ void TDatabaza::otvorenie(const std::string& subor) {
     if (!all.empty() && all.back() != '\n') ++lineCount;
     if (lineCount > kMaxFileLines) {
         std::free(buffer);
-        dialogs_.message(kLoadFailed);
-        return;
+        if (!quiet) dialogs_.message(kLoadFailed);
+        return false;
     }
     CatalogueTable::Builder built(buffer, size, lineCount);
     const bool ended = all.empty() || all.back() == '\n';
@@ -147,6 +159,11 @@ void TDatabaza::otvorenie(const std::string& subor) {
     // A load replaces the whole table: rows left over from a longer catalogue must not
     // answer lookups after the file was replaced by a shorter one.
     const int k = built.elements();
+    const bool sound = !failed && ended && k >= 2;
+    if (quiet) {
+        if (!sound) return false;  // the builder gives its buffer back
+        if (onListsCleared) onListsCleared();
+    }
     built.finish_into(TAB1, kCodeColumn);
     loadedElements_ = k;
     // The lists take the loaded elements: in one go where the holder of the lists can.
@@ -156,7 +173,8 @@ void TDatabaza::otvorenie(const std::string& subor) {
         for (int r = 1; r <= k; ++r)
             onElementLoaded(TAB1.Cell(kCodeColumn, r), TAB1.Cell(kNameColumn, r));
     if (failed) dialogs_.message(kLoadFailed);
-    loadOk_ = !failed && ended && k >= 2;
+    loadOk_ = sound;
+    return true;
 }
 
 int TDatabaza::row_of(const std::string& code) const { return TAB1.find(kCodeColumn, code); }

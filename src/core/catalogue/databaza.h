@@ -39,6 +39,10 @@ class TDatabaza : public WindowModel {
 
     void TL_nacitaj_databazuClick();
     void otvorenie(const std::string& subor);
+    // Reads the catalogue ahead of the next line press while the program waits for the user,
+    // saying nothing; the press then finds the file read. A file that is missing, damaged or
+    // not sound changes nothing here: the press reads it and says why, as it would without.
+    void preload();
 
     bool Existuje_prvok(const std::string& nazov_prvku) const;
     int PrvokToIndex(const std::string& retazec, int stlpec) const;
@@ -58,6 +62,10 @@ class TDatabaza : public WindowModel {
     static constexpr const char* kLoadFailed = "Nepodarilo sa otvoriť databázu. Ukončite program.";
 
   private:
+    // quiet: says nothing and changes nothing unless the load is sound. Whether the table
+    // was replaced.
+    bool load(const std::string& subor, bool quiet);
+
     Dialogs& dialogs_;
     bool loadOk_ = false;
     FileStamp loaded_;        // the file of the last sound load; unknown after any other

@@ -4,13 +4,80 @@
 #include <cstdio>
 #include <cstring>
 #include <libpq-fe.h>
+#include <type_traits>
 
 #include "base/funkcie.h"
+#include "base/os.h"
 #include "register/register.h"
 #include "register/search_text.h"
 
 namespace duno::reg {
 namespace {
+
+// libpq, with the TLS, Kerberos and LDAP libraries it brings, is opened when a register on a
+// server is first used: linked in, loading them was a sixth of the desktop program's start.
+struct Libpq {
+    decltype(&::PQclear) clear;
+    decltype(&::PQcmdTuples) cmdTuples;
+    decltype(&::PQconnectdb) connectdb;
+    decltype(&::PQconninfoFree) conninfoFree;
+    decltype(&::PQconninfoParse) conninfoParse;
+    decltype(&::PQerrorMessage) errorMessage;
+    decltype(&::PQexec) exec;
+    decltype(&::PQexecParams) execParams;
+    decltype(&::PQfinish) finish;
+    decltype(&::PQfreemem) freemem;
+    decltype(&::PQgetlength) getlength;
+    decltype(&::PQgetvalue) getvalue;
+    decltype(&::PQntuples) ntuples;
+    decltype(&::PQresultStatus) resultStatus;
+    decltype(&::PQsetClientEncoding) setClientEncoding;
+    decltype(&::PQsetNoticeProcessor) setNoticeProcessor;
+    decltype(&::PQstatus) status;
+};
+
+// Set by the entry points below before anything here talks to a server.
+const Libpq* pq = nullptr;
+
+bool load_libpq(std::string& error) {
+    static std::string why;
+    static const Libpq* const loaded = []() -> const Libpq* {
+        static Libpq f{};
+        void* library = os::open_library(DUNO_LIBPQ_FILE, why);
+        if (!library) return nullptr;
+        bool all = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
+                os::library_function(library, name));
+            all = all && fn;
+        };
+        get(f.clear, "PQclear");
+        get(f.cmdTuples, "PQcmdTuples");
+        get(f.connectdb, "PQconnectdb");
+        get(f.conninfoFree, "PQconninfoFree");
+        get(f.conninfoParse, "PQconninfoParse");
+        get(f.errorMessage, "PQerrorMessage");
+        get(f.exec, "PQexec");
+        get(f.execParams, "PQexecParams");
+        get(f.finish, "PQfinish");
+        get(f.freemem, "PQfreemem");
+        get(f.getlength, "PQgetlength");
+        get(f.getvalue, "PQgetvalue");
+        get(f.ntuples, "PQntuples");
+        get(f.resultStatus, "PQresultStatus");
+        get(f.setClientEncoding, "PQsetClientEncoding");
+        get(f.setNoticeProcessor, "PQsetNoticeProcessor");
+        get(f.status, "PQstatus");
+        if (!all) why = "chýbajú v nej funkcie";
+        return all ? &f : nullptr;
+    }();
+    pq = loaded;
+    if (!loaded)
+        error = "Register na serveri sa nedá použiť: knižnica PostgreSQL " DUNO_LIBPQ_FILE
+                " sa nedá načítať (" +
+                why + ").";
+    return loaded != nullptr;
+}
 
 const char* const kMigrations[] = {
     // 1
@@ -126,8 +193,8 @@ class Params {
             p.push_back(v.data());
             len.push_back(static_cast<int>(v.size()));
         }
-        return PQexecParams(c, sql.c_str(), static_cast<int>(p.size()), nullptr, p.data(),
-                            len.data(), binary_.data(), resultFormat);
+        return pq->execParams(c, sql.c_str(), static_cast<int>(p.size()), nullptr, p.data(),
+                              len.data(), binary_.data(), resultFormat);
     }
 
   private:
@@ -138,20 +205,20 @@ class Params {
 class Result {
   public:
     explicit Result(PGresult* r) : r_(r) {}
-    ~Result() { PQclear(r_); }
+    ~Result() { pq->clear(r_); }
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
     bool ok() const {
-        const ExecStatusType s = PQresultStatus(r_);
+        const ExecStatusType s = pq->resultStatus(r_);
         return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
     }
-    int rows() const { return PQntuples(r_); }
+    int rows() const { return pq->ntuples(r_); }
     std::string text(int row, int col) const {
-        return std::string(PQgetvalue(r_, row, col),
-                           static_cast<size_t>(PQgetlength(r_, row, col)));
+        return std::string(pq->getvalue(r_, row, col),
+                           static_cast<size_t>(pq->getlength(r_, row, col)));
     }
-    double real(int row, int col) const { return std::atof(PQgetvalue(r_, row, col)); }
-    int integer(int row, int col) const { return std::atoi(PQgetvalue(r_, row, col)); }
+    double real(int row, int col) const { return std::atof(pq->getvalue(r_, row, col)); }
+    int integer(int row, int col) const { return std::atoi(pq->getvalue(r_, row, col)); }
     PGresult* get() const { return r_; }
 
   private:
@@ -160,17 +227,17 @@ class Result {
 
 class PgRegister : public Register {
   public:
-    ~PgRegister() override { PQfinish(c_); }
+    ~PgRegister() override { pq->finish(c_); }
 
     bool open(const std::string& server) {
-        c_ = PQconnectdb(server.c_str());
-        if (PQstatus(c_) != CONNECTION_OK) return fail();
+        c_ = pq->connectdb(server.c_str());
+        if (pq->status(c_) != CONNECTION_OK) return fail();
         // The server's notices (a table that already exists) are no user's business; libpq
         // would print them on standard error.
-        PQsetNoticeProcessor(
+        pq->setNoticeProcessor(
             c_, [](void*, const char*) {}, nullptr);
         // Texts go and come as UTF-8, whatever the server's own encoding.
-        if (PQsetClientEncoding(c_, "UTF8") != 0) return fail();
+        if (pq->setClientEncoding(c_, "UTF8") != 0) return fail();
         return migrate();
     }
 
@@ -274,7 +341,7 @@ class PgRegister : public Register {
                                 " WHERE file = " + p.add(file);
         Result r(p.exec(c_, sql));
         if (!r.ok()) return fail();
-        if (std::strcmp(PQcmdTuples(r.get()), "0") == 0)
+        if (std::strcmp(pq->cmdTuples(r.get()), "0") == 0)
             return fail_with("Cenová ponuka nie je v registri: " + file);
         return true;
     }
@@ -288,7 +355,7 @@ class PgRegister : public Register {
             c_, "SELECT coalesce(octet_length(content), 0) FROM quotations WHERE file = " + f));
         if (!n.ok()) return fail();
         if (n.rows() == 0) return fail_with("Cenová ponuka nie je v registri: " + file);
-        const long long size = std::atoll(PQgetvalue(n.get(), 0, 0));
+        const long long size = std::atoll(pq->getvalue(n.get(), 0, 0));
         if (size < 0 || static_cast<unsigned long long>(size) > kMaxContentBytes)
             return fail_with("Obsah súboru v registri je poškodený: " + file);
         Result r(p.exec(
@@ -332,15 +399,15 @@ class PgRegister : public Register {
         Params p;
         Result r(p.exec(c_, "DELETE FROM customers WHERE name = " + p.add(name)));
         if (!r.ok()) return fail();
-        if (std::strcmp(PQcmdTuples(r.get()), "0") == 0)
+        if (std::strcmp(pq->cmdTuples(r.get()), "0") == 0)
             return fail_with("Odberateľ nie je v zozname: " + name);
         return true;
     }
 
     bool next_number(int& n) override {
-        Result r(PQexec(c_, "SELECT nextval('quotation_numbers')"));
+        Result r(pq->exec(c_, "SELECT nextval('quotation_numbers')"));
         if (!r.ok() || r.rows() != 1) return fail();
-        const long long v = std::atoll(PQgetvalue(r.get(), 0, 0));
+        const long long v = std::atoll(pq->getvalue(r.get(), 0, 0));
         if (v < 1 || v > 2000000000) return fail_with("Číslovanie ponúk v registri je vyčerpané.");
         n = static_cast<int>(v);
         return true;
@@ -350,7 +417,7 @@ class PgRegister : public Register {
 
   private:
     bool fail() {
-        error_ = c_ ? PQerrorMessage(c_) : "PostgreSQL";
+        error_ = c_ ? pq->errorMessage(c_) : "PostgreSQL";
         while (!error_.empty() && (error_.back() == '\n' || error_.back() == ' '))
             error_.pop_back();
         return false;
@@ -363,7 +430,7 @@ class PgRegister : public Register {
         Result r(raw);
         return r.ok() || fail();
     }
-    bool exec(const char* sql) { return ok(PQexec(c_, sql)); }
+    bool exec(const char* sql) { return ok(pq->exec(c_, sql)); }
 
     template <typename F>
     bool transaction(F&& body) {
@@ -372,7 +439,7 @@ class PgRegister : public Register {
         if (done) done = exec("COMMIT");
         if (!done) {
             const std::string why = error_;
-            PQclear(PQexec(c_, "ROLLBACK"));
+            pq->clear(pq->exec(c_, "ROLLBACK"));
             error_ = why;
         }
         return done;
@@ -383,7 +450,7 @@ class PgRegister : public Register {
             if (!exec(kSchemaLock) ||
                 !exec("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)"))
                 return false;
-            Result v(PQexec(c_, "SELECT coalesce(max(version), 0) FROM schema_version"));
+            Result v(pq->exec(c_, "SELECT coalesce(max(version), 0) FROM schema_version"));
             if (!v.ok() || v.rows() != 1) return fail();
             int version = v.integer(0, 0);
             if (version > kSchemaVersion)
@@ -468,7 +535,7 @@ class PgRegister : public Register {
 }  // namespace
 
 std::unique_ptr<Register> open_server_register(const std::string& server, std::string& error) {
-    if (!server_without_password(server, error)) return nullptr;
+    if (!server_without_password(server, error)) return nullptr;  // loads libpq
     auto r = std::make_unique<PgRegister>();
     if (!r->open(server)) {
         error = r->error();
@@ -478,17 +545,18 @@ std::unique_ptr<Register> open_server_register(const std::string& server, std::s
 }
 
 bool server_without_password(const std::string& server, std::string& error) {
+    if (!load_libpq(error)) return false;
     char* why = nullptr;
-    PQconninfoOption* options = PQconninfoParse(server.c_str(), &why);
+    PQconninfoOption* options = pq->conninfoParse(server.c_str(), &why);
     if (!options) {
         error = "Neplatné pripojenie k registru (" + std::string(why ? why : "") + ").";
-        PQfreemem(why);
+        pq->freemem(why);
         return false;
     }
     bool clean = true;
     for (PQconninfoOption* o = options; o->keyword; ++o)
         if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val) clean = false;
-    PQconninfoFree(options);
+    pq->conninfoFree(options);
     if (!clean)
         error =
             "Heslo k registru nepatrí do nastavení inštalácie: patrí do súboru .pgpass alebo "

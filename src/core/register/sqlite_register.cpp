@@ -5,13 +5,94 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <thread>
+#include <type_traits>
 
 #include "base/funkcie.h"
+#include "base/os.h"
 #include "register/register.h"
 #include "register/search_text.h"
 
 namespace duno::reg {
 namespace {
+
+// SQLite is opened when the register is first used: linked in, loading it cost the desktop
+// program's start more than the rest of the program's own set-up before the password window.
+struct Sqlite {
+    decltype(&::sqlite3_bind_blob64) bind_blob64;
+    decltype(&::sqlite3_bind_double) bind_double;
+    decltype(&::sqlite3_bind_int) bind_int;
+    decltype(&::sqlite3_bind_text) bind_text;
+    decltype(&::sqlite3_busy_timeout) busy_timeout;
+    decltype(&::sqlite3_changes) changes;
+    decltype(&::sqlite3_close_v2) close_v2;
+    decltype(&::sqlite3_column_blob) column_blob;
+    decltype(&::sqlite3_column_bytes) column_bytes;
+    decltype(&::sqlite3_column_double) column_double;
+    decltype(&::sqlite3_column_int) column_int;
+    decltype(&::sqlite3_column_int64) column_int64;
+    decltype(&::sqlite3_column_text) column_text;
+    decltype(&::sqlite3_create_function) create_function;
+    decltype(&::sqlite3_db_config) db_config;
+    decltype(&::sqlite3_errmsg) errmsg;
+    decltype(&::sqlite3_exec) exec;
+    decltype(&::sqlite3_extended_result_codes) extended_result_codes;
+    decltype(&::sqlite3_finalize) finalize;
+    decltype(&::sqlite3_open_v2) open_v2;
+    decltype(&::sqlite3_prepare_v2) prepare_v2;
+    decltype(&::sqlite3_result_text) result_text;
+    decltype(&::sqlite3_step) step;
+    decltype(&::sqlite3_value_text) value_text;
+};
+
+// Set by open_register before anything here touches a file.
+const Sqlite* sq = nullptr;
+
+bool load_sqlite(std::string& error) {
+    static std::string why;
+    static const Sqlite* const loaded = []() -> const Sqlite* {
+        static Sqlite f{};
+        void* library = os::open_library(DUNO_SQLITE_FILE, why);
+        if (!library) return nullptr;
+        bool all = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
+                os::library_function(library, name));
+            all = all && fn;
+        };
+        get(f.bind_blob64, "sqlite3_bind_blob64");
+        get(f.bind_double, "sqlite3_bind_double");
+        get(f.bind_int, "sqlite3_bind_int");
+        get(f.bind_text, "sqlite3_bind_text");
+        get(f.busy_timeout, "sqlite3_busy_timeout");
+        get(f.changes, "sqlite3_changes");
+        get(f.close_v2, "sqlite3_close_v2");
+        get(f.column_blob, "sqlite3_column_blob");
+        get(f.column_bytes, "sqlite3_column_bytes");
+        get(f.column_double, "sqlite3_column_double");
+        get(f.column_int, "sqlite3_column_int");
+        get(f.column_int64, "sqlite3_column_int64");
+        get(f.column_text, "sqlite3_column_text");
+        get(f.create_function, "sqlite3_create_function");
+        get(f.db_config, "sqlite3_db_config");
+        get(f.errmsg, "sqlite3_errmsg");
+        get(f.exec, "sqlite3_exec");
+        get(f.extended_result_codes, "sqlite3_extended_result_codes");
+        get(f.finalize, "sqlite3_finalize");
+        get(f.open_v2, "sqlite3_open_v2");
+        get(f.prepare_v2, "sqlite3_prepare_v2");
+        get(f.result_text, "sqlite3_result_text");
+        get(f.step, "sqlite3_step");
+        get(f.value_text, "sqlite3_value_text");
+        if (!all) why = "chýbajú v nej funkcie";
+        return all ? &f : nullptr;
+    }();
+    sq = loaded;
+    if (!loaded)
+        error = "Register ponúk sa nedá otvoriť: knižnica SQLite " DUNO_SQLITE_FILE
+                " sa nedá načítať (" +
+                why + ").";
+    return loaded != nullptr;
+}
 
 constexpr int kBusyTimeoutMs = 30000;
 
@@ -140,29 +221,29 @@ std::string match_query(const std::string& text) {
 class Statement {
   public:
     Statement(sqlite3* db, const std::string& sql) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &s_, nullptr) !=
+        if (sq->prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &s_, nullptr) !=
             SQLITE_OK)
             s_ = nullptr;
     }
-    ~Statement() { sqlite3_finalize(s_); }
+    ~Statement() { sq->finalize(s_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     explicit operator bool() const { return s_ != nullptr; }
     void bind(int i, const std::string& v) {
-        sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        sq->bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     }
-    void bind(int i, double v) { sqlite3_bind_double(s_, i, v); }
-    void bind(int i, int v) { sqlite3_bind_int(s_, i, v); }
+    void bind(int i, double v) { sq->bind_double(s_, i, v); }
+    void bind(int i, int v) { sq->bind_int(s_, i, v); }
     void bind_blob(int i, const std::string& v) {
-        sqlite3_bind_blob64(s_, i, v.data(), v.size(), SQLITE_TRANSIENT);
+        sq->bind_blob64(s_, i, v.data(), v.size(), SQLITE_TRANSIENT);
     }
-    int step() { return sqlite3_step(s_); }
+    int step() { return sq->step(s_); }
     std::string text(int i) const {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, i));
-        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(s_, i))) : std::string();
+        const auto* p = reinterpret_cast<const char*>(sq->column_text(s_, i));
+        return p ? std::string(p, static_cast<size_t>(sq->column_bytes(s_, i))) : std::string();
     }
-    double real(int i) const { return sqlite3_column_double(s_, i); }
-    int integer(int i) const { return sqlite3_column_int(s_, i); }
+    double real(int i) const { return sq->column_double(s_, i); }
+    int integer(int i) const { return sq->column_int(s_, i); }
     sqlite3_stmt* get() { return s_; }
 
   private:
@@ -171,25 +252,25 @@ class Statement {
 
 class SqliteRegister : public Register {
   public:
-    ~SqliteRegister() override { sqlite3_close_v2(db_); }
+    ~SqliteRegister() override { sq->close_v2(db_); }
 
     bool open(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db_,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK)
+        if (sq->open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
             return fail();
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sq->busy_timeout(db_, kBusyTimeoutMs);
         // A damaged or foreign file can only fail, never be written into further.
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite3_extended_result_codes(db_, 1);
+        sq->db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sq->extended_result_codes(db_, 1);
         // The customer list is searched as the server's is: any case, any diacritics.
-        sqlite3_create_function(
+        sq->create_function(
             db_, "duno_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
             [](sqlite3_context* ctx, int, sqlite3_value** v) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v[0]));
+                const auto* t = reinterpret_cast<const char*>(sq->value_text(v[0]));
                 const std::string folded = fold_for_search(t ? t : "");
-                sqlite3_result_text(ctx, folded.data(), static_cast<int>(folded.size()),
-                                    SQLITE_TRANSIENT);
+                sq->result_text(ctx, folded.data(), static_cast<int>(folded.size()),
+                                SQLITE_TRANSIENT);
             },
             nullptr, nullptr);
         // WAL lets searches run beside a writer; the file stays on the local disk.
@@ -308,8 +389,7 @@ class SqliteRegister : public Register {
             s.bind(1, static_cast<int>(st));
             s.bind(2, file);
             if (s.step() != SQLITE_DONE) return fail();
-            if (sqlite3_changes(db_) == 0)
-                return fail_with("Cenová ponuka nie je v registri: " + file);
+            if (sq->changes(db_) == 0) return fail_with("Cenová ponuka nie je v registri: " + file);
             return true;
         });
     }
@@ -323,10 +403,10 @@ class SqliteRegister : public Register {
         if (rc != SQLITE_ROW) return fail();
         // The length is asked before the bytes are taken, so a damaged register cannot make
         // the program hold more than a quotation file may be.
-        const sqlite3_int64 n = sqlite3_column_int64(s.get(), 0);
+        const sqlite3_int64 n = sq->column_int64(s.get(), 0);
         if (n < 0 || static_cast<sqlite3_uint64>(n) > kMaxContentBytes)
             return fail_with("Obsah súboru v registri je poškodený: " + file);
-        const void* p = sqlite3_column_blob(s.get(), 1);
+        const void* p = sq->column_blob(s.get(), 1);
         bytes.assign(static_cast<const char*>(p ? p : ""), static_cast<size_t>(n));
         return true;
     }
@@ -366,7 +446,7 @@ class SqliteRegister : public Register {
             if (!s) return fail();
             s.bind(1, name);
             if (s.step() != SQLITE_DONE) return fail();
-            if (sqlite3_changes(db_) == 0) return fail_with("Odberateľ nie je v zozname: " + name);
+            if (sq->changes(db_) == 0) return fail_with("Odberateľ nie je v zozname: " + name);
             return true;
         });
     }
@@ -375,7 +455,7 @@ class SqliteRegister : public Register {
 
   private:
     bool fail() {
-        error_ = db_ ? sqlite3_errmsg(db_) : "SQLite";
+        error_ = db_ ? sq->errmsg(db_) : "SQLite";
         return false;
     }
     bool fail_with(const std::string& text) {
@@ -383,7 +463,7 @@ class SqliteRegister : public Register {
         return false;
     }
     bool exec(const char* sql) {
-        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK || fail();
+        return sq->exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK || fail();
     }
 
     // One write transaction; any failure inside rolls everything back.
@@ -394,7 +474,7 @@ class SqliteRegister : public Register {
         if (ok) ok = exec("COMMIT");
         if (!ok) {
             const std::string why = error_;
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sq->exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             error_ = why;
         }
         return ok;
@@ -491,6 +571,7 @@ class SqliteRegister : public Register {
 bool register_available() { return true; }
 
 std::unique_ptr<Register> open_register(const std::string& programFolder, std::string& error) {
+    if (!load_sqlite(error)) return nullptr;
     auto r = std::make_unique<SqliteRegister>();
     if (!r->open(path_text(to_path(register_path(programFolder))))) {
         error = r->error();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -121,6 +122,12 @@ void ConfigPanels::build() {
 
 void ConfigPanels::refresh() {
     if (!built_) build();
+    // While the user looks at the line choice, the catalogue a press reads is read ahead,
+    // once the choice has been drawn.
+    const bool choosing = m_.Panel_volba_systemu.Visible;
+    if (choosing && !choosing_)
+        if (QWidget* volba = window_.panel("Panel_volba_systemu")) volba->installEventFilter(this);
+    choosing_ = choosing;
     pictures_.refresh();
     if (QTabWidget* tabs = kamirTabs_) {
         const Control* sheets[] = {&m_.TabSheetTvarnica, &m_.TabSheet2, &m_.TabSheet3,
@@ -142,6 +149,13 @@ void ConfigPanels::refresh() {
                        m_.PPnapojenie_pocet.Visible || m_.PP_Pplastou.Visible;
     if (quick_ && quick_->isHidden() == quick) quick_->setVisible(quick);
     refreshMask();
+}
+
+// Only from the program's own wait for input, never inside a dialog's: the model may be in
+// the middle of a step there. Whatever the read finds wrong, the press says.
+void ConfigPanels::preloadCatalogue() {
+    if (QApplication::activeModalWidget() || !m_.Panel_volba_systemu.Visible) return;
+    window_.program().Databaza1.preload();
 }
 
 // The line choice: a title, the stainless lines on the left and the ceramic lines on the
@@ -616,6 +630,13 @@ void ConfigPanels::refreshMask() {
 }
 
 bool ConfigPanels::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == window_.panel("Panel_volba_systemu")) {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { preloadCatalogue(); });
+        }
+        return false;
+    }
     if (e->type() == QEvent::Resize && !redrawQueued_) {
         redrawQueued_ = true;
         QMetaObject::invokeMethod(

@@ -40,6 +40,7 @@ class ConfigPanels : public QObject {
     void buildMask();
     void refresh();
     void refreshMask();
+    void preloadCatalogue();
     // Mask layout on screen: the model's positions, with the column widened by extra_ so the
     // captions fit; controls of the count column move right with it.
     QRect maskGeometry(const Control& c) const;
@@ -72,6 +73,7 @@ class ConfigPanels : public QObject {
     bool redrawQueued_ = false;
     bool maskRight_ = false;
     bool built_ = false;
+    bool choosing_ = false;  // the line choice was shown at the last redraw
     struct CaptionWidth {
         std::string caption;
         QFont font;

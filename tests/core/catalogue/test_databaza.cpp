@@ -280,5 +280,90 @@ TEST_F(DatabazaTest, IndexedLookupsEqualALinearScan) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// Read ahead while the program waits, the catalogue says nothing and changes nothing unless it
+// is sound; the press after it then shows what a press shows without it, word for word, and
+// leaves the same table and lists.
+TEST_F(DatabazaTest, PreloadIsSilentAndThePressSaysWhatItWouldHaveSaid) {
+    const auto file = to_path(inst.path("settings\\databaza.csv"));
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string failed = "Nepodarilo sa otvoriť databázu. Ukončite program.";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;  // empty: no file
+        std::vector<std::string> said;   // by the press
+    };
+    const std::vector<Case> cases = {
+        {"sound", {"T;;T", "BQX;;A1;;;;;prvy", "BQX;;B1"}, {}},
+        {"missing", {}, {"neexistuje databaza " + file.string()}},
+        {"damaged", {"T;;T", "BQX;;A3", fields(37, "f")}, {failed}},
+        {"one element only", {"T;;T"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Two programs with the same earlier catalogue: one reads ahead, the other does not.
+        std::vector<std::string> codes[2];
+        FakeDialogs said[2];
+        TDatabaza dbs[2] = {TDatabaza{said[0]}, TDatabaza{said[1]}};
+        for (int i = 0; i < 2; ++i) {
+            dbs[i].onListsCleared = [&codes, i] { codes[i].clear(); };
+            dbs[i].onElementLoaded = [&codes, i](std::string_view code, std::string_view) {
+                codes[i].emplace_back(code);
+            };
+        }
+        inst.write("settings\\databaza.csv", {"T;;T", "BQX;;OLD"});
+        std::filesystem::last_write_time(file, hourAgo);
+        for (TDatabaza& d : dbs) d.TL_nacitaj_databazuClick();
+        if (c.lines.empty()) {
+            std::filesystem::remove(file);
+        } else {
+            inst.write("settings\\databaza.csv", c.lines);
+            std::filesystem::last_write_time(file, hourAgo + std::chrono::minutes(1));
+        }
+
+        dbs[0].preload();
+        EXPECT_TRUE(said[0].shown.empty());
+        if (std::string(c.what) != "sound") {
+            EXPECT_EQ(codes[0], (std::vector<std::string>{"T", "OLD"}));
+            EXPECT_TRUE(dbs[0].Existuje_prvok("OLD"));
+        }
+        for (TDatabaza& d : dbs) d.TL_nacitaj_databazuClick();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(said[i].shown, c.said) << i;
+            EXPECT_EQ(dbs[i].load_ok(), dbs[0].load_ok());
+            EXPECT_EQ(dbs[i].LA_databazy.Caption, inst.path("settings\\databaza.csv"));
+        }
+        EXPECT_EQ(codes[0], codes[1]);
+        EXPECT_EQ(dbs[0].TAB1.RowCount(), dbs[1].TAB1.RowCount());
+        EXPECT_EQ(dbs[0].Existuje_prvok("OLD"), dbs[1].Existuje_prvok("OLD"));
+        EXPECT_EQ(dbs[0].Existuje_prvok("A1"), dbs[1].Existuje_prvok("A1"));
+        EXPECT_EQ(dbs[0].Existuje_prvok("A3"), dbs[1].Existuje_prvok("A3"));
+    }
+}
+
+// A sound catalogue read ahead is not read again by the press while it is unchanged.
+TEST_F(DatabazaTest, PressAfterAPreloadSkipsTheRead) {
+    const auto file = to_path(inst.path("settings\\databaza.csv"));
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    inst.write("settings\\databaza.csv", {"T;;T", "BQX;;A1;;;;;prvy", "BQX;;B1"});
+    std::filesystem::last_write_time(file, hourAgo);
+    db.preload();
+    EXPECT_TRUE(db.load_ok());
+    // Other bytes under the same size and time: the press keeps what was read ahead.
+    inst.write("settings\\databaza.csv", {"T;;T", "BQX;;A9;;;;;prvy", "BQX;;B9"});
+    std::filesystem::last_write_time(file, hourAgo);
+    std::vector<std::string> codes;
+    db.onListsCleared = [&] { codes.clear(); };
+    db.onElementLoaded = [&](std::string_view c, std::string_view) { codes.emplace_back(c); };
+    db.TL_nacitaj_databazuClick();
+    EXPECT_EQ(codes, (std::vector<std::string>{"T", "A1", "B1"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+    // A file written just now is left to the press.
+    inst.write("settings\\databaza.csv", {"T;;T", "BQX;;A5;;;;;piat", "BQX;;B5"});
+    db.preload();
+    EXPECT_TRUE(db.Existuje_prvok("A1"));
+    db.TL_nacitaj_databazuClick();
+    EXPECT_TRUE(db.Existuje_prvok("A5"));
+}
+
 }  // namespace
 }  // namespace duno

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -144,5 +145,16 @@ std::function<void()> hide_typed_input() {
     ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     return [saved] { ::tcsetattr(STDIN_FILENO, TCSANOW, &saved); };
 }
+
+void* open_library(const char* fileName, std::string& error) {
+    void* library = ::dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = ::dlerror();
+        error = why ? why : fileName;
+    }
+    return library;
+}
+
+void* library_function(void* library, const char* name) { return ::dlsym(library, name); }
 
 }  // namespace duno::os

@@ -208,4 +208,14 @@ std::function<void()> hide_typed_input() {
     return [in, mode] { ::SetConsoleMode(in, mode); };
 }
 
+void* open_library(const char* fileName, std::string& error) {
+    HMODULE library = ::LoadLibraryW(wide_from_utf8(fileName).c_str());
+    if (!library) error = std::string(fileName) + " (" + std::to_string(::GetLastError()) + ")";
+    return reinterpret_cast<void*>(library);
+}
+
+void* library_function(void* library, const char* name) {
+    return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
 }  // namespace duno::os
