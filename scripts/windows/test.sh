@@ -46,7 +46,8 @@ start() {
   local name=$1
   shift
   names+=("$name")
-  ("$@" >"$logs/${#names[@]}.log" 2>&1; echo $? >"$logs/${#names[@]}.rc") &
+  # set +e: a failing group still writes its status.
+  (set +e; "$@" >"$logs/${#names[@]}.log" 2>&1; echo $? >"$logs/${#names[@]}.rc") &
 }
 cd "$out"
 core_not_here="StartupTest.AcceptedLoginIsRememberedAsTheRolesKeyWithoutThePassword"

@@ -80,7 +80,7 @@ TEST_F(CennikTest, EveryThreadCountGivesTheSameList) {
         ShellRun r = shell(cli(inst.folder) + "cennik --vlakna " + threads +
                            " --vysky 5,8 --csv '" + csv + "' 2>&1 </dev/null");
         const std::string bytes = inst.bytes(std::string("cennik-") + threads + ".csv");
-        ASSERT_FALSE(bytes.empty()) << threads << r.out;
+        ASSERT_FALSE(bytes.empty()) << threads << " threads, status " << r.status << ": " << r.out;
         if (first.empty()) {
             first = bytes;
             firstErr = r.out;
