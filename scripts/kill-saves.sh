@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Killed saves: runs duno-cli saves of a quotation (.dcx with its .bak), a PDF, a CSV and an
 # XLSX price list on a temporary copy of the sample installation and kills each with SIGKILL
-# at a random moment of its run, ROUNDS times per kind (default 180, so 720 runs; a run that ends before its kill is no killed save). After
+# at a random moment within the length of its run, ROUNDS times per kind (default 180, so 720
+# runs; a run that ends before its kill is no killed save, and at least half must be killed). After
 # every kill the file must be whole: the old one or the new one, never a mix (the quotation
 # and its backup open with "ponuka", the PDF passes pdfinfo, the CSV is byte for byte the
 # reference, the XLSX opens as a workbook with the reference's rows). At the end the temporary
@@ -26,12 +27,23 @@ out="$work/out"
 mkdir -p "$out"
 run() { "$cli" --cesta "$inst" "$@" </dev/null >/dev/null 2>&1; }
 
-# References: one whole save of each kind.
+# References: one whole save of each kind, timed: the kills fall within a run's own length,
+# so they keep landing while the tool gets faster.
+declare -A span
+timed() {  # kind, then the command's arguments
+  local kind=$1 t0
+  shift
+  t0=$(date +%s%N)
+  run "$@"
+  span[$kind]=$((($(date +%s%N) - t0) / 1000000))
+  [ "${span[$kind]}" -ge 5 ] || span[$kind]=5
+}
 run zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit "$out/p.dcx"
-run zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit "$out/p.dcx"  # and its .bak
-run tlac "$out/p.dcx" --pdf "$out/p.pdf"
-run cennik --vysky 8 --vlakna 2 --csv "$out/c.csv"
-run cennik --vysky 8 --vlakna 2 --xlsx "$out/c.xlsx"
+timed dcx zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit "$out/p.dcx"  # and its .bak
+timed pdf tlac "$out/p.dcx" --pdf "$out/p.pdf"
+timed csv cennik --vysky 8 --vlakna 2 --csv "$out/c.csv"
+timed xlsx cennik --vysky 8 --vlakna 2 --xlsx "$out/c.xlsx"
+echo "run lengths (ms): dcx ${span[dcx]}, pdf ${span[pdf]}, csv ${span[csv]}, xlsx ${span[xlsx]}"
 cp "$out/c.csv" "$work/ref.csv"
 xlsx_rows() {
   /usr/bin/python3 - "$1" <<'PY'
@@ -66,14 +78,14 @@ check() {  # kind
 for ((i = 0; i < rounds; i++)); do
   for kind in dcx pdf csv xlsx; do
     case "$kind" in
-      dcx) args=(zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit "$out/p.dcx"); span=50 ;;
-      pdf) args=(tlac "$out/p.dcx" --pdf "$out/p.pdf"); span=60 ;;
-      csv) args=(cennik --vysky 8 --vlakna 2 --csv "$out/c.csv"); span=220 ;;
-      xlsx) args=(cennik --vysky 8 --vlakna 2 --xlsx "$out/c.xlsx"); span=220 ;;
+      dcx) args=(zostava --tlacidlo TL_rvq --dn 150 --vyska 8 --ulozit "$out/p.dcx") ;;
+      pdf) args=(tlac "$out/p.dcx" --pdf "$out/p.pdf") ;;
+      csv) args=(cennik --vysky 8 --vlakna 2 --csv "$out/c.csv") ;;
+      xlsx) args=(cennik --vysky 8 --vlakna 2 --xlsx "$out/c.xlsx") ;;
     esac
     "$cli" --cesta "$inst" "${args[@]}" </dev/null >/dev/null 2>&1 &
     pid=$!
-    sleep "$(awk -v r="$RANDOM" -v s="$span" 'BEGIN { printf "%.3f", (r % s) / 1000 }')"
+    sleep "$(awk -v r="$RANDOM" -v s="${span[$kind]}" 'BEGIN { printf "%.3f", (r % s) / 1000 }')"
     kill -9 "$pid" 2>/dev/null || true
     status=0
     wait "$pid" 2>/dev/null || status=$?
@@ -98,6 +110,7 @@ others=$(find "$out" -mindepth 1 -maxdepth 1 ! -name p.dcx ! -name p.bak ! -name
   ! -name c.csv ! -name c.xlsx | wc -l)
 echo "stray temporaries after the next save: $stray; other stray files: $others"
 check dcx
-[ "$broken" -eq 0 ] && [ "$stray" -eq 0 ] && [ "$others" -eq 0 ] && [ "$killed" -ge 500 ] ||
+# At least half of the runs must really have been killed, or the check proved little.
+[ "$broken" -eq 0 ] && [ "$stray" -eq 0 ] && [ "$others" -eq 0 ] && [ $((killed * 2)) -ge $((rounds * 4)) ] ||
   { echo "kill-saves: FAILED"; exit 1; }
 echo "kill-saves: passed"
