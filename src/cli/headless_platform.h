@@ -7,35 +7,16 @@
 
 namespace duno::cli {
 
-// The platform of a headless run: every message is recorded in order, confirmations answer
-// No (or Cancel where there is no No), input boxes are cancelled, windows are not shown. The
-// file dialogs answer the file the command line named, or are cancelled.
-class RecordingDialogs : public Dialogs {
+// The dialogs of a headless run: recorded, as in any run without a user, except that the file
+// dialogs answer the file the command line named (or are cancelled).
+class RecordingDialogs : public RecordedDialogs {
   public:
-    void message(const std::string& text) override { shown.push_back(text); }
-    DialogResult confirm(const std::string& text, DialogButtons buttons) override {
-        shown.push_back(text);
-        switch (buttons) {
-            case DialogButtons::YesNo:
-            case DialogButtons::YesNoCancel:
-                return DialogResult::No;
-            case DialogButtons::AbortIgnore:
-                return DialogResult::Abort;
-            default:
-                return DialogResult::Cancel;
-        }
-    }
-    bool input(const std::string& title, const std::string& prompt, std::string&, bool) override {
-        shown.push_back(title + ": " + prompt);
-        return false;
-    }
     bool openFile(const FileDialogOptions&, std::string& path) override {
         return answer(openAnswer, path);
     }
     bool saveFile(const FileDialogOptions&, std::string& path) override {
         return answer(saveAnswer, path);
     }
-    std::vector<std::string> shown;
     std::string openAnswer, saveAnswer;  // empty: the dialog is cancelled
 
   private:

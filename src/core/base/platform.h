@@ -57,6 +57,22 @@ class Dialogs {
     virtual bool saveFile(const FileDialogOptions& options, std::string& path) = 0;
 };
 
+// The dialogs of a run without a user: every message is recorded in order, a question is
+// answered No (or Abort, or Cancel where there is neither), an input box and the file dialogs
+// are cancelled.
+class RecordedDialogs : public Dialogs {
+  public:
+    void message(const std::string& text) override { shown.push_back(text); }
+    DialogResult confirm(const std::string& text, DialogButtons buttons) override;
+    bool input(const std::string& title, const std::string& prompt, std::string&, bool) override {
+        shown.push_back(title + ": " + prompt);
+        return false;
+    }
+    bool openFile(const FileDialogOptions&, std::string&) override { return false; }
+    bool saveFile(const FileDialogOptions&, std::string&) override { return false; }
+    std::vector<std::string> shown;
+};
+
 // The system-wide named marker that tells a second instance the program already runs.
 class InstanceMarker {
   public:

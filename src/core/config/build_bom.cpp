@@ -111,19 +111,6 @@ const LineStart* Catalogue::line(std::string_view button) const {
     return nullptr;
 }
 
-DialogResult RecordedDialogs::confirm(const std::string& text, DialogButtons buttons) {
-    shown.push_back(text);
-    switch (buttons) {
-        case DialogButtons::YesNo:
-        case DialogButtons::YesNoCancel:
-            return DialogResult::No;
-        case DialogButtons::AbortIgnore:
-            return DialogResult::Abort;
-        default:
-            return DialogResult::Cancel;
-    }
-}
-
 BomBuilder::BomBuilder(const Catalogue& catalogue, const InstallationSettings& settings)
     : catalogue_(catalogue),
       settings_(settings),

@@ -82,21 +82,6 @@ class Catalogue {
     std::unique_ptr<Builders> builders_;
 };
 
-// The messages of a build in their order; a question is answered No (or Cancel), an input
-// box is cancelled, as in a run without a user.
-class RecordedDialogs : public Dialogs {
-  public:
-    void message(const std::string& text) override { shown.push_back(text); }
-    DialogResult confirm(const std::string& text, DialogButtons buttons) override;
-    bool input(const std::string& title, const std::string& prompt, std::string&, bool) override {
-        shown.push_back(title + ": " + prompt);
-        return false;
-    }
-    bool openFile(const FileDialogOptions&, std::string&) override { return false; }
-    bool saveFile(const FileDialogOptions&, std::string&) override { return false; }
-    std::vector<std::string> shown;
-};
-
 // Builds one assembly after another in a workspace of its own; each build starts from its
 // line's start, so no build depends on the one before.
 class BomBuilder {
