@@ -6,6 +6,7 @@
 #include "config/assembly_config.h"
 #include "config/assembly_workspace.h"
 #include "support/fakes.h"
+#include "support/hand_choices.h"
 #include "support/sample_copy.h"
 
 namespace duno::testing {
@@ -38,32 +39,8 @@ struct Window {
 // mask choices off their defaults (the first shown option of two groups flipped, a count
 // box moved on, the number of assemblies).
 void build_by_hand(Window& w, Control& button) {
-    TDUNO_systems& m = w.m;
-    user_click(button);
-    if (&button == &m.TL_KOMBI) {
-        user_set_text(m.SPC_CB_dinZENTA, "160");
-        user_set_text(m.SPC_CB_dinFLAV, "140");
-    } else {
-        user_set_text(m.SPC_CB_din, m.SPC_CB_din.Items[m.SPC_CB_din.Items.size() / 2]);
-    }
-    user_set_text(m.SPC_CB_vyska, "8");
-    user_click(m.MASKA_TL_vygenerovat_zostavu);
-    int flipped = 0;
-    for (const MaskGroup& g : m.mask_groups()) {
-        if (!g.box->Visible || !g.box->Checked || flipped == 2) continue;
-        for (Control* o : g.options)
-            if (o->Visible && o->Kind == ControlKind::CheckBox) {
-                user_click(*o);
-                ++flipped;
-                break;
-            }
-    }
-    for (Control* c : m.count_boxes())
-        if (c->Visible && c->Items.size() > 2 && c->Text != c->Items[2]) {
-            user_set_text(*c, c->Items[2]);
-            break;
-        }
-    user_set_text(m.SPC_CB_mnozstvo, "3");
+    duno::testing::build_middle_assembly(w.m, button);
+    duno::testing::change_mask_by_hand(w.m);
 }
 
 // For every line the sample offers: what a user chose, applied to a fresh window, is chosen

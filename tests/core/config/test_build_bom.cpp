@@ -13,6 +13,7 @@
 #include "generator/assembly_outputs.h"
 #include "generator/price_list.h"
 #include "support/fakes.h"
+#include "support/hand_choices.h"
 #include "support/sample_copy.h"
 
 namespace duno::testing {
@@ -71,25 +72,10 @@ void choose_diameter(TDUNO_systems& m, const Case& c) {
     }
 }
 
-// The first shown check box of two checked groups flipped, a count box moved on, three
-// assemblies and a name: choices the configuration carries beyond the base settings.
+// The mask changed by hand, three assemblies and a name: choices the configuration carries
+// beyond the base settings.
 void change_the_mask(TDUNO_systems& m) {
-    int flipped = 0;
-    for (const MaskGroup& g : m.mask_groups()) {
-        if (!g.box->Visible || !g.box->Checked || flipped == 2) continue;
-        for (Control* o : g.options)
-            if (o->Visible && o->Kind == ControlKind::CheckBox) {
-                user_click(*o);
-                ++flipped;
-                break;
-            }
-    }
-    for (Control* c : m.count_boxes())
-        if (c->Visible && c->Items.size() > 2 && c->Text != c->Items[2]) {
-            user_set_text(*c, c->Items[2]);
-            break;
-        }
-    user_set_text(m.SPC_CB_mnozstvo, "3");
+    duno::testing::change_mask_by_hand(m);
     user_set_text(m.SPC_meno_specifikacie, "Novák, prízemie");
 }
 

@@ -18,6 +18,7 @@
 #include "document/quotation_storage.h"
 #include "support/catalogue_edit.h"
 #include "support/fakes.h"
+#include "support/hand_choices.h"
 #include "support/sample_copy.h"
 
 namespace duno::testing {
@@ -130,19 +131,11 @@ struct Session {
     }
 };
 
-// A user's assembly of the button: a diameter from the middle of its list, 8 m, then one
-// mask option flipped.
+// A user's assembly of the button in a new quotation: a diameter from the middle of its list,
+// 8 m, two assemblies.
 void build_by_hand(TDUNO_systems& m, Control& button) {
     user_click(m.TL_CP_vytvorit);
-    user_click(button);
-    if (&button == &m.TL_KOMBI) {
-        user_set_text(m.SPC_CB_dinZENTA, "160");
-        user_set_text(m.SPC_CB_dinFLAV, "140");
-    } else {
-        user_set_text(m.SPC_CB_din, m.SPC_CB_din.Items[m.SPC_CB_din.Items.size() / 2]);
-    }
-    user_set_text(m.SPC_CB_vyska, "8");
-    user_click(m.MASKA_TL_vygenerovat_zostavu);
+    duno::testing::build_middle_assembly(m, button);
     user_set_text(m.SPC_CB_mnozstvo, "2");
 }
 
